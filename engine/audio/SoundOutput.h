@@ -1,0 +1,48 @@
+// Where sound goes. The game plays through speakers; the headless app only takes notes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace Engine {
+
+class Data;
+
+// Names a sound recipe: "Audio/FX/ZK_Button". An empty clip plays nothing.
+struct AudioClip {
+    std::string path;
+
+    static AudioClip From(const Data& path);
+    // Also starts preparing the sound, in the background.
+    static AudioClip Load(std::string path);
+    explicit operator bool() const { return !path.empty(); }
+    bool operator==(const AudioClip&) const = default;
+};
+
+// One playing of a clip. Calls about a voice that has ended do nothing.
+enum class Voice : std::uint64_t { None = 0 };
+
+struct VoiceSettings {
+    float volume = 1;
+    float pitch = 1;
+    bool loop = false;
+    bool paused = false;
+};
+
+class SoundOutput {
+public:
+    virtual ~SoundOutput() = default;
+
+    // The output of the running application.
+    static SoundOutput& Current();
+
+    virtual void Prepare(const AudioClip& clip) = 0;
+    virtual Voice Start(const AudioClip& clip, const VoiceSettings& settings) = 0;
+    virtual void Change(Voice voice, const VoiceSettings& settings) = 0;
+    virtual void Stop(Voice voice) = 0;
+    virtual bool HasEnded(Voice voice) const = 0;
+    // Once a frame.
+    virtual void Update() = 0;
+};
+
+} // namespace Engine

@@ -1,0 +1,43 @@
+// Flat drawing. The canvas describes a frame to a Painter, back to front; the renderer supplies one that draws.
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/math/Math.h"
+#include "engine/resources/Sprite.h"
+
+namespace Engine {
+
+class Camera;
+class ParticleSystem;
+class TextLayout;
+
+enum class Fill { Whole, LeftToRight, Clockwise };
+
+struct SpriteLook {
+    Color color = Colors::White;
+    // Above 0: the sprite is sliced, and this much of each edge, in the SVG's own units, keeps its size.
+    float border = 0;
+    bool keepsAspect = false;
+    Fill fill = Fill::Whole;
+    float fillAmount = 1;
+};
+
+class Painter {
+public:
+    virtual ~Painter() = default;
+
+    // From the space of the following calls to pixels from the bottom-left corner of the screen.
+    virtual void SetTransform(const glm::mat3& toPixels) = 0;
+    // Clips nest, and are upright on screen.
+    virtual void PushClip(Rect rect) = 0;
+    virtual void PopClip() = 0;
+
+    // An empty sprite is a plain rectangle.
+    virtual void DrawSprite(const Sprite& sprite, Rect rect, const SpriteLook& look) = 0;
+    // `center` is where the middle of the layout's box goes.
+    virtual void DrawText(const TextLayout& text, Vector2 center, Color color) = 0;
+    virtual void DrawCameraPicture(const Camera& camera, Rect rect, Color color) = 0;
+    virtual void DrawParticles(const ParticleSystem& particles) = 0;
+};
+
+} // namespace Engine

@@ -1,0 +1,50 @@
+// The rectangle of an object on a canvas. Canvas space is 1080 x 1920 units with y up and the origin in the middle;
+// an object's own position, local or in the world, is that of its pivot, in those units.
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+
+namespace Engine {
+
+// Shares of the parent's rectangle. Where min and max differ the rectangle stretches with the parent.
+struct Anchors {
+    Vector2 min{0.5f};
+    Vector2 max{0.5f};
+};
+
+namespace Anchor {
+constexpr Anchors Center{{0.5f, 0.5f}, {0.5f, 0.5f}};
+constexpr Anchors Top{{0.5f, 1}, {0.5f, 1}};
+constexpr Anchors Bottom{{0.5f, 0}, {0.5f, 0}};
+constexpr Anchors Left{{0, 0.5f}, {0, 0.5f}};
+constexpr Anchors Right{{1, 0.5f}, {1, 0.5f}};
+constexpr Anchors TopLeft{{0, 1}, {0, 1}};
+constexpr Anchors TopRight{{1, 1}, {1, 1}};
+constexpr Anchors BottomLeft{{0, 0}, {0, 0}};
+constexpr Anchors BottomRight{{1, 0}, {1, 0}};
+constexpr Anchors Stretch{{0, 0}, {1, 1}};
+} // namespace Anchor
+
+struct Box {
+    Vector2 at{};   // of the pivot, from the anchor
+    Vector2 size{}; // along an axis that stretches, what is added to the stretched size
+    Anchors anchor = Anchor::Center;
+    Vector2 pivot{0.5f};
+};
+
+class RectTransform : public Component {
+public:
+    explicit RectTransform(const Box& box);
+
+    Vector2 AnchoredPosition() const;
+    void SetAnchoredPosition(Vector2 position);
+    Vector2 Size() const;
+    void SetSize(Vector2 size);
+    // In the object's own space.
+    Rect LocalRect() const;
+};
+
+// A child with a rectangle: what every widget is added to.
+SceneObject& AddWidget(SceneObject& parent, std::string name, const Box& box);
+
+} // namespace Engine

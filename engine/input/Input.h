@@ -1,0 +1,40 @@
+// The fingers and keys of this frame.
+#pragma once
+
+#include "engine/device/Device.h"
+
+#include <span>
+
+namespace Engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    std::int64_t finger = 0;
+    Vector2 position{}; // pixels from the bottom-left corner
+    TouchPhase phase = TouchPhase::Stationary;
+    // False for the fingers that a held key or mouse button stands in for.
+    bool pressesButtons = true;
+};
+
+namespace Input {
+
+// In order of arrival. Every touch is seen as Began for one frame, and as Ended or Canceled for a later one.
+std::span<const Touch> Touches();
+int TouchCount();
+// While off, a finger that goes down beside another is ignored.
+void SetMultiTouch(bool isOn);
+bool IsMultiTouch();
+
+// WasPressed is true again each time a held key repeats.
+bool WasPressed(Key key);
+bool IsHeld(Key key);
+bool WasReleased(Key key);
+const std::string& TypedText();
+
+// For the frame loop.
+void BeginFrame(std::span<const DeviceEvent> events);
+
+} // namespace Input
+
+} // namespace Engine

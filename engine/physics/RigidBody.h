@@ -1,0 +1,16 @@
+// Makes the colliders on an object and below it one moving body. There is no gravity and there are no forces.
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+
+namespace Engine {
+
+class RigidBody : public Component {
+public:
+    // Carried out in this physics step, after every OnPhysicsStep; the body is then pushed out of the solids it meets.
+    // Placing the object directly in the meantime calls the move off.
+    void MovePosition(Vector3 position);
+    void MoveRotation(Quaternion rotation);
+};
+
+} // namespace Engine

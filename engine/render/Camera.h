@@ -1,0 +1,54 @@
+// Cameras and light.
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Engine {
+
+// Looks along its object's forward direction.
+class Camera : public Component {
+public:
+    struct Settings {
+        // Vertical, in degrees, on a 9:16 screen. A taller screen keeps the width in view, a wider one the height.
+        float fieldOfView = 40;
+        float nearClip = 1;
+        float farClip = 150;
+        Color background = Colors::Black;
+        LayerMask layers = LayerMask::All();
+        // A camera that draws into a picture is shown by a CameraPicture on the canvas, which gives it its size.
+        bool drawsIntoPicture = false;
+    };
+
+    explicit Camera(Settings settings) : settings(settings) {}
+
+    // The live camera that draws to the screen; null when there is none.
+    static Camera* Main();
+
+    // x and y run 0..1 from the bottom-left corner; z is the distance in front of the camera.
+    Vector3 WorldToViewport(Vector3 point) const;
+    Vector2 ScreenToViewport(Vector2 pixels) const;
+
+    Settings settings;
+};
+
+// On a camera's object: while enabled, that camera draws outlines.
+class OutlineRenderer : public Component {};
+
+// The sun. It shines along its object's forward direction.
+class Light : public Component {
+public:
+    Color color{0.42f, 0.30f, 0.17f};
+    bool castsShadows = true;
+};
+
+// The light that reaches a surface facing up, sideways and down. Each scene starts with these values.
+struct AmbientLight {
+    Color sky{0.62f, 0.72f, 0.84f};
+    Color equator{0.60f, 0.62f, 0.68f};
+    Color ground{0.55f, 0.50f, 0.52f};
+
+    static AmbientLight& Current();
+};
+
+} // namespace Engine

@@ -1,0 +1,59 @@
+// The components that put meshes on screen.
+#pragma once
+
+#include "engine/render/Mesh.h"
+#include "engine/scene/SceneObject.h"
+
+#include <array>
+
+namespace Engine {
+
+enum class Shading {
+    Lit,
+    // Lit, but in the material's colour alone: the mesh's own colours are ignored.
+    Plain,
+    Unlit,
+    // Unlit, see-through by the alpha of its vertices, casting no shadow.
+    Glow,
+};
+
+struct Material {
+    // Multiplies the mesh's colours; an alpha below 1 makes the mesh see-through.
+    Color color = Colors::White;
+    Color emission = Colors::Black;
+    Shading shading = Shading::Lit;
+    bool castsShadow = true;
+};
+
+class MeshRenderer : public Component {
+public:
+    explicit MeshRenderer(MeshPtr mesh, Engine::Material material = {});
+
+    const MeshPtr& Mesh() const { return mesh; }
+    Engine::Material& Material() const { return *material; }
+    // From now on the two have one material: a jaw glows with its head.
+    void ShareMaterialOf(const MeshRenderer& other) { material = other.material; }
+
+private:
+    MeshPtr mesh;
+    std::shared_ptr<Engine::Material> material;
+};
+
+// A mesh bent along a chain of five bones. At rest bone i lies at (0, 0, -i * spacing), facing forward, and a vertex
+// follows the two bones it lies between.
+class SkinnedMeshRenderer : public MeshRenderer {
+public:
+    static constexpr int BoneCount = 5;
+    using Bones = std::array<Ref<SceneObject>, BoneCount>;
+
+    SkinnedMeshRenderer(MeshPtr mesh, Bones bones, float spacing, Engine::Material material = {});
+};
+
+// Draws a line round everything on this object and below it, in a camera that has an OutlineRenderer.
+class Outline : public Component {
+public:
+    explicit Outline(Color color) : color(color) {}
+    Color color;
+};
+
+} // namespace Engine

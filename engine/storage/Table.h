@@ -1,0 +1,55 @@
+// Typed values under text keys that outlive the process. Reads come from memory; all writes of a frame, to both
+// tables, reach the disk together or not at all.
+#pragma once
+
+#include "engine/storage/Encoding.h"
+
+#include <map>
+#include <set>
+
+namespace Engine {
+
+class Table {
+public:
+    template <class T>
+    void Set(std::string_view key, const T& value) {
+        SetText(key, Encode(value));
+    }
+
+    // `fallback` when the key is absent, or, with a log line, when its value cannot be read as a T.
+    template <class T>
+    T Get(std::string_view key, T fallback) const {
+        const auto found = values.find(key);
+        if (found == values.end())
+            return fallback;
+        try {
+            return Data::Parse(found->second, found->first).template As<T>();
+        } catch (const DataError& error) {
+            ReportUnreadable(error);
+            return fallback;
+        }
+    }
+
+    bool Has(std::string_view key) const { return values.contains(key); }
+    std::vector<std::string> Keys() const;
+    void Delete(std::string_view key);
+    void DeleteAll();
+
+private:
+    friend class Store;
+
+    void SetText(std::string_view key, std::string text);
+    static void ReportUnreadable(const DataError& error);
+
+    std::map<std::string, std::string, std::less<>> values;
+    std::set<std::string, std::less<>> unsavedKeys;
+};
+
+namespace Storage {
+// The game's saved progress.
+Table& Progress();
+// Stored preferences, which wiping the progress leaves alone.
+Table& Preferences();
+} // namespace Storage
+
+} // namespace Engine

@@ -1,0 +1,24 @@
+// Text that floats in the world, always facing the viewer. It never reads markup.
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Engine {
+
+class WorldLabel : public Component {
+public:
+    struct Style {
+        float size = 0.45f; // of a line, in world units
+        float maxWidth = 4; // a longer line shrinks, then is cut
+        Color firstLineColor = Colors::White;
+        Color color = Colors::White;
+        Color outlineColor = Colors::Black;
+    };
+
+    explicit WorldLabel(Style style);
+    const std::string& Text() const;
+    void SetText(std::string text);
+};
+
+} // namespace Engine

@@ -1,0 +1,80 @@
+// Tweens: values that move by themselves. A tween is bound to a target, dies with it, and runs on while it is hidden.
+//
+//     Tweens::Scale(crown, 1, 0.3f).SetEase(Ease::OutBack).OnComplete({this, &Crown::Sparkle});
+#pragma once
+
+#include "engine/core/Signal.h"
+#include "engine/math/Ease.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Engine {
+
+struct TweenState;
+
+enum class Loop { Restart, BackAndForth };
+constexpr int Forever = -1;
+
+// A handle, harmless once its tween has ended. Unless told otherwise a tween eases out-quad, in scaled time.
+class Tween {
+public:
+    Tween() = default;
+    explicit Tween(std::weak_ptr<TweenState> state) : state(std::move(state)) {}
+
+    Tween SetEase(Ease ease) const;
+    // The start value is read when the delay ends.
+    Tween SetDelay(float seconds) const;
+    Tween SetLoops(int count, Loop loop = Loop::Restart) const;
+    Tween InRealTime(bool real = true) const;
+    Tween OnComplete(Action<> callback) const;
+
+    // Makes a sequence: `next`, just created, plays after all that is in this tween so far and reads its start value
+    // then. Gives this tween, whose loops, clock, target and completion now stand for the whole sequence.
+    Tween Then(Tween next) const;
+
+    bool IsRunning() const;
+    // Leaves the value where it is and runs no callback.
+    void Kill() const;
+
+private:
+    std::weak_ptr<TweenState> state;
+};
+
+namespace Tweens {
+
+// The general form. `begin` is called when the delay ends and gives the function that applies the eased progress.
+Tween Animate(const Tracked& target, float seconds, std::function<std::function<void(float)>()> begin);
+
+// From what `get` gives when the delay ends to `end`.
+template <class T, class Get, class Set>
+Tween To(const Tracked& target, Get get, Set set, T end, float seconds) {
+    return Animate(target, seconds, [=] {
+        return [=, start = T(get())](float t) { set(t == 1 ? end : start + (end - start) * t); };
+    });
+}
+
+Tween Value(const Tracked& target, float from, float to, float seconds, std::function<void(float)> set);
+
+Tween Move(SceneObject& object, Vector3 position, float seconds);
+Tween MoveY(SceneObject& object, float y, float seconds);
+Tween LocalMove(SceneObject& object, Vector3 position, float seconds);
+Tween LocalMoveX(SceneObject& object, float x, float seconds);
+Tween LocalMoveY(SceneObject& object, float y, float seconds);
+Tween LocalMoveZ(SceneObject& object, float z, float seconds);
+// One hop to `position` that rises `height` above the straight line.
+Tween Jump(SceneObject& object, Vector3 position, float height, float seconds);
+
+Tween Scale(SceneObject& object, Vector3 scale, float seconds);
+Tween Scale(SceneObject& object, float scale, float seconds);
+Tween ScaleX(SceneObject& object, float scale, float seconds);
+Tween ScaleY(SceneObject& object, float scale, float seconds);
+
+// The tweens of an object are not those of its components: each is a target of its own.
+void Kill(const Tracked& target);
+void KillAll();
+
+// For the frame loop.
+void Update();
+
+} // namespace Tweens
+
+} // namespace Engine

@@ -1,0 +1,72 @@
+// One running launch of the headless app: the real game on a device that a script controls.
+#pragma once
+
+#include "engine/core/Log.h"
+#include "engine/scene/Scenes.h"
+#include "game/Zorvek.h"
+#include "tests/support/RecordedSound.h"
+#include "tests/support/TestDevice.h"
+
+namespace Zorvek::Tests {
+
+using namespace Scripts::UI;
+
+class App {
+public:
+    explicit App(const PhoneSettings& settings);
+    App(const App&) = delete;
+
+    void StartManagers();
+    // Loads the first scene.
+    void StartGame();
+
+    // Frames run as fast as they can; each moves the wall clock on by its length.
+
+    void Step(int frames = 1);
+    void Run(float realSeconds);
+    // Steps until the test holds, and gives whether it came to.
+    [[nodiscard]] bool RunUntil(const std::function<bool()>& test, float maxRealSeconds = 30);
+    // Switches at once, in one frame.
+    void LoadScene(int buildIndex);
+    int framesPerSecond = 60;
+
+    // Fingers, in pixels from the bottom-left corner. They take effect in the next frame.
+
+    void Press(Vector2 position, int finger = 0);
+    void MoveTo(Vector2 position, int finger = 0);
+    void Release(int finger = 0);
+    // These run the frames they need.
+    void TapAt(Vector2 position);
+    void Drag(Vector2 from, Vector2 to, int frames = 10);
+    void PressKey(Key key);
+    void Type(const std::string& text);
+    // The loss of focus and the pause, or the reverse, as a phone reports them.
+    void GoToBackground();
+    void ReturnToForeground();
+
+    // The first active object of that name, or null. "Pause/Yes" is a Yes anywhere under a Pause.
+    SceneObject* Find(std::string_view path) const;
+    bool IsVisible(std::string_view path) const { return Find(path) != nullptr; }
+
+    // How many lines logged so far contain the text.
+    int TimesLogged(std::string_view text) const;
+    // Errors that contain the text no longer fail the test.
+    void ExpectError(std::string text);
+    // For Phone.
+    void FailOnUnexpectedErrors() const;
+
+    TestDevice device;
+    RecordedSound sound;
+
+private:
+    struct LogLine {
+        Log::Level level;
+        std::string text;
+    };
+
+    std::vector<LogLine> log;
+    std::vector<std::string> expectedErrors;
+    std::map<int, Vector2> fingers;
+};
+
+} // namespace Zorvek::Tests
