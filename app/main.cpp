@@ -1,0 +1,4 @@
+// The game on a desktop.
+int main() {
+    return 0;
+}
