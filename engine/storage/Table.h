@@ -4,8 +4,10 @@
 
 #include "engine/storage/Encoding.h"
 
+#include <filesystem>
 #include <map>
 #include <set>
+#include <stdexcept>
 
 namespace Engine {
 
@@ -45,11 +47,25 @@ private:
     std::set<std::string, std::less<>> unsavedKeys;
 };
 
+// The store cannot be had: another copy of the game holds it, or its folder cannot be used at all.
+struct StoreError : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
 namespace Storage {
 // The game's saved progress.
 Table& Progress();
 // Stored preferences, which wiping the progress leaves alone.
 Table& Preferences();
+
+// Opens the store in `folder` for this process alone and reads both tables into memory. A damaged file is moved
+// aside, never overwritten. Throws a StoreError when the store cannot be had.
+void Open(const std::filesystem::path& folder);
+// Writes every change since the last commit, to both tables, as one transaction. A failure is logged, the changes
+// are kept, and the next commit tries again.
+void Commit();
+// Commits and lets the store go.
+void Close();
 } // namespace Storage
 
 } // namespace Engine
