@@ -33,8 +33,9 @@ class SoundOutput {
 public:
     virtual ~SoundOutput() = default;
 
-    // The output of the running application.
+    // The output of the running application. Throws when there is none.
     static SoundOutput& Current();
+    static void SetCurrent(SoundOutput* output);
 
     virtual void Prepare(const AudioClip& clip) = 0;
     virtual Voice Start(const AudioClip& clip, const VoiceSettings& settings) = 0;

@@ -57,8 +57,11 @@ class Device {
 public:
     virtual ~Device() = default;
 
-    // The device of the running application.
+    // The device of the running application. Throws when there is none.
     static Device& Current();
+    static bool HasCurrent();
+    // Application::Start makes its device current; a test may make its own.
+    static void SetCurrent(Device* device);
 
     // Appends what happened since the last call, in order of arrival.
     virtual void PollEvents(std::vector<DeviceEvent>& events) = 0;

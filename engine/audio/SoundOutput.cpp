@@ -1,0 +1,21 @@
+#include "engine/audio/SoundOutput.h"
+
+#include <stdexcept>
+
+namespace Engine {
+
+namespace {
+SoundOutput* current = nullptr;
+}
+
+SoundOutput& SoundOutput::Current() {
+    if (!current)
+        throw std::logic_error("there is no sound output: the application has not started");
+    return *current;
+}
+
+void SoundOutput::SetCurrent(SoundOutput* output) {
+    current = output;
+}
+
+} // namespace Engine
