@@ -4,6 +4,7 @@
 #include "engine/scene/Behaviour.h"
 #include "framework/Brantel.h"
 
+#include <string>
 #include <string_view>
 #include <typeinfo>
 #include <vector>
@@ -33,6 +34,9 @@ public:
     static T& InitializeManagerBehaviour() {
         return AddCompanionObject(typeid(T)).Add<T>();
     }
+
+    // The name of a companion's object: "Audio Manager Behaviour" for AudioManagerBehaviour.
+    static std::string ObjectNameFor(std::string_view typeName);
 
 private:
     static SceneObject& AddCompanionObject(const std::type_info& type);
