@@ -11,6 +11,7 @@
 #include <fmt/core.h>
 
 #include <cstdio>
+#include <exception>
 
 namespace {
 
@@ -40,5 +41,7 @@ int main() {
         return Fail(fmt::format("Zorvek cannot open its saved progress: {}", error.what()));
     } catch (const DataError& error) {
         return Fail(fmt::format("Zorvek's resources are damaged: {}", error.what()));
+    } catch (const std::exception& error) {
+        return Fail(fmt::format("Zorvek could not start: {}", error.what()));
     }
 }

@@ -104,9 +104,8 @@ TEST_F(LaunchOrder, AReciprocalPairIsLoggedLowerFirstAndKeepsItsOrder) {
 TEST_F(LaunchOrder, ALongerCycleIsLoggedAndTheOrderingEnds) {
     expectedErrors = 1;
     BrantelCore::InitializeManagers(Table<4>({{"A", {"B"}}, {"B", {"C"}}, {"C", {"A"}}, {"D", {}}}));
-    EXPECT_EQ(ran.size(), 4u);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_THAT(errors.front(), ::testing::StartsWith("Reciprocal Interdependence between "));
+    EXPECT_THAT(ran, ElementsAre("C", "B", "A", "D"));
+    EXPECT_THAT(errors, ElementsAre("Reciprocal Interdependence between C and A"));
 }
 
 void Fails() {

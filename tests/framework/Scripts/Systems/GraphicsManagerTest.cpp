@@ -18,6 +18,9 @@ public:
 };
 
 TEST(GraphicsManager, MemoryFrom1500MegabytesGetsTheSmootherSettings) {
+    const int frameRate = Screen::targetFrameRate;
+    const int syncCount = Screen::verticalSyncCount;
+    const float scale = Screen::resolutionScale;
     struct Case {
         int memory;
         int frameRate;
@@ -34,6 +37,9 @@ TEST(GraphicsManager, MemoryFrom1500MegabytesGetsTheSmootherSettings) {
         EXPECT_EQ(Screen::targetFrameRate, each.frameRate) << each.memory << " MB";
         EXPECT_FLOAT_EQ(Screen::resolutionScale, each.scale) << each.memory << " MB";
     }
+    Screen::targetFrameRate = frameRate;
+    Screen::verticalSyncCount = syncCount;
+    Screen::resolutionScale = scale;
 }
 
 } // namespace

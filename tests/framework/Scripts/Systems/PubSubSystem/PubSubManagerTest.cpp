@@ -1,8 +1,10 @@
 #include "framework/Scripts/Systems/PubSubSystem/PubSubManager.h"
+#include "tests/support/Phone.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -116,6 +118,65 @@ TEST_F(Bus, AListenerThatThrowsEndsThePublish) {
     PubSubManager::RegisterListener<Message<7>>(&Told<7>);
     EXPECT_THROW(PubSubManager::Publish(Message<7>{1}), std::runtime_error);
     EXPECT_THAT(heard, IsEmpty());
+}
+
+// A scene object that listens through one of its methods, as screens do.
+class Listener : public Behaviour {
+public:
+    void OnMessage(const Message<8>& message) { heard.push_back("method " + std::to_string(message.value)); }
+    void OnAnnouncement() { heard.push_back("method told"); }
+};
+
+TEST_F(Bus, AnOwnerAndItsMethodListenUntilUnregisteredOrGone) {
+    Zorvek::Tests::Phone phone;
+    phone.LaunchManagers([](Zorvek::Tests::App&) {
+        heard.clear();
+        SceneObject& object = Scenes::Root().AddChild("Listener");
+        Listener& listener = object.Add<Listener>();
+        PubSubManager::RegisterListener<Message<8>>(&listener, &Listener::OnMessage);
+        PubSubManager::RegisterListener<Announcement<8>>(&listener, &Listener::OnAnnouncement);
+        PubSubManager::Publish(Message<8>{1});
+        PubSubManager::Publish(Announcement<8>{});
+        PubSubManager::UnregisterListener<Message<8>>(&listener, &Listener::OnMessage);
+        PubSubManager::Publish(Message<8>{2});
+        EXPECT_THAT(heard, ElementsAre("method 1", "method told"));
+    });
+}
+
+TEST_F(Bus, OneReleaseEndsEveryRoutineWaitingForItsType) {
+    Zorvek::Tests::Phone phone;
+    phone.LaunchManagers([](Zorvek::Tests::App& app) {
+        // A release nobody waits for does nothing, and does not count for a later wait.
+        PubSubManager::PublishCoroutineEvent<Announcement<9>>();
+        const RoutineHandle first = PubSubManager::RegisterCoroutineListener<Announcement<9>>();
+        const RoutineHandle second = PubSubManager::RegisterCoroutineListener<Announcement<9>>();
+        app.Step(3);
+        EXPECT_TRUE(first.IsRunning());
+        EXPECT_TRUE(second.IsRunning());
+
+        PubSubManager::PublishCoroutineEvent<Announcement<9>>();
+        EXPECT_TRUE(first.IsRunning()) << "a wait ends at its next look, in a later frame";
+        app.Step();
+        EXPECT_FALSE(first.IsRunning());
+        EXPECT_FALSE(second.IsRunning());
+
+        const RoutineHandle later = PubSubManager::RegisterCoroutineListener<Announcement<9>>();
+        app.Step(2);
+        EXPECT_TRUE(later.IsRunning()) << "a wait begun after a release waits for the next one";
+    });
+}
+
+TEST(BusCompanion, OutlivesASceneChange) {
+    Zorvek::Tests::Phone phone;
+    phone.Launch([](Zorvek::Tests::App& app) {
+        app.LoadScene(1);
+        app.Step(2);
+        EXPECT_NE(app.Find("Systems Managers Behaviours/Pub Sub Manager Behaviour"), nullptr);
+        const RoutineHandle wait = PubSubManager::RegisterCoroutineListener<Announcement<10>>();
+        PubSubManager::PublishCoroutineEvent<Announcement<10>>();
+        app.Step();
+        EXPECT_FALSE(wait.IsRunning());
+    });
 }
 
 } // namespace
