@@ -243,6 +243,7 @@ public:
 private:
     static void Read(sqlite3* database, const char* name, Table& table);
     static void Write(sqlite3* database, const char* name, const Table& table);
+    static void Reopen();
 
     struct Opened {
         LockFile lock;
@@ -307,9 +308,9 @@ void Store::Commit() {
     if (!opened || (progress.unsavedKeys.empty() && preferences.unsavedKeys.empty()))
         return;
     try {
-        // A file that was opened for reading alone stays so; once it may be written again, a new connection can.
-        if (opened->failedCommits > 0 && sqlite3_db_readonly(opened->database.get(), "main") == 1)
-            opened->database = OpenConnection(opened->file);
+        if (opened->failedCommits > 0 &&
+            (!opened->database || sqlite3_db_readonly(opened->database.get(), "main") == 1))
+            Reopen();
         sqlite3* database = opened->database.get();
         try {
             Execute(database, "BEGIN IMMEDIATE");
@@ -332,6 +333,20 @@ void Store::Commit() {
     opened->failedCommits = 0;
     progress.unsavedKeys.clear();
     preferences.unsavedKeys.clear();
+}
+
+// A file that was opened for reading alone stays so; once it may be written again, a new connection can. The old
+// one goes first, or SQLite would hand its read-only descriptor to the new one. SQLite made the log and the shared
+// memory beside the file with the file's permissions of that time, so they take its permissions of now.
+void Store::Reopen() {
+    opened->database.reset();
+    std::error_code error;
+    const fs::perms permissions = fs::status(opened->file, error).permissions();
+    for (const char* companion : {"-wal", "-shm"}) {
+        if (!error && fs::exists(WithSuffix(opened->file, companion)))
+            fs::permissions(WithSuffix(opened->file, companion), permissions, error);
+    }
+    opened->database = OpenConnection(opened->file);
 }
 
 void Store::Close() {
