@@ -97,8 +97,8 @@ public:
             throw StoreError(fmt::format("cannot write in the save folder {}", path.parent_path().string()));
         if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
             close(descriptor);
-            throw StoreError(
-                fmt::format("another copy of the game is using the save folder {}", path.parent_path().string()));
+            throw StoreError(fmt::format("another copy of the game is using the save folder {}; close it and try again",
+                                         path.parent_path().string()));
         }
     }
     LockFile(LockFile&& other) noexcept : descriptor(std::exchange(other.descriptor, -1)) {}
