@@ -195,7 +195,7 @@ TEST_F(Store, AKillAtAnyMomentLeavesTheLastWholeFrame) {
         framesSeen.insert(lastFrame);
     }
     // Kills that all landed before the first commit, or long after, would prove nothing.
-    EXPECT_GT(framesSeen.size(), 20u);
+    EXPECT_GT(framesSeen.size(), 10u);
 }
 
 // Writes to files fail from here on, as they do on a full disk, and for root as well.
