@@ -329,7 +329,7 @@ void Store::Commit() {
         return;
     }
     if (opened->failedCommits > 0)
-        Log::Info("the store saves again, after {} failed commits", opened->failedCommits);
+        Log::Info("the store saves again; commits that failed before this one: {}", opened->failedCommits);
     opened->failedCommits = 0;
     progress.unsavedKeys.clear();
     preferences.unsavedKeys.clear();

@@ -194,7 +194,7 @@ TEST_F(Store, AKillAtAnyMomentLeavesTheLastWholeFrame) {
         lastFrame = std::stoi(frame);
         framesSeen.insert(lastFrame);
     }
-    // Kills that all landed before the first commit, or long after, would prove nothing.
+    // Kills that all landed before the first commit would prove nothing.
     EXPECT_GT(framesSeen.size(), 10u);
 }
 
@@ -233,7 +233,7 @@ TEST_F(Store, AFailedCommitIsLoggedOnceKeptAndTriedAgainUntilItLands) {
             RefuseFileWrites(false);
             Storage::Preferences().Set("Music", true);
             Storage::Commit();
-            EXPECT_EQ(log.Count("saves again, after 1 failed commits"), 1);
+            EXPECT_EQ(log.Count("saves again; commits that failed before this one: 1"), 1);
         },
         Ending::Killed);
     Launch([](LogLines&) {
