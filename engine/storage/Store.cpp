@@ -97,8 +97,8 @@ public:
             throw StoreError(fmt::format("cannot write in the save folder {}", path.parent_path().string()));
         if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
             close(descriptor);
-            throw StoreError(
-                fmt::format("another copy of the game is using the save folder {}", path.parent_path().string()));
+            throw StoreError(fmt::format("another copy of the game is using the save folder {}; close it and try again",
+                                         path.parent_path().string()));
         }
     }
     LockFile(LockFile&& other) noexcept : descriptor(std::exchange(other.descriptor, -1)) {}
@@ -128,15 +128,31 @@ int CountTables(sqlite3* database) {
     return count;
 }
 
-// Opens the file, making it if there is none, and checks that it is sound and ours.
-Database OpenChecked(const fs::path& file) {
+fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
+    return fs::path(file.string() + std::string(suffix));
+}
+
+// A file that cannot be written to is opened for reading alone; its commits then fail until it can be.
+Database OpenConnection(const fs::path& file) {
     sqlite3* handle = nullptr;
     const int result = sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     Database database(handle);
     if (result != SQLITE_OK)
         Fault(database.get(), "open");
     sqlite3_extended_result_codes(database.get(), 1);
+    return database;
+}
 
+// Opens the file, making it if there is none, and checks that it is sound and ours.
+Database OpenChecked(const fs::path& file) {
+    // The game makes its tables when it first makes the file, so a file that is empty while a good copy of an
+    // earlier start is kept has lost what it held.
+    std::error_code error;
+    if (fs::file_size(file, error) == 0 && !error && !fs::exists(WithSuffix(file, "-wal")) &&
+        fs::exists(WithSuffix(file, LastGoodSuffix)))
+        throw DatabaseFault("the file is empty", true);
+
+    Database database = OpenConnection(file);
     const auto integrity = Prepare(database.get(), "PRAGMA integrity_check");
     std::string verdict;
     Run(database.get(), integrity.get(), [&](sqlite3_stmt* row) { verdict += TextIn(row, 0); });
@@ -158,10 +174,6 @@ Database OpenChecked(const fs::path& file) {
         !HasOurSchema(database.get(), PreferencesTable))
         throw DatabaseFault("the tables are not those of the game", true);
     return database;
-}
-
-fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
-    return fs::path(file.string() + std::string(suffix));
 }
 
 // A damaged file is kept for whoever wants to look at it, under a name no later damage will take.
@@ -190,8 +202,13 @@ Database OpenOrRecover(const fs::path& file) {
             MoveAside(file, fault.what());
         }
         if (attempt == 0 && fs::exists(lastGood)) {
-            fs::copy_file(lastGood, file);
-            Log::Warning("the save file was restored from its last good copy");
+            // Copied under another name first, so that a copy cut short is never taken for the save file.
+            const fs::path partial = WithSuffix(file, ".partial");
+            fs::copy_file(lastGood, partial, fs::copy_options::overwrite_existing);
+            fs::rename(partial, file);
+            Log::Warning("the game goes on from the last good copy of its save file, kept at an earlier start");
+        } else {
+            Log::Warning("the game starts afresh, as on its first launch: there is no good copy of its save file");
         }
     }
 }
@@ -226,10 +243,14 @@ public:
 private:
     static void Read(sqlite3* database, const char* name, Table& table);
     static void Write(sqlite3* database, const char* name, const Table& table);
+    static void Reopen();
 
     struct Opened {
         LockFile lock;
+        fs::path file;
         Database database;
+        // Commits that have failed since the last one that did not; only the first of them is logged.
+        int failedCommits = 0;
     };
     static std::optional<Opened> opened;
 };
@@ -248,15 +269,17 @@ void Store::Open(const fs::path& folder) {
 
     LockFile lock(folder / LockFileName);
     const fs::path file = folder / FileName;
-    Database database = OpenOrRecover(file);
     try {
+        Database database = OpenOrRecover(file);
         Read(database.get(), ProgressTable, progress);
         Read(database.get(), PreferencesTable, preferences);
+        KeepLastGood(database.get(), file);
+        opened.emplace(std::move(lock), file, std::move(database));
     } catch (const DatabaseFault& fault) {
         throw StoreError(fmt::format("the save file {} cannot be read: {}", file.string(), fault.what()));
+    } catch (const fs::filesystem_error& error) {
+        throw StoreError(fmt::format("the save folder {} cannot be used: {}", folder.string(), error.what()));
     }
-    KeepLastGood(database.get(), file);
-    opened.emplace(std::move(lock), std::move(database));
 }
 
 void Store::Read(sqlite3* database, const char* name, Table& table) {
@@ -284,20 +307,46 @@ void Store::Write(sqlite3* database, const char* name, const Table& table) {
 void Store::Commit() {
     if (!opened || (progress.unsavedKeys.empty() && preferences.unsavedKeys.empty()))
         return;
-    sqlite3* database = opened->database.get();
     try {
-        Execute(database, "BEGIN IMMEDIATE");
-        Write(database, ProgressTable, progress);
-        Write(database, PreferencesTable, preferences);
-        Execute(database, "COMMIT");
+        if (opened->failedCommits > 0 &&
+            (!opened->database || sqlite3_db_readonly(opened->database.get(), "main") == 1))
+            Reopen();
+        sqlite3* database = opened->database.get();
+        try {
+            Execute(database, "BEGIN IMMEDIATE");
+            Write(database, ProgressTable, progress);
+            Write(database, PreferencesTable, preferences);
+            Execute(database, "COMMIT");
+        } catch (const DatabaseFault&) {
+            if (!sqlite3_get_autocommit(database))
+                sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
     } catch (const DatabaseFault& fault) {
-        if (!sqlite3_get_autocommit(database))
-            sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
-        Log::Error("the store could not save, and will try again: {}", fault.what());
+        // Every frame tries again, so a lasting fault would otherwise fill the log.
+        if (opened->failedCommits++ == 0)
+            Log::Error("the store could not save, and will try again at each commit: {}", fault.what());
         return;
     }
+    if (opened->failedCommits > 0)
+        Log::Info("the store saves again; commits that failed before this one: {}", opened->failedCommits);
+    opened->failedCommits = 0;
     progress.unsavedKeys.clear();
     preferences.unsavedKeys.clear();
+}
+
+// A file that was opened for reading alone stays so; once it may be written again, a new connection can. The old
+// one goes first, or SQLite would hand its read-only descriptor to the new one. SQLite made the log and the shared
+// memory beside the file with the file's permissions of that time, so they take its permissions of now.
+void Store::Reopen() {
+    opened->database.reset();
+    std::error_code error;
+    const fs::perms permissions = fs::status(opened->file, error).permissions();
+    for (const char* companion : {"-wal", "-shm"}) {
+        if (!error && fs::exists(WithSuffix(opened->file, companion)))
+            fs::permissions(WithSuffix(opened->file, companion), permissions, error);
+    }
+    opened->database = OpenConnection(opened->file);
 }
 
 void Store::Close() {

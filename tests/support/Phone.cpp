@@ -3,7 +3,6 @@
 #include "engine/Application.h"
 #include "tests/support/ChildProcess.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <stdexcept>
 
@@ -14,13 +13,6 @@ namespace {
 namespace fs = std::filesystem;
 
 enum class Stage { Engine, Managers, Game };
-
-fs::path MakeTemporaryFolder() {
-    std::string pattern = (fs::temp_directory_path() / "zorvek-phone-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot make a folder for a phone under " + fs::temp_directory_path().string());
-    return pattern;
-}
 
 void RunLaunch(PhoneSettings& phone, Stage stage, const Phone::Script& script) {
     const ChildOutcome outcome = RunInChildProcess([&phone, stage, &script] {
@@ -42,15 +34,12 @@ void RunLaunch(PhoneSettings& phone, Stage stage, const Phone::Script& script) {
 
 } // namespace
 
-Phone::Phone() : folder(MakeTemporaryFolder()) {
+Phone::Phone() : folder(own.Path()) {
     dataFolder = folder / "Data";
     fs::create_directories(dataFolder);
 }
 
-Phone::~Phone() {
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
-}
+Phone::~Phone() = default;
 
 void Phone::Launch(const Script& script) {
     RunLaunch(*this, Stage::Game, script);

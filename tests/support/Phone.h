@@ -8,6 +8,7 @@
 #pragma once
 
 #include "tests/support/App.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -40,6 +41,7 @@ public:
 private:
     std::filesystem::path OwnResource(const std::string& file);
 
+    TemporaryFolder own;
     std::filesystem::path folder;
 };
 
