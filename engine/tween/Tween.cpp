@@ -36,8 +36,9 @@ struct TweenState {
         return length;
     }
 
-    // Shows the pass at `time` seconds into it, beginning the parts whose delays have just ended.
-    void ShowPass(float time, bool backwards) {
+    // Shows the pass at `time` seconds into it, beginning the parts whose delays have just ended. A pass that goes
+    // back is shown by running its time backwards, which also plays each part's easing in reverse.
+    void ShowPass(float time) {
         float partStart = 0;
         for (TweenPart& part : parts) {
             partStart += part.delay;
@@ -49,7 +50,7 @@ struct TweenState {
                     return; // the start itself ended the tween
             }
             const float progress = part.seconds > 0 ? Clamp01((time - partStart) / part.seconds) : 1.0f;
-            const float shown = Eased(part.ease, backwards ? 1 - progress : progress);
+            const float shown = Eased(part.ease, progress);
             if (shown != part.lastShown) {
                 part.lastShown = shown;
                 part.apply(shown);
@@ -75,7 +76,7 @@ struct TweenState {
         const bool backwards = loop == Loop::BackAndForth && static_cast<long long>(pass) % 2 == 1;
         if (length <= 0)
             into = 0;
-        ShowPass(static_cast<float>(backwards ? length - into : into), backwards);
+        ShowPass(static_cast<float>(backwards ? length - into : into));
         return finished;
     }
 };

@@ -33,6 +33,13 @@ protected:
                                [this](int index) { journal.push_back("unloaded " + std::to_string(index)); });
     }
 
+    // The scene outlives the test: leave an empty one, so that nothing is left that writes to this journal.
+    ~ScenesTest() override {
+        Scenes::SetBuildList({Template("Empty", [](SceneObject&) {})});
+        Scenes::Load(0);
+        Scenes::SwitchIfRequested();
+    }
+
     Journal Take() { return std::exchange(journal, {}); }
 
     Journal journal;
