@@ -10,6 +10,8 @@ namespace Engine {
 
 // One part of a sequence: a delay, then a move over `seconds`.
 struct TweenPart {
+    // What this part moves. In a sequence it may differ from the sequence's own target, and outlive it or not.
+    Lifetime target;
     float delay = 0;
     float seconds = 0;
     Ease ease = Ease::OutQuad;
@@ -44,6 +46,10 @@ struct TweenState {
             partStart += part.delay;
             if (time < partStart && !part.apply)
                 break;
+            if (!part.target.IsAlive()) {
+                partStart += part.seconds; // its time passes with nothing to show
+                continue;
+            }
             if (!part.apply) {
                 part.apply = part.begin();
                 if (!target.IsAlive() || isOver)
@@ -151,7 +157,7 @@ namespace Tweens {
 Tween Animate(const Tracked& target, float seconds, std::function<std::function<void(float)>()> begin) {
     auto state = std::make_shared<TweenState>();
     state->target = target.Life();
-    state->parts.push_back({.seconds = std::max(seconds, 0.0f), .begin = std::move(begin)});
+    state->parts.push_back({.target = target.Life(), .seconds = std::max(seconds, 0.0f), .begin = std::move(begin)});
     state->madeInFrame = Time::FrameCount();
     tweens.push_back(state);
     return Tween(state);

@@ -177,6 +177,31 @@ TEST_F(Tweening, ASequencePlaysItsPartsInTurnAndCompletesOnce) {
     EXPECT_FALSE(sequence.IsRunning());
 }
 
+TEST_F(Tweening, APartOfASequenceDiesWithItsOwnTarget) {
+    SceneObject& first = root->AddChild("First");
+    SceneObject& second = root->AddChild("Second");
+    auto third = std::make_unique<Target>();
+    int thirdCalls = 0;
+    SceneObject& fourth = root->AddChild("Fourth");
+    const Tween sequence = Tweens::LocalMoveX(first, 1, 0.5f)
+                               .Then(Tweens::LocalMoveX(second, 1, 0.5f))
+                               .Then(Tweens::Animate(*third, 0.5f,
+                                                     [&] {
+                                                         ++thirdCalls;
+                                                         return [&](float) { ++thirdCalls; };
+                                                     }))
+                               .Then(Tweens::LocalMoveX(fourth, 1, 0.5f))
+                               .OnComplete({&target, &Target::Complete});
+    Frames(15);
+    second.Destroy();
+    third.reset();
+    Frames(120); // both are gone by the time their turns come
+    EXPECT_EQ(first.LocalPosition().x, 1);
+    EXPECT_EQ(thirdCalls, 0);
+    EXPECT_EQ(fourth.LocalPosition().x, 1);
+    EXPECT_EQ(target.completions, 1);
+}
+
 TEST_F(Tweening, KillingByTargetOrAllRunsNoCallback) {
     SceneObject& object = root->AddChild("Mover");
     Component& component = object.Add<Behaviour>();
