@@ -131,6 +131,18 @@ TEST_F(SignalTest, AHandlerWhoseOwnerHasDiedFallsSilent) {
     EXPECT_THAT(Take(), ElementsAre("newcomer other"));
 }
 
+TEST_F(SignalTest, ASignalFreedDuringItsOwnRaiseFinishesIt) {
+    struct Holder {
+        Signal<> changed;
+    };
+    auto holder = std::make_unique<Holder>();
+    Ear a("a");
+    holder->changed.Add([&] { holder.reset(); });
+    holder->changed.Add(&a, &Ear::Hear);
+    holder->changed();
+    EXPECT_THAT(Take(), ElementsAre("a"));
+}
+
 TEST(Action, IsEmptyWithoutACallOrOnceItsOwnerIsGone) {
     EXPECT_FALSE(Action<>());
     auto owner = std::make_unique<Ear>("owner");

@@ -93,6 +93,38 @@ TEST_F(ScenesTest, ASwitchTearsTheOldSceneDownWholeAndKeepsWhatIsPersistent) {
     RunFrame();
 }
 
+// Waits a frame at a time for ever.
+class Ticker : public Behaviour {
+public:
+    int ticks = 0;
+    Routine Tick() {
+        while (true) {
+            co_await NextFrame();
+            ++ticks;
+        }
+    }
+};
+
+TEST_F(ScenesTest, RoutinesAndTweensOfTheOldSceneEndWithIt) {
+    Scenes::Load(0);
+    RunFrame();
+    Ticker& ticker = Scenes::Root().AddChild("Ticker").Add<Ticker>();
+    const RoutineHandle ticking = ticker.StartRoutine(ticker.Tick());
+    const Tween moving = Tweens::LocalMoveX(*Scenes::Root().Find("Shelf"), 5, 10);
+    Listener listener;
+    int completions = 0;
+    moving.OnComplete({&listener, [&] { ++completions; }});
+    RunFrame();
+    EXPECT_EQ(ticker.ticks, 1);
+    Scenes::Load(1);
+    RunFrame();
+    EXPECT_FALSE(ticking.IsRunning());
+    EXPECT_FALSE(moving.IsRunning());
+    for (int frame = 0; frame < 700; ++frame)
+        RunFrame();
+    EXPECT_EQ(completions, 0);
+}
+
 TEST_F(ScenesTest, ABuildIndexOutsideTheListIsRefused) {
     for (const int index : {-1, 2, 99})
         EXPECT_THROW(Scenes::Load(index), std::out_of_range) << index;
