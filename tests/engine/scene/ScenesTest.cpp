@@ -125,6 +125,31 @@ TEST_F(ScenesTest, RoutinesAndTweensOfTheOldSceneEndWithIt) {
     EXPECT_EQ(completions, 0);
 }
 
+TEST_F(ScenesTest, ASceneWhoseRootWasDestroyedIsEmptyAndCanBeLeft) {
+    Scenes::Load(0);
+    RunFrame();
+    Scenes::Root().Destroy();
+    RunFrame();
+    Take();
+    EXPECT_TRUE(Scenes::Root().Children().empty());
+    Instantiate(Template("Crate", [this](SceneObject& object) { object.Add<Probe>(journal, "crate"); }));
+    EXPECT_THAT(Take(), ElementsAre("crate create", "crate enable"));
+    Scenes::Load(1);
+    RunFrame();
+    EXPECT_EQ(Scenes::Root().Name(), "Game");
+    EXPECT_EQ(Scenes::Everything().Children().size(), 2u);
+
+    // A builder that fails leaves no half-built scene behind.
+    Scenes::SetBuildList({Template("Broken", [](SceneObject& scene) {
+        scene.AddChild("Half");
+        throw std::runtime_error("broken scene");
+    })});
+    Scenes::Load(0);
+    EXPECT_THROW(Scenes::SwitchIfRequested(), std::runtime_error);
+    EXPECT_TRUE(Scenes::Root().Children().empty());
+    EXPECT_EQ(Scenes::Everything().Children().size(), 2u);
+}
+
 TEST_F(ScenesTest, ABuildIndexOutsideTheListIsRefused) {
     for (const int index : {-1, 2, 99})
         EXPECT_THROW(Scenes::Load(index), std::out_of_range) << index;
