@@ -29,13 +29,15 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
     Write(Level::Error, fmt::format(format, std::forward<Args>(args)...));
 }
 
-// Runs a callback; an exception from it is logged under `who` and goes no further.
+// Runs a callback; an exception from it, of whatever type, is logged under `who` and goes no further.
 template <class Callback>
 void Guarded(std::string_view who, Callback&& callback) {
     try {
         callback();
     } catch (const std::exception& error) {
         Error("{}: {}", who, error.what());
+    } catch (...) {
+        Error("{}: an exception that is not a standard one", who);
     }
 }
 

@@ -12,6 +12,8 @@ namespace {
 constexpr double SnapTolerance = 0.05;
 // The most scaled time that one frame may cover: a stall or a return from the background costs at most this much.
 constexpr double MaxFrameSeconds = 0.1;
+// A scale beyond any use, which keeps every product of scale and time finite.
+constexpr float MaxScale = 100;
 
 struct Clock {
     double now = 0;
@@ -55,11 +57,13 @@ float Scale() {
 }
 
 void SetScale(float scale) {
-    clock.scale = std::max(scale, 0.0f);
+    // Written so that a scale that is not a number becomes 0.
+    clock.scale = scale > 0 ? std::min(scale, MaxScale) : 0.0f;
 }
 
 void BeginFrame(double measuredSeconds) {
-    const double real = std::clamp(measuredSeconds, 0.0, MaxFrameSeconds);
+    // A broken measure counts as no time at all.
+    const double real = std::isnan(measuredSeconds) ? 0 : std::clamp(measuredSeconds, 0.0, MaxFrameSeconds);
     ++clock.frameCount;
     clock.realDelta = static_cast<float>(real);
     clock.realNow += real;

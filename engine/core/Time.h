@@ -17,6 +17,7 @@ double RealNow();
 std::uint64_t FrameCount();
 
 float Scale();
+// Held between 0 and 100; a scale that is not a number is 0.
 void SetScale(float scale);
 
 // For the frame loop: starts a frame that took `measuredSeconds`, then hands out the physics steps due in it.

@@ -14,10 +14,11 @@ float Mix(float from, float to, float t) {
     return from + (to - from) * t;
 }
 
-// Straight between the two keys about `time`; the end keys hold beyond them.
+// Straight between the two keys about `time`; the end keys hold beyond them. A time that is not a number gets the
+// first key: it lies between no two keys, and the search for them would run off the end.
 template <class T>
 T Interpolate(const std::vector<Keyframe<T>>& keys, float time) {
-    if (time <= keys.front().time)
+    if (!(time > keys.front().time))
         return keys.front().value;
     if (time >= keys.back().time)
         return keys.back().value;

@@ -1,4 +1,5 @@
-// Values that change along an axis, given by keys in rising order of time. Outside its keys a curve holds its ends.
+// Values that change along an axis, given by keys in rising order of time. Outside its keys a curve holds its ends;
+// at a time that is not a number it gives its first key.
 #pragma once
 
 #include "engine/math/Color.h"

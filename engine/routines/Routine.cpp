@@ -28,8 +28,13 @@ struct RoutineRun {
     std::uint64_t mark = 0; // the frame or step in which the wait began
     double due = 0;
     std::function<bool()> test;
-    // While resumed from a timed wait, the moment that wait was due: a timed wait that follows starts from there.
-    std::optional<double> timedBase;
+    // While resumed from a timed wait, the moment that wait was due on its clock: a timed wait on the same clock that
+    // follows starts from there. One on the other clock starts from now, for the two clocks part at every pause.
+    struct TimedBase {
+        Wait::Kind clock;
+        double due;
+    };
+    std::optional<TimedBase> timedBase;
 
     bool isRunning = false;
     bool stopIsDue = false;
@@ -103,7 +108,7 @@ void ResumeWhere(IsDue isDue) {
         if (!due)
             continue;
         if (run->waitKind == Wait::Kind::Seconds || run->waitKind == Wait::Kind::RealSeconds)
-            run->timedBase = run->due;
+            run->timedBase = RoutineRun::TimedBase{run->waitKind, run->due};
         run->Resume();
     }
     std::erase_if(runs, [](const auto& run) { return run->IsFinished(); });
@@ -160,11 +165,11 @@ void Wait::await_suspend(Routine::Frame frame) const {
         run.mark = stepCount;
         break;
     case Kind::Seconds:
-        run.due = run.timedBase.value_or(Time::Now()) + seconds;
+    case Kind::RealSeconds: {
+        const bool chained = run.timedBase && run.timedBase->clock == kind;
+        run.due = (chained ? run.timedBase->due : kind == Kind::Seconds ? Time::Now() : Time::RealNow()) + seconds;
         break;
-    case Kind::RealSeconds:
-        run.due = run.timedBase.value_or(Time::RealNow()) + seconds;
-        break;
+    }
     }
     run.timedBase.reset();
 }

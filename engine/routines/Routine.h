@@ -72,7 +72,8 @@ inline Wait PhysicsStep() {
     return {Wait::Kind::Step};
 }
 
-// A timed wait that follows another starts where that one was due, so a chain of them does not drift.
+// A timed wait that follows another on the same clock starts where that one was due, so a chain of them does not
+// drift. One that follows a wait on the other clock starts now.
 inline Wait Seconds(float seconds) {
     return {Wait::Kind::Seconds, seconds};
 }

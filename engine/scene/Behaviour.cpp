@@ -16,9 +16,14 @@ std::vector<Ref<Behaviour>> startedOnes;
 // Those that became live and wait for their OnStart.
 std::vector<Ref<Behaviour>> waitingToStart;
 
+// The lists are searched by build order, which a behaviour that is gone no longer has: it must leave them first.
+void DropGone(std::vector<Ref<Behaviour>>& list) {
+    std::erase_if(list, [](const Ref<Behaviour>& entry) { return !entry; });
+}
+
 void InsertInBuildOrder(std::vector<Ref<Behaviour>>& list, Behaviour& behaviour) {
-    const auto at = std::ranges::upper_bound(
-        list, behaviour.BuildOrder(), {}, [](const Ref<Behaviour>& entry) { return entry ? entry->BuildOrder() : 0; });
+    const auto at = std::ranges::upper_bound(list, behaviour.BuildOrder(), {},
+                                             [](const Ref<Behaviour>& entry) { return entry->BuildOrder(); });
     list.emplace(at, behaviour);
 }
 
@@ -58,6 +63,8 @@ void Behaviour::OnStateChanged() {
 void Behaviour::StartPending() {
     while (!waitingToStart.empty()) {
         auto due = std::exchange(waitingToStart, {});
+        for (auto* list : {&startedOnes, &stepping, &framing})
+            DropGone(*list);
         std::ranges::sort(due, {}, [](const Ref<Behaviour>& entry) { return entry ? entry->BuildOrder() : 0; });
         for (const Ref<Behaviour>& behaviour : due) {
             if (!behaviour)

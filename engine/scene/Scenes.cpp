@@ -10,8 +10,9 @@ namespace {
 
 struct World {
     SceneObject everything{"Everything"};
-    SceneObject* persistent = &everything.AddChild("Persistent");
-    SceneObject* scene = &everything.AddChild("Scene");
+    // Game code may destroy either of these like any other object; the next to ask then gets an empty one.
+    Ref<SceneObject> persistent = everything.AddChild("Persistent");
+    Ref<SceneObject> scene = everything.AddChild("Scene");
     std::vector<Template> buildList;
     int currentIndex = -1;
     std::optional<int> requested;
@@ -20,6 +21,12 @@ struct World {
 World& TheWorld() {
     static World world;
     return world;
+}
+
+SceneObject& Holder(Ref<SceneObject>& holder, const char* name) {
+    if (!holder)
+        holder = TheWorld().everything.AddChild(name);
+    return *holder;
 }
 
 } // namespace
@@ -40,11 +47,11 @@ int CurrentIndex() {
 }
 
 SceneObject& Root() {
-    return *TheWorld().scene;
+    return Holder(TheWorld().scene, "Scene");
 }
 
 SceneObject& PersistentRoot() {
-    return *TheWorld().persistent;
+    return Holder(TheWorld().persistent, "Persistent");
 }
 
 SceneObject& Everything() {
@@ -59,23 +66,19 @@ void SwitchIfRequested() {
     const int previous = world.currentIndex;
 
     // Every behaviour of the old scene hears OnDisable and OnDestroy before any of it is freed.
-    SceneObject& old = *world.scene;
-    old.Destroy();
+    if (world.scene)
+        world.scene->Destroy();
     SceneObject::DestroyDoomed();
     if (previous >= 0)
         OnUnloaded(previous);
 
     world.currentIndex = next;
-    try {
-        world.everything.BuildChild(world.buildList[next].Name(), [&](SceneObject& root) {
-            // What the builder instantiates without a parent lands in the new scene.
-            world.scene = &root;
-            world.buildList[next].Build(root);
-        });
-    } catch (...) {
-        world.scene = &world.everything.AddChild("Scene");
-        throw;
-    }
+    // Should the builder throw, the half-built root is freed and the next to ask for the root gets an empty one.
+    world.everything.BuildChild(world.buildList[next].Name(), [&](SceneObject& root) {
+        // What the builder instantiates without a parent lands in the new scene.
+        world.scene = root;
+        world.buildList[next].Build(root);
+    });
     OnLoaded(next);
 }
 

@@ -10,6 +10,8 @@ namespace Engine {
 
 // One part of a sequence: a delay, then a move over `seconds`.
 struct TweenPart {
+    // What this part moves. In a sequence it may differ from the sequence's own target, and outlive it or not.
+    Lifetime target;
     float delay = 0;
     float seconds = 0;
     Ease ease = Ease::OutQuad;
@@ -36,20 +38,25 @@ struct TweenState {
         return length;
     }
 
-    // Shows the pass at `time` seconds into it, beginning the parts whose delays have just ended.
-    void ShowPass(float time, bool backwards) {
+    // Shows the pass at `time` seconds into it, beginning the parts whose delays have just ended. A pass that goes
+    // back is shown by running its time backwards, which also plays each part's easing in reverse.
+    void ShowPass(float time) {
         float partStart = 0;
         for (TweenPart& part : parts) {
             partStart += part.delay;
             if (time < partStart && !part.apply)
                 break;
+            if (!part.target.IsAlive()) {
+                partStart += part.seconds; // its time passes with nothing to show
+                continue;
+            }
             if (!part.apply) {
                 part.apply = part.begin();
                 if (!target.IsAlive() || isOver)
                     return; // the start itself ended the tween
             }
             const float progress = part.seconds > 0 ? Clamp01((time - partStart) / part.seconds) : 1.0f;
-            const float shown = Eased(part.ease, backwards ? 1 - progress : progress);
+            const float shown = Eased(part.ease, progress);
             if (shown != part.lastShown) {
                 part.lastShown = shown;
                 part.apply(shown);
@@ -75,7 +82,7 @@ struct TweenState {
         const bool backwards = loop == Loop::BackAndForth && static_cast<long long>(pass) % 2 == 1;
         if (length <= 0)
             into = 0;
-        ShowPass(static_cast<float>(backwards ? length - into : into), backwards);
+        ShowPass(static_cast<float>(backwards ? length - into : into));
         return finished;
     }
 };
@@ -150,7 +157,7 @@ namespace Tweens {
 Tween Animate(const Tracked& target, float seconds, std::function<std::function<void(float)>()> begin) {
     auto state = std::make_shared<TweenState>();
     state->target = target.Life();
-    state->parts.push_back({.seconds = std::max(seconds, 0.0f), .begin = std::move(begin)});
+    state->parts.push_back({.target = target.Life(), .seconds = std::max(seconds, 0.0f), .begin = std::move(begin)});
     state->madeInFrame = Time::FrameCount();
     tweens.push_back(state);
     return Tween(state);

@@ -28,7 +28,8 @@ public:
     Tween OnComplete(Action<> callback) const;
 
     // Makes a sequence: `next`, just created, plays after all that is in this tween so far and reads its start value
-    // then. Gives this tween, whose loops, clock, target and completion now stand for the whole sequence.
+    // then. Gives this tween, whose loops, clock, target and completion now stand for the whole sequence. A part whose
+    // own target has gone lets its time pass and shows nothing.
     Tween Then(Tween next) const;
 
     bool IsRunning() const;

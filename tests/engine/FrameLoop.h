@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Scenes.h"
 #include "engine/tween/Tween.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,7 @@ inline void RunFrame(double seconds = Time::Step) {
     Tweens::Update();
     Behaviour::StartPending();
     SceneObject::DestroyDoomed();
+    Scenes::SwitchIfRequested();
 }
 
 // Fails the test on any logged error it was not told to expect.

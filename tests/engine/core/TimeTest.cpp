@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace Engine {
 namespace {
 
@@ -60,6 +63,27 @@ TEST(Time, OutsideAStepDeltaIsTheFramesScaledLength) {
         EXPECT_FLOAT_EQ(Time::Delta(), Time::Step);
     EXPECT_FLOAT_EQ(Time::Delta(), 0.04f);
     Time::SetScale(1);
+}
+
+TEST(Time, AMeasureOrScaleThatIsNotANumberCountsAsNothing) {
+    const double now = Time::Now();
+    const double realNow = Time::RealNow();
+    for (const double bad : {std::nan(""), -1.0, -std::numeric_limits<double>::infinity()})
+        EXPECT_EQ(StepsIn(bad), 0) << bad;
+    EXPECT_EQ(StepsIn(std::numeric_limits<double>::infinity()), 6); // a stall, capped
+    for (const float bad : {std::nanf(""), -2.0f}) {
+        Time::SetScale(bad);
+        EXPECT_EQ(Time::Scale(), 0) << bad;
+        EXPECT_EQ(StepsIn(Time::Step), 0) << bad;
+    }
+    Time::SetScale(std::numeric_limits<float>::infinity());
+    EXPECT_GT(StepsIn(Time::Step), 0);
+    Time::SetScale(1);
+    EXPECT_TRUE(std::isfinite(Time::Now()));
+    EXPECT_TRUE(std::isfinite(Time::RealNow()));
+    EXPECT_GE(Time::Now(), now);
+    EXPECT_GE(Time::RealNow(), realNow);
+    EXPECT_EQ(StepsIn(Time::Step), 1);
 }
 
 } // namespace
