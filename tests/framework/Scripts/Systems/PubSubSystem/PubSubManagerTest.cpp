@@ -16,96 +16,106 @@ std::vector<std::string> heard;
 
 // Each test gets message types of its own, so that listeners left by one test
 // reach no other.
-template <int Test> struct Message { int value = 0; };
-template <int Test> struct Announcement {};
-template <int Test> struct DerivedMessage : Message<Test> {};
+template <int Test>
+struct Message {
+    int value = 0;
+};
+template <int Test>
+struct Announcement {};
+template <int Test>
+struct DerivedMessage : Message<Test> {};
 
-template <int Test> void TypedFirst(const Message<Test> &message) {
-  heard.push_back("typed first " + std::to_string(message.value));
+template <int Test>
+void TypedFirst(const Message<Test>& message) {
+    heard.push_back("typed first " + std::to_string(message.value));
 }
-template <int Test> void TypedSecond(const Message<Test> &message) {
-  heard.push_back("typed second " + std::to_string(message.value));
+template <int Test>
+void TypedSecond(const Message<Test>& message) {
+    heard.push_back("typed second " + std::to_string(message.value));
 }
-template <int Test> void Told() { heard.push_back("told"); }
-template <int Test> void ToldLate() { heard.push_back("told late"); }
+template <int Test>
+void Told() {
+    heard.push_back("told");
+}
+template <int Test>
+void ToldLate() {
+    heard.push_back("told late");
+}
 
 class Bus : public ::testing::Test {
 protected:
-  Bus() { heard.clear(); }
+    Bus() { heard.clear(); }
 };
 
-TEST_F(
-    Bus,
-    TypedListenersHearTheMessageBeforeParameterlessOnesInOrderOfRegistration) {
-  PubSubManager::RegisterListener<Message<1>>(&Told<1>);
-  PubSubManager::RegisterListener<Message<1>>(&TypedSecond<1>);
-  PubSubManager::RegisterListener<Message<1>>(&TypedFirst<1>);
-  PubSubManager::Publish(Message<1>{7});
-  EXPECT_THAT(heard, ElementsAre("typed second 7", "typed first 7", "told"));
+TEST_F(Bus, TypedListenersHearTheMessageBeforeParameterlessOnesInOrderOfRegistration) {
+    PubSubManager::RegisterListener<Message<1>>(&Told<1>);
+    PubSubManager::RegisterListener<Message<1>>(&TypedSecond<1>);
+    PubSubManager::RegisterListener<Message<1>>(&TypedFirst<1>);
+    PubSubManager::Publish(Message<1>{7});
+    EXPECT_THAT(heard, ElementsAre("typed second 7", "typed first 7", "told"));
 }
 
 TEST_F(Bus, PublishingWithoutListenersOrUnregisteringTheUnknownDoesNothing) {
-  PubSubManager::UnregisterListener<Message<2>>(&TypedFirst<2>);
-  PubSubManager::UnregisterListener<Announcement<2>>(&Told<2>);
-  PubSubManager::Publish(Message<2>{1});
-  PubSubManager::Publish(Announcement<2>{});
-  EXPECT_THAT(heard, IsEmpty());
+    PubSubManager::UnregisterListener<Message<2>>(&TypedFirst<2>);
+    PubSubManager::UnregisterListener<Announcement<2>>(&Told<2>);
+    PubSubManager::Publish(Message<2>{1});
+    PubSubManager::Publish(Announcement<2>{});
+    EXPECT_THAT(heard, IsEmpty());
 }
 
 TEST_F(Bus, AListenerRegisteredTwiceMustBeUnregisteredTwice) {
-  PubSubManager::RegisterListener<Message<3>>(&TypedFirst<3>);
-  PubSubManager::RegisterListener<Message<3>>(&TypedFirst<3>);
-  PubSubManager::UnregisterListener<Message<3>>(&TypedFirst<3>);
-  PubSubManager::Publish(Message<3>{1});
-  EXPECT_THAT(heard, ElementsAre("typed first 1"));
+    PubSubManager::RegisterListener<Message<3>>(&TypedFirst<3>);
+    PubSubManager::RegisterListener<Message<3>>(&TypedFirst<3>);
+    PubSubManager::UnregisterListener<Message<3>>(&TypedFirst<3>);
+    PubSubManager::Publish(Message<3>{1});
+    EXPECT_THAT(heard, ElementsAre("typed first 1"));
 
-  PubSubManager::UnregisterListener<Message<3>>(&TypedFirst<3>);
-  PubSubManager::Publish(Message<3>{2});
-  EXPECT_THAT(heard, ElementsAre("typed first 1"));
+    PubSubManager::UnregisterListener<Message<3>>(&TypedFirst<3>);
+    PubSubManager::Publish(Message<3>{2});
+    EXPECT_THAT(heard, ElementsAre("typed first 1"));
 
-  PubSubManager::RegisterListener<Message<3>>(&TypedSecond<3>);
-  PubSubManager::Publish(Message<3>{3});
-  EXPECT_THAT(heard, ElementsAre("typed first 1", "typed second 3"));
+    PubSubManager::RegisterListener<Message<3>>(&TypedSecond<3>);
+    PubSubManager::Publish(Message<3>{3});
+    EXPECT_THAT(heard, ElementsAre("typed first 1", "typed second 3"));
 }
 
 TEST_F(Bus, AMessageOfADerivedTypeReachesOnlyItsOwnListeners) {
-  PubSubManager::RegisterListener<Message<4>>(&TypedFirst<4>);
-  PubSubManager::Publish(DerivedMessage<4>{});
-  EXPECT_THAT(heard, IsEmpty());
+    PubSubManager::RegisterListener<Message<4>>(&TypedFirst<4>);
+    PubSubManager::Publish(DerivedMessage<4>{});
+    EXPECT_THAT(heard, IsEmpty());
 }
 
 TEST_F(Bus, ChangesDuringAPublishFollowTheOrderOfItsTwoSteps) {
-  // Added during the typed step: a typed listener waits for the next publish, a
-  // parameterless one hears this one.
-  PubSubManager::RegisterListener<Message<5>>([](const Message<5> &) {
-    heard.push_back("adder");
-    PubSubManager::RegisterListener<Message<5>>(&TypedSecond<5>);
-    PubSubManager::RegisterListener<Message<5>>(&ToldLate<5>);
-    PubSubManager::UnregisterListener<Message<5>>(&Told<5>);
-  });
-  PubSubManager::RegisterListener<Message<5>>(&Told<5>);
-  PubSubManager::Publish(Message<5>{1});
-  EXPECT_THAT(heard, ElementsAre("adder", "told late"));
+    // Added during the typed step: a typed listener waits for the next publish, a
+    // parameterless one hears this one.
+    PubSubManager::RegisterListener<Message<5>>([](const Message<5>&) {
+        heard.push_back("adder");
+        PubSubManager::RegisterListener<Message<5>>(&TypedSecond<5>);
+        PubSubManager::RegisterListener<Message<5>>(&ToldLate<5>);
+        PubSubManager::UnregisterListener<Message<5>>(&Told<5>);
+    });
+    PubSubManager::RegisterListener<Message<5>>(&Told<5>);
+    PubSubManager::Publish(Message<5>{1});
+    EXPECT_THAT(heard, ElementsAre("adder", "told late"));
 }
 
 TEST_F(Bus, AMessagePublishedByAListenerIsDeliveredInsideTheOuterPublish) {
-  PubSubManager::RegisterListener<Message<6>>([](const Message<6> &message) {
-    heard.push_back("outer " + std::to_string(message.value));
-    PubSubManager::Publish(Announcement<6>{});
-    heard.push_back("outer done");
-  });
-  PubSubManager::RegisterListener<Announcement<6>>(&Told<6>);
-  PubSubManager::Publish(Message<6>{1});
-  EXPECT_THAT(heard, ElementsAre("outer 1", "told", "outer done"));
+    PubSubManager::RegisterListener<Message<6>>([](const Message<6>& message) {
+        heard.push_back("outer " + std::to_string(message.value));
+        PubSubManager::Publish(Announcement<6>{});
+        heard.push_back("outer done");
+    });
+    PubSubManager::RegisterListener<Announcement<6>>(&Told<6>);
+    PubSubManager::Publish(Message<6>{1});
+    EXPECT_THAT(heard, ElementsAre("outer 1", "told", "outer done"));
 }
 
 TEST_F(Bus, AListenerThatThrowsEndsThePublish) {
-  PubSubManager::RegisterListener<Message<7>>(
-      [](const Message<7> &) { throw std::runtime_error("broken"); });
-  PubSubManager::RegisterListener<Message<7>>(&TypedFirst<7>);
-  PubSubManager::RegisterListener<Message<7>>(&Told<7>);
-  EXPECT_THROW(PubSubManager::Publish(Message<7>{1}), std::runtime_error);
-  EXPECT_THAT(heard, IsEmpty());
+    PubSubManager::RegisterListener<Message<7>>([](const Message<7>&) { throw std::runtime_error("broken"); });
+    PubSubManager::RegisterListener<Message<7>>(&TypedFirst<7>);
+    PubSubManager::RegisterListener<Message<7>>(&Told<7>);
+    EXPECT_THROW(PubSubManager::Publish(Message<7>{1}), std::runtime_error);
+    EXPECT_THAT(heard, IsEmpty());
 }
 
 } // namespace
