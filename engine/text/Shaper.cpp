@@ -2,6 +2,7 @@
 
 #include "engine/text/FontLibrary.h"
 
+#include <hb.h>
 #include <raqm.h>
 
 #include <memory>
@@ -16,11 +17,23 @@ struct RaqmDeleter {
 };
 using Raqm = std::unique_ptr<raqm_t, RaqmDeleter>;
 
+bool IsMark(char32_t c) {
+    switch (hb_unicode_general_category(hb_unicode_funcs_get_default(), c)) {
+    case HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK:
+    case HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK:
+    case HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK:
+        return true;
+    default:
+        return false;
+    }
+}
+
+constexpr char32_t ZeroWidthNonJoiner = 0x200C;
+constexpr char32_t ZeroWidthJoiner = 0x200D;
+
 // Marks and joiners belong with the letter before them, so they stay in its face when that face has them.
 bool JoinsPrevious(char32_t c) {
-    return (c >= 0x0300 && c <= 0x036F) || (c >= 0x1AB0 && c <= 0x1AFF) || (c >= 0x1DC0 && c <= 0x1DFF) ||
-           (c >= 0x20D0 && c <= 0x20FF) || (c >= 0xFE20 && c <= 0xFE2F) || c == 0x200C || c == 0x200D ||
-           (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0100 && c <= 0xE01EF);
+    return IsMark(c) || c == ZeroWidthNonJoiner || c == ZeroWidthJoiner;
 }
 
 std::vector<int> FontsFor(std::u32string_view text) {
@@ -81,6 +94,12 @@ ShapedRun Shape(std::u32string_view text, raqm_direction_t direction) {
 }
 
 } // namespace
+
+bool HoldTogether(char32_t before, char32_t after) {
+    constexpr unsigned ViramaClass = 9;
+    return JoinsPrevious(after) || before == ZeroWidthJoiner ||
+           hb_unicode_combining_class(hb_unicode_funcs_get_default(), before) == ViramaClass;
+}
 
 ShapedRun ShapeParagraph(std::u32string_view text) {
     // A space at the end of a paragraph takes the paragraph's own direction, so where it lands tells that direction.

@@ -26,6 +26,11 @@ struct ShapedRun {
 // it has none.
 ShapedRun ShapeParagraph(std::u32string_view text);
 
+// Whether two neighbouring codepoints must stay on one line, though the shaper may give them glyphs of their own: a
+// mark and the letter it sits on, and the letters on either side of a virama or a zero-width joiner, which make one
+// conjunct.
+bool HoldTogether(char32_t before, char32_t after);
+
 // Shapes a line of a paragraph whose direction is known.
 ShapedRun ShapeLine(std::u32string_view text, bool rightToLeft);
 

@@ -20,14 +20,15 @@ char32_t Shown(char32_t codepoint) {
     return codepoint;
 }
 
-int HexDigit(char32_t c) {
-    if (c >= U'0' && c <= U'9')
-        return static_cast<int>(c - U'0');
-    if (c >= U'a' && c <= U'f')
-        return static_cast<int>(c - U'a' + 10);
-    if (c >= U'A' && c <= U'F')
-        return static_cast<int>(c - U'A' + 10);
-    return -1;
+// The colour a tag names, as Color::Parse reads it; nothing when it holds anything but ASCII.
+std::optional<Color> TagColor(std::u32string_view text) {
+    std::string narrow;
+    for (char32_t c : text) {
+        if (c > 0x7F)
+            return std::nullopt;
+        narrow.push_back(static_cast<char>(c));
+    }
+    return Color::Parse(narrow);
 }
 
 constexpr std::u32string_view OpenTag = U"<color=";
@@ -51,7 +52,7 @@ std::vector<Tag> FindTags(std::u32string_view text) {
             const std::size_t end = rest.find(U'>');
             if (end == std::u32string_view::npos)
                 continue;
-            const auto color = ParseHexColor(rest.substr(OpenTag.size(), end - OpenTag.size()));
+            const auto color = TagColor(rest.substr(OpenTag.size(), end - OpenTag.size()));
             if (color)
                 tags.push_back({at, end + 1, color});
         }
@@ -109,21 +110,6 @@ std::u32string DecodeUtf8(std::string_view text) {
         }
     }
     return decoded;
-}
-
-std::optional<Color> ParseHexColor(std::u32string_view text) {
-    if ((text.size() != 7 && text.size() != 9) || text[0] != U'#')
-        return std::nullopt;
-    std::uint32_t value = 0;
-    for (char32_t c : text.substr(1)) {
-        const int digit = HexDigit(c);
-        if (digit < 0)
-            return std::nullopt;
-        value = value << 4 | static_cast<std::uint32_t>(digit);
-    }
-    if (text.size() == 7)
-        return Color::Rgb(value);
-    return Color::Rgb(value >> 8, static_cast<float>(value & 0xFF) / 255.0f);
 }
 
 StyledText ReadStyledText(std::string_view text, bool markup) {

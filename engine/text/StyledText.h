@@ -25,7 +25,4 @@ std::u32string DecodeUtf8(std::string_view text);
 // text. Without it, every character is shown as written.
 StyledText ReadStyledText(std::string_view text, bool markup);
 
-// "#RRGGBB" or "#RRGGBBAA", as markup writes them.
-std::optional<Color> ParseHexColor(std::u32string_view text);
-
 } // namespace Engine::Text

@@ -18,7 +18,7 @@ constexpr char32_t Ellipsis = U'\u2026';
 // How many halvings the search for the largest scale that fits makes; 12 finds it to within a 4000th.
 constexpr int ShrinkSearchSteps = 12;
 // Widths are sums of many advances: a line this close to the box still fits it.
-constexpr float FitTolerance = 1e-3f;
+constexpr float FitTolerance = 1e-5f;
 
 struct Paragraph {
     std::size_t start = 0;
@@ -52,6 +52,9 @@ public:
             }
             start = end + 1;
         }
+        for (std::size_t i = 1; i < text.size(); ++i)
+            if (clusterStart[i] && Text::HoldTogether(text[i - 1], text[i]))
+                clusterStart[i] = false;
         for (std::size_t i = 1; i < widthBefore.size(); ++i)
             widthBefore[i] += widthBefore[i - 1];
         for (const Text::ShapedGlyph& glyph : Text::ShapeLine(std::u32string(1, Ellipsis), false).glyphs)
@@ -249,7 +252,8 @@ TextLayout::TextLayout(std::string_view source, const TextStyle& style, Vector2 
                               {pen + glyph.x * unitsPerPixel, baseline + glyph.y * unitsPerPixel},
                               size,
                               styled.colors[character],
-                              static_cast<int>(character)});
+                              static_cast<int>(character),
+                              static_cast<int>(row)});
             pen += glyph.advance * unitsPerPixel;
         }
     }

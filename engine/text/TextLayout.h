@@ -37,6 +37,7 @@ struct PlacedGlyph {
     float size = 0;             // the em, in box units, after any shrinking
     std::optional<Color> color; // from markup; empty where the label's own colour applies
     int character = 0;          // the first shown character it comes from, counted in codepoints without markup
+    int line = 0;               // counted from the top
 };
 
 // The family of a face, as in "Noto Sans Thai"; empty for an index that has no face.
