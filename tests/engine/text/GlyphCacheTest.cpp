@@ -26,12 +26,22 @@ struct Picture {
 
     Picture(int width, int height) : width(width), height(height), ink(static_cast<std::size_t>(width * height)) {}
 
-    // Places each glyph's picture at its pen, scaled from the em it was drawn at to the em it is shown at.
-    void Draw(GlyphCache& cache, const TextLayout& layout, Vector2 center, float pixelsPerUnit) {
+    // Places each glyph's picture at its pen, scaled from the em it was drawn at to the em it is shown at. The
+    // outline, where the style has one, goes beneath in half-strength ink.
+    void Draw(GlyphCache& cache, const TextLayout& layout, const TextStyle& style, Vector2 center,
+              float pixelsPerUnit) {
         for (const PlacedGlyph& glyph : layout.Glyphs()) {
-            const GlyphBitmap& bitmap = cache.Glyph(glyph, pixelsPerUnit);
+            if (style.outline > 0)
+                Place(cache.Outline(glyph, pixelsPerUnit, style.outline), glyph, center, pixelsPerUnit, 0.5f);
+            Place(cache.Glyph(glyph, pixelsPerUnit), glyph, center, pixelsPerUnit, 1);
+        }
+    }
+
+    void Place(const GlyphBitmap& bitmap, const PlacedGlyph& glyph, Vector2 center, float pixelsPerUnit,
+               float strength) {
+        {
             if (bitmap.Empty())
-                continue;
+                return;
             const float stretch = glyph.size * pixelsPerUnit / bitmap.pixelSize;
             const Vector2 pen = center + glyph.position * pixelsPerUnit;
             for (int y = 0; y < bitmap.size.y; ++y)
@@ -41,7 +51,7 @@ struct Picture {
                     const int row = height - 1 - py;
                     if (px >= 0 && px < width && row >= 0 && row < height) {
                         auto& at = ink[static_cast<std::size_t>(row * width + px)];
-                        at = std::max(at, bitmap.At(x, y));
+                        at = std::max(at, static_cast<std::uint8_t>(bitmap.At(x, y) * strength));
                     }
                 }
         }
@@ -119,14 +129,16 @@ TEST(GlyphCache, SizeBucketsStayWithinAFewPercent) {
 // Draws a line of each script into a picture beside the test, for a person to look at, and checks that each line
 // put ink on its own band of rows.
 TEST(GlyphCache, DrawsASampleOfEveryScriptIntoAPicture) {
-    const char* lines[] = {"Zorvek snakes 123", "مرحبا بالعالم", "שלום עולם", "สวัสดีชาวโลก", "नमस्ते दुनिया"};
+    const char* lines[] = {"Zorvek snakes 123", "مرحبا بالعالم", "שלום עולם",
+                           "สวัสดีชาวโลก",        "नमस्ते दुनिया",    "Outlined Zorvek"};
     constexpr int Width = 900, LineHeight = 110;
     Picture picture(Width, LineHeight * static_cast<int>(std::size(lines)));
     GlyphCache cache;
     for (std::size_t i = 0; i < std::size(lines); ++i) {
-        const TextLayout layout(lines[i], {.size = 64, .align = TextAlign::Start}, {Width - 40.0f, LineHeight});
+        const TextStyle style{.size = 64, .align = TextAlign::Start, .outline = i + 1 == std::size(lines) ? 0.08f : 0};
+        const TextLayout layout(lines[i], style, {Width - 40.0f, LineHeight});
         const float centerY = static_cast<float>(picture.height) - (static_cast<float>(i) + 0.5f) * LineHeight;
-        picture.Draw(cache, layout, {Width / 2.0f, centerY}, 1);
+        picture.Draw(cache, layout, style, {Width / 2.0f, centerY}, 1);
         EXPECT_GT(picture.InkedRowsBetween(static_cast<int>(i) * LineHeight, static_cast<int>(i + 1) * LineHeight), 20)
             << lines[i];
     }
