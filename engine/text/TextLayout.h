@@ -4,7 +4,10 @@
 #include "engine/math/Color.h"
 #include "engine/math/Math.h"
 
+#include <optional>
+#include <span>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -26,6 +29,20 @@ struct TextStyle {
     bool operator==(const TextStyle&) const = default;
 };
 
+// One glyph where it is drawn. A renderer asks a GlyphCache for its picture.
+struct PlacedGlyph {
+    int font = 0;               // in fallback order, 0 being the main face; see FontName
+    unsigned glyph = 0;         // within its face; 0 is the face's sign for a missing glyph
+    Vector2 position{};         // of the pen on the baseline, in box units from the middle of the box, y up
+    float size = 0;             // the em, in box units, after any shrinking
+    std::optional<Color> color; // from markup; empty where the label's own colour applies
+    int character = 0;          // the first shown character it comes from, counted in codepoints without markup
+    int line = 0;               // counted from the top
+};
+
+// The family of a face, as in "Noto Sans Thai"; empty for an index that has no face.
+std::string_view FontName(int font);
+
 class TextLayout {
 public:
     TextLayout() = default;
@@ -34,6 +51,21 @@ public:
 
     // What the text covers, relative to the middle of its box.
     Rect Extent() const;
+
+    // Each line's glyphs left to right as seen, one line after another from the top.
+    std::span<const PlacedGlyph> Glyphs() const { return glyphs; }
+    int LineCount() const { return lineCount; }
+    // The share of the style's size the text is drawn at: below 1 where it had to shrink to fit.
+    float Scale() const { return scale; }
+    // Whether some of the text was cut off and an ellipsis put in its place.
+    bool Truncated() const { return truncated; }
+
+private:
+    std::vector<PlacedGlyph> glyphs;
+    Rect extent;
+    int lineCount = 0;
+    float scale = 1;
+    bool truncated = false;
 };
 
 } // namespace Engine

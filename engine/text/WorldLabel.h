@@ -3,6 +3,10 @@
 
 #include "engine/math/Color.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/text/TextLayout.h"
+
+#include <optional>
+#include <string>
 
 namespace Engine {
 
@@ -19,6 +23,16 @@ public:
     explicit WorldLabel(Style style);
     const std::string& Text() const;
     void SetText(std::string text);
+
+    // For the renderer: the text laid out in world units about the label's object, its first line in
+    // firstLineColor and the rest in color. Made again only when the text has changed.
+    const TextLayout& Layout() const;
+    const Style& LabelStyle() const { return style; }
+
+private:
+    Style style;
+    std::string text;
+    mutable std::optional<TextLayout> layout;
 };
 
 } // namespace Engine
