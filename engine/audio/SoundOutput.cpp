@@ -14,6 +14,10 @@ SoundOutput& SoundOutput::Current() {
     return *current;
 }
 
+bool SoundOutput::HasCurrent() {
+    return current != nullptr;
+}
+
 void SoundOutput::SetCurrent(SoundOutput* output) {
     current = output;
 }
