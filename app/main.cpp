@@ -1,4 +1,47 @@
-// The game on a desktop.
+// The game on a desktop. It takes no arguments and reads no configuration: what it needs, it asks of the machine.
+#include "app/Startup.h"
+#include "engine/Application.h"
+#include "engine/resources/Data.h"
+#include "engine/storage/Table.h"
+#include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/DesktopLoop.h"
+#include "platform/desktop/SilentSound.h"
+#include "platform/desktop/Window.h"
+
+#include <fmt/core.h>
+
+#include <cstdio>
+#include <exception>
+
+namespace {
+
+using namespace Engine;
+
+int Fail(std::string_view problem) {
+    fmt::print(stderr, "{}\n", problem);
+    return 1;
+}
+
+} // namespace
+
 int main() {
-    return 0;
+    try {
+        Desktop::CatchStopSignals();
+        Desktop::Window window;
+        Desktop::DesktopDevice device(window);
+        Desktop::SilentSound sound;
+        Application::Start(device, sound);
+        Zorvek::Startup::RegisterContent();
+        Zorvek::Startup::StartManagers();
+        Zorvek::Startup::StartGame();
+        return Desktop::RunLoop(device, window);
+    } catch (const Desktop::DesktopError& error) {
+        return Fail(error.what());
+    } catch (const StoreError& error) {
+        return Fail(fmt::format("Zorvek cannot open its saved progress: {}", error.what()));
+    } catch (const DataError& error) {
+        return Fail(fmt::format("Zorvek's resources are damaged: {}", error.what()));
+    } catch (const std::exception& error) {
+        return Fail(fmt::format("Zorvek could not start: {}", error.what()));
+    }
 }

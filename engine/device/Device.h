@@ -46,7 +46,8 @@ struct PauseEvent {
 
 struct QuitEvent {};
 
-using DeviceEvent = std::variant<FingerEvent, SecondFingerEvent, KeyEvent, TextEvent, FocusEvent, PauseEvent, QuitEvent>;
+using DeviceEvent =
+    std::variant<FingerEvent, SecondFingerEvent, KeyEvent, TextEvent, FocusEvent, PauseEvent, QuitEvent>;
 
 struct Locale {
     std::string language; // "en"

@@ -19,6 +19,9 @@ struct Touch {
 
 namespace Input {
 
+// The finger of the touch that a held key or the right mouse button stands in for.
+constexpr std::int64_t StandInFinger = -1;
+
 // In order of arrival. Every touch is seen as Began for one frame, and as Ended or Canceled for a later one.
 std::span<const Touch> Touches();
 int TouchCount();

@@ -107,6 +107,7 @@ public:
     Routine operator co_await() const;
 
 private:
+    friend struct RoutineRun;
     std::weak_ptr<RoutineRun> run;
 };
 

@@ -40,9 +40,13 @@ public:
     static void StartPending();
     static void StepAll();
     static void UpdateAll();
+    // What a phone tells the app when it leaves or regains the front, sent to every started behaviour that is live.
+    static void SendFocus(bool hasFocus);
+    static void SendPause(bool isPaused);
 
 private:
     void OnStateChanged() final;
+    static void SendToStarted(const std::function<void(Behaviour&)>& send);
     static void CallAll(std::vector<Ref<Behaviour>>& list, void (Behaviour::*callback)(), bool Behaviour::*wanted);
 
     std::vector<RoutineHandle> routines;

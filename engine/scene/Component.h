@@ -42,7 +42,12 @@ private:
     friend class SceneObject;
     friend class Behaviour;
 
+    bool CanCatchUp() const;
+    void CreateIfDue();
+    // Creates, enables or disables the component as its object and its own flag now call for.
     void CatchUpWithObject();
+    // Disables it, and with `destroy` also destroys it, for an object on its way out.
+    void TearDown(bool destroy);
     virtual void OnStateChanged() {}
 
     SceneObject* object = nullptr;

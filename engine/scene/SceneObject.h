@@ -165,6 +165,11 @@ private:
 
     Component& Attach(std::unique_ptr<Component> component);
     std::unique_ptr<SceneObject> Detach();
+    bool IsUnderConstruction() const;
+    // Brings every component under this object in line: all that are due are created first, then enabled.
+    void CatchUpBelow();
+    // Disables and destroys every component under this object, without freeing anything.
+    void TearDownBelow();
     void RefreshActive();
     void SpreadActive(bool isActive);
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;

@@ -47,9 +47,8 @@ Tween Animate(const Tracked& target, float seconds, std::function<std::function<
 // From what `get` gives when the delay ends to `end`.
 template <class T, class Get, class Set>
 Tween To(const Tracked& target, Get get, Set set, T end, float seconds) {
-    return Animate(target, seconds, [=] {
-        return [=, start = T(get())](float t) { set(t == 1 ? end : start + (end - start) * t); };
-    });
+    return Animate(target, seconds,
+                   [=] { return [=, start = T(get())](float t) { set(t == 1 ? end : start + (end - start) * t); }; });
 }
 
 Tween Value(const Tracked& target, float from, float to, float seconds, std::function<void(float)> set);

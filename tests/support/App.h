@@ -7,6 +7,12 @@
 #include "tests/support/RecordedSound.h"
 #include "tests/support/TestDevice.h"
 
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace Zorvek::Tests {
 
 using namespace Scripts::UI;
@@ -15,6 +21,7 @@ class App {
 public:
     explicit App(const PhoneSettings& settings);
     App(const App&) = delete;
+    ~App();
 
     void StartManagers();
     // Loads the first scene.
@@ -67,6 +74,8 @@ private:
     std::vector<LogLine> log;
     std::vector<std::string> expectedErrors;
     std::map<int, Vector2> fingers;
+    // The part of a microsecond that the frames so far have not moved the clock by.
+    double unmovedMicroseconds = 0;
 };
 
 } // namespace Zorvek::Tests

@@ -4,8 +4,10 @@
 #include "engine/scene/Scenes.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cxxabi.h>
 #include <memory>
+#include <numeric>
 #include <string>
 
 namespace Brantel::Scripts::Systems {
@@ -28,19 +30,23 @@ void Order(LaunchTable& table) {
     const int count = static_cast<int>(table.size());
     if (count < 2)
         return;
+    // Each row's place in the collected table, which follows the row as it moves: two rows may share a function.
+    std::vector<int> collected(static_cast<std::size_t>(count));
+    std::iota(collected.begin(), collected.end(), 0);
     for (int i = 0; i < count - 1; ++i) {
-        std::vector<void (*)()> heldHere{table[i].function};
+        std::vector<int> heldHere{collected[i]};
         for (int j = count - 1; j > i; --j) {
             const InvokeOnAppLaunch& first = table[i];
             const InvokeOnAppLaunch& other = table[j];
             if (!DependsOn(first, other.manager))
                 continue;
-            if (DependsOn(other, first.manager) || std::ranges::find(heldHere, other.function) != heldHere.end()) {
+            if (DependsOn(other, first.manager) || std::ranges::find(heldHere, collected[j]) != heldHere.end()) {
                 LogMutualDependence(first, other);
                 continue;
             }
             std::swap(table[i], table[j]);
-            heldHere.push_back(table[i].function);
+            std::swap(collected[i], collected[j]);
+            heldHere.push_back(collected[i]);
             j = count; // the loop steps it down to the far end again
         }
     }

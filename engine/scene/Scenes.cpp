@@ -1,0 +1,82 @@
+#include "engine/scene/Scenes.h"
+
+#include <optional>
+#include <stdexcept>
+#include <utility>
+
+namespace Engine::Scenes {
+
+namespace {
+
+struct World {
+    SceneObject everything{"Everything"};
+    SceneObject* persistent = &everything.AddChild("Persistent");
+    SceneObject* scene = &everything.AddChild("Scene");
+    std::vector<Template> buildList;
+    int currentIndex = -1;
+    std::optional<int> requested;
+};
+
+World& TheWorld() {
+    static World world;
+    return world;
+}
+
+} // namespace
+
+void SetBuildList(std::vector<Template> scenes) {
+    TheWorld().buildList = std::move(scenes);
+}
+
+void Load(int buildIndex) {
+    World& world = TheWorld();
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(world.buildList.size()))
+        throw std::out_of_range("there is no scene at build index " + std::to_string(buildIndex));
+    world.requested = buildIndex;
+}
+
+int CurrentIndex() {
+    return TheWorld().currentIndex;
+}
+
+SceneObject& Root() {
+    return *TheWorld().scene;
+}
+
+SceneObject& PersistentRoot() {
+    return *TheWorld().persistent;
+}
+
+SceneObject& Everything() {
+    return TheWorld().everything;
+}
+
+void SwitchIfRequested() {
+    World& world = TheWorld();
+    if (!world.requested)
+        return;
+    const int next = *std::exchange(world.requested, std::nullopt);
+    const int previous = world.currentIndex;
+
+    // Every behaviour of the old scene hears OnDisable and OnDestroy before any of it is freed.
+    SceneObject& old = *world.scene;
+    old.Destroy();
+    SceneObject::DestroyDoomed();
+    if (previous >= 0)
+        OnUnloaded(previous);
+
+    world.currentIndex = next;
+    try {
+        world.everything.BuildChild(world.buildList[next].Name(), [&](SceneObject& root) {
+            // What the builder instantiates without a parent lands in the new scene.
+            world.scene = &root;
+            world.buildList[next].Build(root);
+        });
+    } catch (...) {
+        world.scene = &world.everything.AddChild("Scene");
+        throw;
+    }
+    OnLoaded(next);
+}
+
+} // namespace Engine::Scenes

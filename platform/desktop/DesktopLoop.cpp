@@ -1,0 +1,90 @@
+#include "platform/desktop/DesktopLoop.h"
+
+#include "engine/Application.h"
+#include "engine/device/Screen.h"
+#include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/Window.h"
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+namespace Engine::Desktop {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+// What the window shows until the renderer draws.
+constexpr Color CalmColor = Color::Rgb(0x1E3A4C);
+constexpr int FallbackFrameRate = 60;
+
+volatile std::sig_atomic_t isStopSignalled = 0;
+
+void OnStopSignal(int) {
+    isStopSignalled = 1;
+}
+
+// The time from one frame to the next that the screen settings ask for.
+Seconds FrameInterval(const Window& window) {
+    if (Screen::verticalSyncCount > 0)
+        return Seconds(static_cast<double>(Screen::verticalSyncCount) / window.RefreshRate());
+    const int rate = Screen::targetFrameRate > 0 ? Screen::targetFrameRate : FallbackFrameRate;
+    return Seconds(1.0 / rate);
+}
+
+// Waits for the next refresh when the settings ask for it; the sleep that follows then still keeps a driver that
+// does not wait from spinning.
+class Pacer {
+public:
+    explicit Pacer(Window& window) : window(window), nextFrame(Clock::now()) {}
+
+    void WaitForNextFrame() {
+        if (Screen::verticalSyncCount != swapInterval) {
+            swapInterval = Screen::verticalSyncCount;
+            window.SetSwapInterval(swapInterval > 0 ? swapInterval : 0);
+        }
+        const auto interval = std::chrono::duration_cast<Clock::duration>(FrameInterval(window));
+        const auto now = Clock::now();
+        nextFrame += interval;
+        // After a stall, start counting afresh instead of rushing to catch up.
+        if (nextFrame < now - interval)
+            nextFrame = now;
+        std::this_thread::sleep_until(nextFrame);
+    }
+
+private:
+    Window& window;
+    Clock::time_point nextFrame;
+    int swapInterval = -1;
+};
+
+} // namespace
+
+void CatchStopSignals() {
+    struct sigaction action {};
+    action.sa_handler = OnStopSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+int RunLoop(DesktopDevice& device, Window& window) {
+    Pacer pacer(window);
+    auto frameStart = Clock::now();
+    Seconds measured = FrameInterval(window);
+    while (!isStopSignalled && !device.IsCloseRequested() && !Application::IsQuitting()) {
+        Application::RunFrame(measured.count());
+        window.Clear(CalmColor);
+        window.Swap();
+        pacer.WaitForNextFrame();
+        const auto now = Clock::now();
+        measured = now - frameStart;
+        frameStart = now;
+    }
+    Application::Stop();
+    return 0;
+}
+
+} // namespace Engine::Desktop

@@ -1,0 +1,16 @@
+// The desktop's frame loop: runs the application a frame at a time, paced to the screen settings, until the player
+// closes the window or the process is asked to stop.
+#pragma once
+
+namespace Engine::Desktop {
+
+class DesktopDevice;
+class Window;
+
+// From here on, SIGINT and SIGTERM end the loop as closing the window does, rather than the process at once.
+void CatchStopSignals();
+
+// Once the loop ends, the app goes to the background as on a phone, which saves. Gives the exit status.
+int RunLoop(DesktopDevice& device, Window& window);
+
+} // namespace Engine::Desktop

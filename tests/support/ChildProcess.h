@@ -1,0 +1,23 @@
+// Runs part of a test in a process of its own, so that static state, a crash or an exit there leaves the test
+// program as it was. The child's failed expectations come back as text.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace Zorvek::Tests {
+
+struct ChildOutcome {
+    // The child exited normally with status 0 and no expectation failed in it.
+    bool passed = false;
+    // Each failure in the child, and how it ended if it did not end normally.
+    std::string report;
+    // What the child's body gave back; empty when it did not return.
+    std::string answer;
+};
+
+// `body` runs in a forked child with the test's expectations. A failed expectation, an exception or a crash there
+// makes the outcome fail; the parent only reads the outcome.
+ChildOutcome RunInChildProcess(const std::function<std::string()>& body);
+
+} // namespace Zorvek::Tests
