@@ -1,6 +1,11 @@
 #include "engine/audio/SoundOutput.h"
+#include "engine/resources/Data.h"
 
 namespace Engine {
+
+AudioClip AudioClip::From(const Data& path) {
+    return Load(path.As<std::string>());
+}
 
 AudioClip AudioClip::Load(std::string path) {
     AudioClip clip{std::move(path)};

@@ -105,7 +105,8 @@ struct OpenAlOutput::State {
         if (playing.source < 0)
             return;
         const ALuint source = sources[playing.source];
-        alSourceStop(source);
+        // Rewinding leaves the source as new, so that Apply starts it for the next voice; a stopped one it would not.
+        alSourceRewind(source);
         alSourcei(source, AL_BUFFER, 0);
         freeSources.push_back(playing.source);
         playing.source = -1;

@@ -1,32 +1,34 @@
 #include "engine/audio/SilentOutput.h"
 
-#include <iterator>
-
 namespace Engine {
 
 Voice SilentOutput::Start(const AudioClip& clip, const VoiceSettings& settings) {
     if (!clip)
         return Voice::None;
-    const Voice voice{++lastVoice};
-    isLooping[voice] = settings.loop;
+    const auto voice = static_cast<Voice>(++lastVoice);
+    (settings.loop ? looping : endingAtUpdate).insert(voice);
     return voice;
 }
 
 void SilentOutput::Change(Voice voice, const VoiceSettings& settings) {
-    if (const auto found = isLooping.find(voice); found != isLooping.end())
-        found->second = settings.loop;
+    if (HasEnded(voice))
+        return;
+    looping.erase(voice);
+    endingAtUpdate.erase(voice);
+    (settings.loop ? looping : endingAtUpdate).insert(voice);
 }
 
 void SilentOutput::Stop(Voice voice) {
-    isLooping.erase(voice);
+    looping.erase(voice);
+    endingAtUpdate.erase(voice);
 }
 
 bool SilentOutput::HasEnded(Voice voice) const {
-    return !isLooping.contains(voice);
+    return !looping.contains(voice) && !endingAtUpdate.contains(voice);
 }
 
 void SilentOutput::Update() {
-    std::erase_if(isLooping, [](const auto& voice) { return !voice.second; });
+    endingAtUpdate.clear();
 }
 
 } // namespace Engine

@@ -1,14 +1,14 @@
-// The output of a machine without a sound device: the game runs as it would, and nothing is heard. One-shots end at
-// the next Update, as if they were very short; loops last until they are stopped.
+// The output of a machine without a sound device: the game runs as it would, and nothing is heard. A voice that
+// loops lasts until it is stopped; any other ends at the next Update, as a very short sound would.
 #pragma once
 
 #include "engine/audio/SoundOutput.h"
 
-#include <map>
+#include <set>
 
 namespace Engine {
 
-class SilentOutput final : public SoundOutput {
+class SilentOutput : public SoundOutput {
 public:
     void Prepare(const AudioClip&) override {}
     Voice Start(const AudioClip& clip, const VoiceSettings& settings) override;
@@ -18,8 +18,9 @@ public:
     void Update() override;
 
 private:
-    std::map<Voice, bool> isLooping; // of each voice that has not ended
     std::uint64_t lastVoice = 0;
+    std::set<Voice> looping;
+    std::set<Voice> endingAtUpdate;
 };
 
 } // namespace Engine

@@ -32,7 +32,8 @@ struct VoiceSettings {
 
 class SoundOutput {
 public:
-    virtual ~SoundOutput() = default;
+    // An output that is current stops being so.
+    virtual ~SoundOutput();
 
     // The output of the running application. Throws when there is none.
     static SoundOutput& Current();

@@ -26,6 +26,9 @@
 // Any mistake throws a DataError that names the file and the field: "Audio/FX/ZK_Eat: voices[0].wave: ...".
 #pragma once
 
+#include "engine/core/EnumNames.h"
+
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -35,6 +38,9 @@
 namespace Engine {
 
 enum class Waveform { Sine, Triangle, Square, Saw, Noise };
+constexpr auto NamesOf(Waveform) {
+    return std::array{"sine", "triangle", "square", "saw", "noise"};
+}
 
 // Seconds, except the sustain level.
 struct Envelope {
