@@ -33,7 +33,8 @@ void AudioSource::Play() {
 }
 
 void AudioSource::Stop() {
-    if (voice != Voice::None)
+    // An output that has already gone has stopped every voice with it.
+    if (voice != Voice::None && SoundOutput::HasCurrent())
         SoundOutput::Current().Stop(voice);
     voice = Voice::None;
     settings.paused = false;
@@ -41,9 +42,9 @@ void AudioSource::Stop() {
 
 void AudioSource::OnDisable() {
     Stop();
-    SoundOutput& output = SoundOutput::Current();
-    for (const OneShot& shot : oneShots)
-        output.Stop(shot.voice);
+    if (SoundOutput::HasCurrent())
+        for (const OneShot& shot : oneShots)
+            SoundOutput::Current().Stop(shot.voice);
     oneShots.clear();
 }
 

@@ -229,5 +229,24 @@ TEST(SoundOutput, WithoutADeviceTheGameGoesOnSilentlyAfterOneLine) {
     EXPECT_TRUE(output->HasEnded(loop));
 }
 
+TEST(SoundOutput, ASourceThatOutlivesTheOutputGoesQuietly) {
+    auto output = std::make_unique<SilentOutput>();
+    SoundOutput::SetCurrent(output.get());
+    auto holder = std::make_unique<SceneObject>("Speaker");
+    AudioSource& source = holder->Add<AudioSource>();
+    source.clip = AudioClip{"Audio/Music"};
+    source.loop = true;
+    source.Play();
+    source.PlayOneShot(AudioClip{"Audio/FX/ZK_Button"});
+    EXPECT_TRUE(source.IsPlaying());
+    output.reset();
+    EXPECT_FALSE(SoundOutput::HasCurrent());
+    std::vector<std::string> lines;
+    Log::SetSink([&](Log::Level, std::string_view message) { lines.emplace_back(message); });
+    EXPECT_NO_THROW(holder.reset());
+    Log::SetSink(nullptr);
+    EXPECT_THAT(lines, testing::IsEmpty());
+}
+
 } // namespace
 } // namespace Engine
