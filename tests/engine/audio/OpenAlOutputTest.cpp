@@ -10,6 +10,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -27,8 +29,10 @@ constexpr double A4Period = SampleRate / 440.0;
 class Loopback : public testing::Test {
 protected:
     Loopback() {
+        // Named for the process too, so that runs side by side keep to their own recipes.
         device.resources =
-            std::filesystem::path(testing::TempDir()) / testing::UnitTest::GetInstance()->current_test_info()->name();
+            std::filesystem::path(testing::TempDir()) /
+            fmt::format("{}-{}", testing::UnitTest::GetInstance()->current_test_info()->name(), getpid());
         std::filesystem::create_directories(device.resources / "Audio");
         // A steady A4 that loops every 4 s, and a 0.2 s blip of the same note.
         Write("Audio/Tone", R"({"tempo": 60, "loop": true, "length": 4, "voices": [{"wave": "sine", "volume": 0.5,
