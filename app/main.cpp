@@ -1,17 +1,18 @@
 // The game on a desktop. It takes no arguments and reads no configuration: what it needs, it asks of the machine.
 #include "app/Startup.h"
 #include "engine/Application.h"
+#include "engine/audio/SoundOutput.h"
 #include "engine/resources/Data.h"
 #include "engine/storage/Table.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopLoop.h"
-#include "platform/desktop/SilentSound.h"
 #include "platform/desktop/Window.h"
 
 #include <fmt/core.h>
 
 #include <cstdio>
 #include <exception>
+#include <memory>
 
 namespace {
 
@@ -29,8 +30,8 @@ int main() {
         Desktop::CatchStopSignals();
         Desktop::Window window;
         Desktop::DesktopDevice device(window);
-        Desktop::SilentSound sound;
-        Application::Start(device, sound);
+        const std::unique_ptr<SoundOutput> sound = MakeSoundOutput();
+        Application::Start(device, *sound);
         Zorvek::Startup::RegisterContent();
         Zorvek::Startup::StartManagers();
         Zorvek::Startup::StartGame();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace Engine {
@@ -31,10 +32,12 @@ struct VoiceSettings {
 
 class SoundOutput {
 public:
-    virtual ~SoundOutput() = default;
+    // An output that is current stops being so.
+    virtual ~SoundOutput();
 
     // The output of the running application. Throws when there is none.
     static SoundOutput& Current();
+    static bool HasCurrent();
     static void SetCurrent(SoundOutput* output);
 
     virtual void Prepare(const AudioClip& clip) = 0;
@@ -45,5 +48,9 @@ public:
     // Once a frame.
     virtual void Update() = 0;
 };
+
+// The speakers of the named device, or of the machine's default; where there is none, after one log line, an output
+// that plays nothing.
+std::unique_ptr<SoundOutput> MakeSoundOutput(const char* deviceName = nullptr);
 
 } // namespace Engine

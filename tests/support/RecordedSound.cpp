@@ -6,13 +6,13 @@ namespace Zorvek::Tests {
 
 void RecordedSound::Prepare(const AudioClip& clip) {
     prepared.push_back(clip);
-    SilentSound::Prepare(clip);
+    SilentOutput::Prepare(clip);
 }
 
 Voice RecordedSound::Start(const AudioClip& clip, const VoiceSettings& settings) {
     if (clip)
         started.push_back({clip, settings});
-    return SilentSound::Start(clip, settings);
+    return SilentOutput::Start(clip, settings);
 }
 
 int RecordedSound::TimesStarted(std::string_view name) const {

@@ -1,7 +1,7 @@
 // A sound output that plays nothing and notes what it was asked to play, so that a test can tell what was heard.
 #pragma once
 
-#include "platform/desktop/SilentSound.h"
+#include "engine/audio/SilentOutput.h"
 
 #include <string_view>
 #include <vector>
@@ -10,7 +10,7 @@ namespace Zorvek::Tests {
 
 using namespace Engine;
 
-class RecordedSound final : public Desktop::SilentSound {
+class RecordedSound final : public SilentOutput {
 public:
     struct Playing {
         AudioClip clip;

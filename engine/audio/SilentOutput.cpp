@@ -1,10 +1,8 @@
-#include "platform/desktop/SilentSound.h"
+#include "engine/audio/SilentOutput.h"
 
-namespace Engine::Desktop {
+namespace Engine {
 
-void SilentSound::Prepare(const AudioClip&) {}
-
-Voice SilentSound::Start(const AudioClip& clip, const VoiceSettings& settings) {
+Voice SilentOutput::Start(const AudioClip& clip, const VoiceSettings& settings) {
     if (!clip)
         return Voice::None;
     const auto voice = static_cast<Voice>(++lastVoice);
@@ -12,7 +10,7 @@ Voice SilentSound::Start(const AudioClip& clip, const VoiceSettings& settings) {
     return voice;
 }
 
-void SilentSound::Change(Voice voice, const VoiceSettings& settings) {
+void SilentOutput::Change(Voice voice, const VoiceSettings& settings) {
     if (HasEnded(voice))
         return;
     looping.erase(voice);
@@ -20,17 +18,17 @@ void SilentSound::Change(Voice voice, const VoiceSettings& settings) {
     (settings.loop ? looping : endingAtUpdate).insert(voice);
 }
 
-void SilentSound::Stop(Voice voice) {
+void SilentOutput::Stop(Voice voice) {
     looping.erase(voice);
     endingAtUpdate.erase(voice);
 }
 
-bool SilentSound::HasEnded(Voice voice) const {
+bool SilentOutput::HasEnded(Voice voice) const {
     return !looping.contains(voice) && !endingAtUpdate.contains(voice);
 }
 
-void SilentSound::Update() {
+void SilentOutput::Update() {
     endingAtUpdate.clear();
 }
 
-} // namespace Engine::Desktop
+} // namespace Engine

@@ -1,16 +1,16 @@
-// A sound output that plays nothing, for where there are no speakers to use. A voice that loops lasts until it is
-// stopped; any other ends by the next update, as a very short sound would.
+// The output of a machine without a sound device: the game runs as it would, and nothing is heard. A voice that
+// loops lasts until it is stopped; any other ends at the next Update, as a very short sound would.
 #pragma once
 
 #include "engine/audio/SoundOutput.h"
 
 #include <set>
 
-namespace Engine::Desktop {
+namespace Engine {
 
-class SilentSound : public SoundOutput {
+class SilentOutput : public SoundOutput {
 public:
-    void Prepare(const AudioClip& clip) override;
+    void Prepare(const AudioClip&) override {}
     Voice Start(const AudioClip& clip, const VoiceSettings& settings) override;
     void Change(Voice voice, const VoiceSettings& settings) override;
     void Stop(Voice voice) override;
@@ -23,4 +23,4 @@ private:
     std::set<Voice> endingAtUpdate;
 };
 
-} // namespace Engine::Desktop
+} // namespace Engine
