@@ -29,9 +29,9 @@ enum class FoodType {
 };
 
 constexpr auto NamesOf(FoodType) {
-    return std::array{"Apple",       "Banana",      "Orange",  "Pineapple", "Strawberry", "Cherry", "Pear",
-                      "DragonFruit", "Watermelon",  "PricklyPear", "Pomegranate", "Mango", "Broccoli", "Carrot",
-                      "Pumpkin",     "Grapes",      "Cheese",  "Pepper",    "Sushi"};
+    return std::array{"Apple",       "Banana",     "Orange",      "Pineapple",   "Strawberry", "Cherry",   "Pear",
+                      "DragonFruit", "Watermelon", "PricklyPear", "Pomegranate", "Mango",      "Broccoli", "Carrot",
+                      "Pumpkin",     "Grapes",     "Cheese",      "Pepper",      "Sushi"};
 }
 
 } // namespace Zorvek::Scripts::Game

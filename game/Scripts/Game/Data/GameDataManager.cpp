@@ -33,13 +33,16 @@ std::vector<T> LoadAssetsUnder(std::string_view folder) {
     return assets;
 }
 
-// Counts paired with food types that are gone are dropped; types left without a count get 0.
+// A repaired value is saved at once, so that the repair is made, and logged, only once.
+
+// Counts left over beyond the food types are dropped; types left without a count get 0.
 void RepairInventory(Inventory& inventory, std::string_view key) {
     if (inventory.FoodsTypes.size() == inventory.FoodsCount.size())
         return;
     Log::Warning("{} held {} food types and {} counts; they are paired up again", key, inventory.FoodsTypes.size(),
                  inventory.FoodsCount.size());
     inventory.FoodsCount.resize(inventory.FoodsTypes.size(), 0);
+    SaveManager::Save(key, inventory);
 }
 
 // Islands added to the content since the scores were saved start at 0.
@@ -48,12 +51,15 @@ void RepairScores(std::vector<int>& scores, std::size_t locationCount, std::stri
         return;
     Log::Warning("{} held {} islands of {}; the new ones start at 0", key, scores.size(), locationCount);
     scores.resize(locationCount, 0);
+    SaveManager::Save(key, scores);
 }
 
 int RepairLocationIndex(int index, int locationCount, std::string_view key) {
     const int fitted = std::clamp(index, 0, locationCount - 1);
-    if (fitted != index)
+    if (fitted != index) {
         Log::Warning("{} was {}, outside the {} islands; it is now {}", key, index, locationCount, fitted);
+        SaveManager::Save(key, fitted);
+    }
     return fitted;
 }
 
@@ -204,6 +210,7 @@ void GameDataManager::FitProgressToContent() {
     if (AvailableFruits.empty()) {
         Log::Warning("{} was empty; it starts again from the first island's fruit", SaveKeys::AvailableFruits);
         AvailableFruits = FirstAvailableFruits();
+        SaveManager::Save(SaveKeys::AvailableFruits, AvailableFruits);
     }
 }
 

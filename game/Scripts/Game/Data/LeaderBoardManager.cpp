@@ -66,7 +66,8 @@ void LeaderBoardManager::CalculatePlayerTotalFruitsCount() {
     const int opened = std::min(GameDataManager::LastOpenLocationIndex, static_cast<int>(steps.size()));
     int total = 0;
     for (int step = 0; step < opened; ++step) {
-        for (const FoodsSettingsForLocation& target : steps[static_cast<std::size_t>(step)].FoodsSettingsForOpenLocation())
+        for (const FoodsSettingsForLocation& target :
+             steps[static_cast<std::size_t>(step)].FoodsSettingsForOpenLocation())
             total += target.FoodCount();
     }
     for (const int count : GameDataManager::ProgressInventory.FoodsCount)

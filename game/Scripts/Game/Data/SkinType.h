@@ -31,8 +31,8 @@ enum class SkinType {
 };
 
 constexpr auto NamesOf(SkinType) {
-    return std::array{"Crocodile", "Dragon", "Korgy", "Panda",      "Platypus", "Rhino",       "Snake",
-                      "Sphynx",    "Unicorn", "Yeti", "Alien",      "Leopard",  "Zebra",       "Llama",
+    return std::array{"Crocodile", "Dragon",     "Korgy",  "Panda",       "Platypus",   "Rhino",  "Snake",
+                      "Sphynx",    "Unicorn",    "Yeti",   "Alien",       "Leopard",    "Zebra",  "Llama",
                       "Kong",      "MechRabbit", "Parrot", "PinkPanther", "HuggyWuggy", "Creeper"};
 }
 

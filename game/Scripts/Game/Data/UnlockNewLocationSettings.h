@@ -12,7 +12,9 @@ public:
         return foodsSettingsForOpenLocation;
     }
 
-    static void Fields(auto& self, auto field) { field("foodsSettingsForOpenLocation", self.foodsSettingsForOpenLocation); }
+    static void Fields(auto& self, auto field) {
+        field("foodsSettingsForOpenLocation", self.foodsSettingsForOpenLocation);
+    }
 
 private:
     std::vector<FoodsSettingsForLocation> foodsSettingsForOpenLocation;

@@ -30,7 +30,8 @@ void BoostSettings::Deselect() {
 
 int BoostSettings::RemainingSeconds() const {
     const long long left = static_cast<long long>(boostTime) - WholeSeconds(WallClock::Now() - StartTimer);
-    return static_cast<int>(std::clamp<long long>(left, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<long long>(left, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 } // namespace Zorvek::Scripts::Game::Snake
