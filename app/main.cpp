@@ -30,8 +30,9 @@ int main() {
         Desktop::CatchStopSignals();
         Desktop::Window window;
         Desktop::DesktopDevice device(window);
+        Application::Start(device);
         const std::unique_ptr<SoundOutput> sound = MakeSoundOutput();
-        Application::Start(device, *sound);
+        SoundOutput::SetCurrent(sound.get());
         Zorvek::Startup::RegisterContent();
         Zorvek::Startup::StartManagers();
         Zorvek::Startup::StartGame();

@@ -44,9 +44,8 @@ void RunPhysicsSteps() {
 
 } // namespace
 
-void Start(Device& device, SoundOutput& sound) {
+void Start(Device& device) {
     Device::SetCurrent(&device);
-    SoundOutput::SetCurrent(&sound);
     Storage::Open(device.DataFolder());
     isQuitting = false;
 }

@@ -4,12 +4,13 @@
 namespace Engine {
 
 class Device;
-class SoundOutput;
 
 namespace Application {
 
-// Both outlive the application. Throws when the save store cannot be had.
-void Start(Device& device, SoundOutput& sound);
+// Makes the device current and opens the save store; the device outlives the application. Throws when the store
+// cannot be had. The sound output is made current afterwards, so that a copy of the game that is refused its store
+// never opens the sound device.
+void Start(Device& device);
 // One frame, without drawing: drawing only reads what the frame left behind.
 void RunFrame(double measuredSeconds);
 

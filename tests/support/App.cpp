@@ -49,7 +49,8 @@ App::App(const PhoneSettings& settings) : device(settings) {
             std::fprintf(stderr, "%s: %.*s\n", level == Log::Level::Error ? "error" : "warning",
                          static_cast<int>(text.size()), text.data());
     });
-    Application::Start(device, sound);
+    Application::Start(device);
+    SoundOutput::SetCurrent(&sound);
     Startup::RegisterContent();
 }
 
