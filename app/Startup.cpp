@@ -3,7 +3,11 @@
 #include "engine/scene/Scenes.h"
 #include "framework/Scripts/Systems/BrantelCore.h"
 #include "framework/Scripts/Systems/GraphicsManager.h"
+#include "framework/Scripts/Systems/CurrencySystem/GameCurrencyManager.h"
+#include "framework/Scripts/Systems/OfflineSystem/OfflineManager.h"
+#include "framework/Scripts/Systems/PoolingSystem/PoolingManager.h"
 #include "framework/Scripts/Systems/PubSubSystem/PubSubManager.h"
+#include "framework/Scripts/Systems/VibrationSystem/VibrationManager.h"
 
 namespace Zorvek::Startup {
 
@@ -13,10 +17,17 @@ using namespace Brantel::Scripts::Systems;
 
 constexpr int MenuScene = 0;
 
-// Every manager's launch function, with the managers it needs to have started before it.
+// Every manager's launch function, with the managers it needs to have started before it. The rows stand in the order
+// the managers are declared in, which the ordering starts from.
 LaunchTable LaunchFunctions() {
     return {
+        {.manager = "VibrationManager", .function = &VibrationManager::Initialize, .Dependencies = {"PubSubManager"}},
         {.manager = "PubSubManager", .function = &PubSubManager::Initialize, .Dependencies = {}},
+        {.manager = "PoolingManager", .function = &PoolingManager::Initialize, .Dependencies = {}},
+        {.manager = "OfflineManager", .function = &OfflineManager::Initialize, .Dependencies = {"PubSubManager"}},
+        {.manager = "GameCurrencyManager",
+         .function = &GameCurrencyManager::Initialize,
+         .Dependencies = {"PubSubManager", "OfflineManager"}},
     };
 }
 

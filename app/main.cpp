@@ -7,6 +7,8 @@
 #include "platform/desktop/DesktopLoop.h"
 #include "platform/desktop/SilentSound.h"
 #include "platform/desktop/Window.h"
+#include "platform/services/LoggedNotifications.h"
+#include "platform/services/RumbleHaptics.h"
 
 #include <fmt/core.h>
 
@@ -29,6 +31,10 @@ int main() {
         Desktop::Window window;
         Desktop::DesktopDevice device(window);
         Desktop::SilentSound sound;
+        Services::RumbleHaptics haptics;
+        Services::LoggedNotifications notifications;
+        Haptics::SetCurrent(&haptics);
+        LocalNotifications::SetCurrent(&notifications);
         Application::Start(device, sound);
         Zorvek::Startup::RegisterContent();
         Zorvek::Startup::StartManagers();

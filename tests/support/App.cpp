@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace Zorvek::Tests {
 
@@ -49,12 +50,16 @@ App::App(const PhoneSettings& settings) : device(settings) {
             std::fprintf(stderr, "%s: %.*s\n", level == Log::Level::Error ? "error" : "warning",
                          static_cast<int>(text.size()), text.data());
     });
+    Haptics::SetCurrent(&haptics);
+    LocalNotifications::SetCurrent(&notifications);
     Application::Start(device, sound);
     Startup::RegisterContent();
 }
 
 App::~App() {
     Log::SetSink(nullptr);
+    Haptics::SetCurrent(nullptr);
+    LocalNotifications::SetCurrent(nullptr);
 }
 
 void App::StartManagers() {
@@ -158,6 +163,12 @@ void App::ReturnToForeground() {
     device.Send(PauseEvent{false});
     device.Send(FocusEvent{true});
     Step();
+}
+
+void App::Kill() {
+    FailOnUnexpectedErrors();
+    std::fflush(nullptr);
+    _exit(testing::Test::HasFailure() ? 1 : 0);
 }
 
 SceneObject* App::Find(std::string_view path) const {
