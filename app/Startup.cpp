@@ -2,8 +2,8 @@
 
 #include "engine/scene/Scenes.h"
 #include "framework/Scripts/Systems/BrantelCore.h"
-#include "framework/Scripts/Systems/GraphicsManager.h"
 #include "framework/Scripts/Systems/CurrencySystem/GameCurrencyManager.h"
+#include "framework/Scripts/Systems/GraphicsManager.h"
 #include "framework/Scripts/Systems/OfflineSystem/OfflineManager.h"
 #include "framework/Scripts/Systems/PoolingSystem/PoolingManager.h"
 #include "framework/Scripts/Systems/PubSubSystem/PubSubManager.h"

@@ -14,16 +14,26 @@ struct Buzz {
 // Rough likenesses of a phone's presets: impacts are one short knock of their weight, outcomes a longer hum.
 Buzz BuzzOf(HapticPreset preset) {
     switch (preset) {
-    case HapticPreset::Selection: return {0.2f, 15};
-    case HapticPreset::Success: return {0.5f, 120};
-    case HapticPreset::Warning: return {0.7f, 150};
-    case HapticPreset::Failure: return {0.9f, 200};
-    case HapticPreset::LightImpact: return {0.3f, 20};
-    case HapticPreset::MediumImpact: return {0.55f, 30};
-    case HapticPreset::HeavyImpact: return {0.8f, 40};
-    case HapticPreset::RigidImpact: return {1.0f, 15};
-    case HapticPreset::SoftImpact: return {0.4f, 50};
-    case HapticPreset::None: break;
+    case HapticPreset::Selection:
+        return {0.2f, 15};
+    case HapticPreset::Success:
+        return {0.5f, 120};
+    case HapticPreset::Warning:
+        return {0.7f, 150};
+    case HapticPreset::Failure:
+        return {0.9f, 200};
+    case HapticPreset::LightImpact:
+        return {0.3f, 20};
+    case HapticPreset::MediumImpact:
+        return {0.55f, 30};
+    case HapticPreset::HeavyImpact:
+        return {0.8f, 40};
+    case HapticPreset::RigidImpact:
+        return {1.0f, 15};
+    case HapticPreset::SoftImpact:
+        return {0.4f, 50};
+    case HapticPreset::None:
+        break;
     }
     return {0, 0};
 }

@@ -1,6 +1,7 @@
 // The one state the whole app is in, from the menu through a level to its end, and the notice of each change.
 #pragma once
 
+#include "engine/core/EnumNames.h"
 #include "engine/core/Signal.h"
 #include "framework/Brantel.h"
 
