@@ -16,7 +16,8 @@ std::vector<std::pair<float, float>> notices;
 
 void Listen() {
     notices.clear();
-    GameCurrencyManager::OnGameCurrencyChange.Add([](float amount, float delta) { notices.emplace_back(amount, delta); });
+    GameCurrencyManager::OnGameCurrencyChange.Add(
+        [](float amount, float delta) { notices.emplace_back(amount, delta); });
 }
 
 struct Change {

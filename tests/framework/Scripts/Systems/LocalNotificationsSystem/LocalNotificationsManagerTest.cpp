@@ -71,17 +71,17 @@ TEST_P(NotificationFirstDisplay, ComesNoSoonerThanTwoHoursAndInTheDay) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, NotificationFirstDisplay,
-    testing::Values(FirstDisplay{"HalfAnHourBecomesTwoHours", MakeDateTime(2027, 3, 14, 9, 0), 30min,
-                                 MakeDateTime(2027, 3, 14, 11, 0)},
-                    FirstDisplay{"ExactlyTwoHoursStands", MakeDateTime(2027, 3, 14, 12, 10), 7200s,
-                                 MakeDateTime(2027, 3, 14, 14, 10)},
-                    FirstDisplay{"LateEveningGoesToTheNextMorning", MakeDateTime(2027, 3, 14, 20, 30), 30min,
-                                 MakeDateTime(2027, 3, 15, 9, 30)},
-                    FirstDisplay{"NightGoesToNineTheSameDay", MakeDateTime(2027, 3, 14, 1, 15), 5h,
-                                 MakeDateTime(2027, 3, 14, 9, 15)}),
-    [](const testing::TestParamInfo<FirstDisplay>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, NotificationFirstDisplay,
+                         testing::Values(FirstDisplay{"HalfAnHourBecomesTwoHours", MakeDateTime(2027, 3, 14, 9, 0),
+                                                      30min, MakeDateTime(2027, 3, 14, 11, 0)},
+                                         FirstDisplay{"ExactlyTwoHoursStands", MakeDateTime(2027, 3, 14, 12, 10), 7200s,
+                                                      MakeDateTime(2027, 3, 14, 14, 10)},
+                                         FirstDisplay{"LateEveningGoesToTheNextMorning",
+                                                      MakeDateTime(2027, 3, 14, 20, 30), 30min,
+                                                      MakeDateTime(2027, 3, 15, 9, 30)},
+                                         FirstDisplay{"NightGoesToNineTheSameDay", MakeDateTime(2027, 3, 14, 1, 15), 5h,
+                                                      MakeDateTime(2027, 3, 14, 9, 15)}),
+                         [](const testing::TestParamInfo<FirstDisplay>& info) { return std::string(info.param.name); });
 
 TEST(LocalNotificationsManager, RepeatsFollowOneAnotherEachMovedIntoTheDay) {
     Phone phone;
