@@ -1,0 +1,44 @@
+// What testers can do from the debug console: add coins, send the menu to a level, and wipe the saved game. Each
+// option has the console's category, label and sort order; number fields are read by the buttons beside them.
+#pragma once
+
+#include "game/Zorvek.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Zorvek::Scripts::Game {
+
+struct DebugConsoleOption {
+    std::string category;
+    std::string label;
+    // The console lists options by this, lowest first.
+    int sort = 0;
+    // A button's effect; empty for a number field.
+    std::function<void()> press;
+    // A number field's value.
+    std::function<long long()> read;
+    std::function<void(long long)> write;
+};
+
+class DebugConsoleOptions {
+public:
+    static DebugConsoleOptions& Current();
+
+    std::vector<DebugConsoleOption> Options();
+
+    // Coins added by AddMoney.
+    int MoneyAmount = 0;
+    // The level sent by SetLevel.
+    unsigned Level = 0;
+
+    // Adds MoneyAmount through the balance's own rules: a gain is multiplied, and every change is announced.
+    void AddMoney();
+    // Publishes a LevelSetEvent with Level on the bus, for the menu.
+    void SetLevel();
+    // Deletes every saved key and quits: the next start is a first launch.
+    void ResetGame();
+};
+
+} // namespace Zorvek::Scripts::Game
