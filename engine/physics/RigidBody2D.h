@@ -1,11 +1,15 @@
-// A body that moves in the plane of x and y by its own velocity, one physics step at a time. It meets nothing: it is
-// the least a push in two dimensions needs to act on.
+// A body that moves in the plane of x and y by its own velocity, one physics step at a time, and whose circles make
+// plane contacts (Physics2D.h). It is the least that pushes and contacts in two dimensions need to act on.
 #pragma once
 
-#include "engine/core/Time.h"
 #include "engine/scene/Behaviour.h"
 
+#include <utility>
+#include <vector>
+
 namespace Engine {
+
+class CircleCollider2D;
 
 enum class ForceMode2D {
     // Acts for one physics step: changes the velocity by force × step ÷ mass.
@@ -17,20 +21,21 @@ enum class ForceMode2D {
 class RigidBody2D : public Behaviour {
 public:
     Vector2 Position() const { return Vector2(Object().Position()); }
+    void AddForce(Vector2 force, ForceMode2D mode = ForceMode2D::Force);
 
-    void AddForce(Vector2 force, ForceMode2D mode = ForceMode2D::Force) {
-        velocity += force * (mode == ForceMode2D::Force ? Time::Step : 1.0f) / mass;
-    }
-
-    void OnPhysicsStep() override {
-        const Vector3 position = Object().Position();
-        Object().SetPosition({Vector2(position) + velocity * Time::Delta(), position.z});
-    }
+    // Moves, then finds the contacts of the circles on its object.
+    void OnPhysicsStep() override;
 
     // Units a second.
     Vector2 velocity{};
     // Above 0.
     float mass = 1;
+
+private:
+    void UpdateContacts();
+
+    // Own circle, other circle.
+    std::vector<std::pair<Ref<CircleCollider2D>, Ref<CircleCollider2D>>> touching;
 };
 
 } // namespace Engine

@@ -4,6 +4,7 @@
 
 #include "engine/core/Signal.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/scene/Behaviour.h"
 #include "framework/Brantel.h"
 
@@ -57,6 +58,56 @@ public:
 class TriggerExitListener : public TriggerEventListener {
 public:
     void OnContactEnd(Collider& other) override { TriggerAction(other); }
+};
+
+// The same in the plane.
+
+class CollisionEventListener2D : public Behaviour, public Contacts2D {
+public:
+    void Subscribe(const Action<CircleCollider2D&>& action) { CollisionAction2D.Add(action); }
+    void Unsubscribe(const Action<CircleCollider2D&>& action) { CollisionAction2D.Remove(action); }
+
+protected:
+    Signal<CircleCollider2D&> CollisionAction2D;
+};
+
+class CollisionEnterListener2D : public CollisionEventListener2D {
+public:
+    void OnCollisionEnter2D(CircleCollider2D& other) override { CollisionAction2D(other); }
+};
+
+class CollisionStayListener2D : public CollisionEventListener2D {
+public:
+    void OnCollisionStay2D(CircleCollider2D& other) override { CollisionAction2D(other); }
+};
+
+class CollisionExitListener2D : public CollisionEventListener2D {
+public:
+    void OnCollisionExit2D(CircleCollider2D& other) override { CollisionAction2D(other); }
+};
+
+class TriggerEventListener2D : public Behaviour, public Contacts2D {
+public:
+    void Subscribe(const Action<CircleCollider2D&>& action) { TriggerAction2D.Add(action); }
+    void Unsubscribe(const Action<CircleCollider2D&>& action) { TriggerAction2D.Remove(action); }
+
+protected:
+    Signal<CircleCollider2D&> TriggerAction2D;
+};
+
+class TriggerEnterListener2D : public TriggerEventListener2D {
+public:
+    void OnTriggerEnter2D(CircleCollider2D& other) override { TriggerAction2D(other); }
+};
+
+class TriggerStayListener2D : public TriggerEventListener2D {
+public:
+    void OnTriggerStay2D(CircleCollider2D& other) override { TriggerAction2D(other); }
+};
+
+class TriggerExitListener2D : public TriggerEventListener2D {
+public:
+    void OnTriggerExit2D(CircleCollider2D& other) override { TriggerAction2D(other); }
 };
 
 } // namespace Brantel::Scripts::Utilities
