@@ -14,6 +14,7 @@
 #include "framework/Scripts/Systems/SocialSystem/SocialManager.h"
 #include "framework/Scripts/Systems/UpgradesSystem/UpgradesManager.h"
 #include "framework/Scripts/Systems/VibrationSystem/VibrationManager.h"
+#include "game/Scripts/Game/DebugConsoleOptions.h"
 
 namespace Zorvek::Startup {
 
@@ -43,6 +44,12 @@ LaunchTable LaunchFunctions() {
     };
 }
 
+// What runs once the first scene has loaded.
+void OnFirstSceneLoaded(int) {
+    Engine::Scenes::OnLoaded.Remove(&OnFirstSceneLoaded);
+    Zorvek::Scripts::Game::DebugConsoleOptions::OnStartup();
+}
+
 } // namespace
 
 void RegisterContent() {
@@ -58,6 +65,7 @@ void StartManagers() {
 }
 
 void StartGame() {
+    Engine::Scenes::OnLoaded.Add(&OnFirstSceneLoaded);
     Engine::Scenes::Load(MenuScene);
 }
 

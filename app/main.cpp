@@ -7,6 +7,7 @@
 #include "platform/desktop/DesktopLoop.h"
 #include "platform/desktop/SilentSound.h"
 #include "platform/desktop/Window.h"
+#include "platform/services/LoggedDebugConsole.h"
 #include "platform/services/LoggedNotifications.h"
 #include "platform/services/RumbleHaptics.h"
 
@@ -33,8 +34,10 @@ int main() {
         Desktop::SilentSound sound;
         Services::RumbleHaptics haptics;
         Services::LoggedNotifications notifications;
+        Services::LoggedDebugConsole console;
         Haptics::SetCurrent(&haptics);
         LocalNotifications::SetCurrent(&notifications);
+        DebugConsole::SetCurrent(&console);
         Application::Start(device, sound);
         Zorvek::Startup::RegisterContent();
         Zorvek::Startup::StartManagers();

@@ -1,3 +1,4 @@
+#include "engine/services/DebugConsole.h"
 #include "engine/services/Haptics.h"
 #include "engine/services/LocalNotifications.h"
 
@@ -8,6 +9,7 @@ namespace Engine {
 namespace {
 Haptics* currentHaptics = nullptr;
 LocalNotifications* currentNotifications = nullptr;
+DebugConsole* currentConsole = nullptr;
 } // namespace
 
 Haptics& Haptics::Current() {
@@ -28,6 +30,16 @@ LocalNotifications& LocalNotifications::Current() {
 
 void LocalNotifications::SetCurrent(LocalNotifications* service) {
     currentNotifications = service;
+}
+
+DebugConsole& DebugConsole::Current() {
+    if (!currentConsole)
+        throw std::logic_error("there is no debug console: the application has not started");
+    return *currentConsole;
+}
+
+void DebugConsole::SetCurrent(DebugConsole* console) {
+    currentConsole = console;
 }
 
 } // namespace Engine

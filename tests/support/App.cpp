@@ -52,6 +52,7 @@ App::App(const PhoneSettings& settings) : device(settings) {
     });
     Haptics::SetCurrent(&haptics);
     LocalNotifications::SetCurrent(&notifications);
+    DebugConsole::SetCurrent(&console);
     Application::Start(device, sound);
     Startup::RegisterContent();
 }
@@ -60,6 +61,7 @@ App::~App() {
     Log::SetSink(nullptr);
     Haptics::SetCurrent(nullptr);
     LocalNotifications::SetCurrent(nullptr);
+    DebugConsole::SetCurrent(nullptr);
 }
 
 void App::StartManagers() {

@@ -70,6 +70,7 @@ public:
     RecordedSound sound;
     RecordedHaptics haptics;
     RecordedNotifications notifications;
+    RecordedDebugConsole console;
 
 private:
     struct LogLine {

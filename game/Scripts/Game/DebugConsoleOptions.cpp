@@ -14,7 +14,11 @@ DebugConsoleOptions& DebugConsoleOptions::Current() {
     return current;
 }
 
-std::vector<DebugConsoleOption> DebugConsoleOptions::Options() {
+void DebugConsoleOptions::OnStartup() {
+    DebugConsole::Current().AddOptionContainer(Current().Options());
+}
+
+std::vector<DebugOption> DebugConsoleOptions::Options() {
     return {
         {.category = "General", .label = "Reset Game (Requires Restart)", .sort = 0, .press = [this] { ResetGame(); }},
         {.category = "Money",

@@ -2,31 +2,20 @@
 // option has the console's category, label and sort order; number fields are read by the buttons beside them.
 #pragma once
 
+#include "engine/services/DebugConsole.h"
 #include "game/Zorvek.h"
 
-#include <functional>
-#include <string>
 #include <vector>
 
 namespace Zorvek::Scripts::Game {
 
-struct DebugConsoleOption {
-    std::string category;
-    std::string label;
-    // The console lists options by this, lowest first.
-    int sort = 0;
-    // A button's effect; empty for a number field.
-    std::function<void()> press;
-    // A number field's value.
-    std::function<long long()> read;
-    std::function<void(long long)> write;
-};
-
 class DebugConsoleOptions {
 public:
     static DebugConsoleOptions& Current();
+    // Hands the options to the console, once the first scene has loaded.
+    static void OnStartup();
 
-    std::vector<DebugConsoleOption> Options();
+    std::vector<DebugOption> Options();
 
     // Coins added by AddMoney.
     int MoneyAmount = 0;

@@ -1,5 +1,6 @@
 #include "game/Scripts/Game/DebugConsoleOptions.h"
 
+#include "app/Startup.h"
 #include "engine/Application.h"
 #include "engine/storage/Table.h"
 #include "framework/Scripts/Systems/CreativeSystem/LevelSetEvent.h"
@@ -17,9 +18,8 @@ using ::testing::Pair;
 using Tests::App;
 using Tests::Phone;
 
-DebugConsoleOption& Option(std::vector<DebugConsoleOption>& options, std::string_view category,
-                           std::string_view label) {
-    for (DebugConsoleOption& option : options) {
+DebugOption& Option(std::vector<DebugOption>& options, std::string_view category, std::string_view label) {
+    for (DebugOption& option : options) {
         if (option.category == category && option.label == label)
             return option;
     }
@@ -71,11 +71,21 @@ TEST(DebugConsoleOptions, AResetLeavesNoSavedKeyEvenThroughTheQuit) {
     phone.LaunchManagers([](App&) { EXPECT_EQ(GameCurrencyManager::CurrencyAmount(), 0); });
 }
 
-TEST(DebugConsoleOptions, AreListedInTheConsolesOrder) {
-    std::vector<int> sorts;
-    for (const DebugConsoleOption& option : DebugConsoleOptions::Current().Options())
-        sorts.push_back(option.sort);
-    EXPECT_TRUE(std::ranges::is_sorted(sorts));
+TEST(DebugConsoleOptions, ReachTheConsoleOnceTheFirstSceneHasLoaded) {
+    Phone phone;
+    phone.LaunchEngine([](App& app) {
+        app.StartManagers();
+        Startup::StartGame();
+        EXPECT_TRUE(app.console.containers.empty());
+        app.Step();
+        ASSERT_EQ(app.console.containers.size(), 1);
+        std::vector<int> sorts;
+        for (const DebugOption& option : app.console.containers[0])
+            sorts.push_back(option.sort);
+        EXPECT_TRUE(std::ranges::is_sorted(sorts));
+        app.LoadScene(1);
+        EXPECT_EQ(app.console.containers.size(), 1);
+    });
 }
 
 } // namespace
