@@ -5,6 +5,7 @@
 #include "framework/Scripts/Utilities/BrantelResourcesPaths.h"
 #include "framework/Scripts/Utilities/SettingsAsset.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Brantel::Scripts::Systems::PoolingSystem {
@@ -77,6 +78,9 @@ Component& PoolingManager::Take(const Template& original, SceneObject* parent) {
 void PoolingManager::Give(Component& clone, IPoolable& poolable) {
     clone.Object().Hide();
     Pool& pool = PoolOf(poolable.OriginalPrefab());
+    // A copy given back twice would otherwise wait twice and go out to two callers at once.
+    if (std::ranges::find(pool.Objects, Ref<Component>(clone)) != pool.Objects.end())
+        return;
     clone.Object().SetParent(*pool.PoolParent);
     pool.Objects.emplace_back(clone);
 }

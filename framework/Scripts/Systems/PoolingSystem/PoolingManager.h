@@ -44,7 +44,8 @@ public:
         return Placed(GetObject<T>(original, parent), position, rotation);
     }
 
-    // Hides the copy and puts it in the pool of its template, which is made when missing.
+    // Hides the copy and puts it in the pool of its template, which is made when missing. A copy already in its pool
+    // stays there once.
     template <Poolable T>
     static void ReturnObject(T& clone) {
         Give(clone, clone);

@@ -88,6 +88,13 @@ TEST(PoolingManager, ACopyTakenFromAnEmptyPoolGoesBackIntoIt) {
         // The same copy comes out again.
         EXPECT_EQ(&PoolingManager::GetObject<Coin>(CoinTemplate), &coin);
         EXPECT_EQ(PoolingManager::GetPoolSize(CoinTemplate), 0);
+
+        // Given back twice, it still goes out to one caller alone.
+        PoolingManager::ReturnObject(coin);
+        PoolingManager::ReturnObject(coin);
+        EXPECT_EQ(PoolingManager::GetPoolSize(CoinTemplate), 1);
+        EXPECT_EQ(&PoolingManager::GetObject<Coin>(CoinTemplate), &coin);
+        EXPECT_NE(&PoolingManager::GetObject<Coin>(CoinTemplate), &coin);
     });
 }
 
