@@ -122,8 +122,11 @@ TEST(LocalNotificationsManager, ARecordWithoutAPositiveFirstDelayIsSkipped) {
 TEST(LocalNotificationsManager, TheFirstUseSetsUpTheChannelAndClearsWhatAnEarlierRunLeft) {
     Phone phone;
     phone.LaunchManagers([](App& app) {
-        // Left by an earlier run, or by anything else in the app.
+        app.Step();
+        // Left by an earlier run, or by anything else in the app; a trip to the background before the first use keeps
+        // it.
         app.notifications.Schedule({.channelId = "other", .title = "Old"});
+        app.GoToBackground();
         app.ReturnToForeground();
         EXPECT_EQ(app.notifications.pending.size(), 1);
 
