@@ -2,10 +2,21 @@
 
 #include "engine/scene/Scenes.h"
 #include "framework/Scripts/Systems/BrantelCore.h"
+#include "framework/Scripts/Systems/CreativeSystem/CreativeManager.h"
+#include "framework/Scripts/Systems/CurrencySystem/GameCurrencyManager.h"
 #include "framework/Scripts/Systems/GraphicsManager.h"
+#include "framework/Scripts/Systems/InputSystem/InputManager.h"
+#include "framework/Scripts/Systems/OfflineSystem/OfflineManager.h"
+#include "framework/Scripts/Systems/PoolingSystem/PoolingManager.h"
 #include "framework/Scripts/Systems/PubSubSystem/PubSubManager.h"
+#include "framework/Scripts/Systems/RankingSystem/RankingManager.h"
+#include "framework/Scripts/Systems/ScoreSystem/ScoreManager.h"
+#include "framework/Scripts/Systems/SocialSystem/SocialManager.h"
+#include "framework/Scripts/Systems/UpgradesSystem/UpgradesManager.h"
+#include "framework/Scripts/Systems/VibrationSystem/VibrationManager.h"
 #include "game/Scripts/Game/Data/GameDataManager.h"
 #include "game/Scripts/Game/Data/LeaderBoardManager.h"
+#include "game/Scripts/Game/DebugConsoleOptions.h"
 
 namespace Zorvek::Startup {
 
@@ -24,8 +35,26 @@ LaunchTable LaunchFunctions() {
         {.manager = "LeaderBoardManager",
          .function = &LeaderBoardManager::Initialize,
          .Dependencies = {"GameDataManager"}},
+        {.manager = "VibrationManager", .function = &VibrationManager::Initialize, .Dependencies = {"PubSubManager"}},
+        {.manager = "UpgradesManager", .function = &UpgradesManager::Initialize, .Dependencies = {}},
+        {.manager = "SocialManager", .function = &SocialManager::Initialize, .Dependencies = {"ScoreManager"}},
+        {.manager = "ScoreManager", .function = &ScoreManager::Initialize, .Dependencies = {"PubSubManager"}},
+        {.manager = "RankingManager", .function = &RankingManager::Initialize, .Dependencies = {"PubSubManager"}},
         {.manager = "PubSubManager", .function = &PubSubManager::Initialize, .Dependencies = {}},
+        {.manager = "PoolingManager", .function = &PoolingManager::Initialize, .Dependencies = {}},
+        {.manager = "OfflineManager", .function = &OfflineManager::Initialize, .Dependencies = {"PubSubManager"}},
+        {.manager = "InputManager", .function = &InputManager::Initialize, .Dependencies = {}},
+        {.manager = "GameCurrencyManager",
+         .function = &GameCurrencyManager::Initialize,
+         .Dependencies = {"PubSubManager", "OfflineManager"}},
+        {.manager = "CreativeManager", .function = &CreativeManager::Initialize, .Dependencies = {"InputManager"}},
     };
+}
+
+// What runs once the first scene has loaded.
+void OnFirstSceneLoaded(int) {
+    Engine::Scenes::OnLoaded.Remove(&OnFirstSceneLoaded);
+    Zorvek::Scripts::Game::DebugConsoleOptions::OnStartup();
 }
 
 } // namespace
@@ -43,6 +72,7 @@ void StartManagers() {
 }
 
 void StartGame() {
+    Engine::Scenes::OnLoaded.Add(&OnFirstSceneLoaded);
     Engine::Scenes::Load(MenuScene);
 }
 

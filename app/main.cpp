@@ -7,6 +7,9 @@
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopLoop.h"
 #include "platform/desktop/Window.h"
+#include "platform/services/LoggedDebugConsole.h"
+#include "platform/services/LoggedNotifications.h"
+#include "platform/services/RumbleHaptics.h"
 
 #include <fmt/core.h>
 
@@ -30,6 +33,12 @@ int main() {
         Desktop::CatchStopSignals();
         Desktop::Window window;
         Desktop::DesktopDevice device(window);
+        Services::RumbleHaptics haptics;
+        Services::LoggedNotifications notifications;
+        Services::LoggedDebugConsole console;
+        Haptics::SetCurrent(&haptics);
+        LocalNotifications::SetCurrent(&notifications);
+        DebugConsole::SetCurrent(&console);
         Application::Start(device);
         const std::unique_ptr<SoundOutput> sound = MakeSoundOutput();
         SoundOutput::SetCurrent(sound.get());

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace Zorvek::Tests {
 
@@ -49,6 +50,9 @@ App::App(const PhoneSettings& settings) : device(settings) {
             std::fprintf(stderr, "%s: %.*s\n", level == Log::Level::Error ? "error" : "warning",
                          static_cast<int>(text.size()), text.data());
     });
+    Haptics::SetCurrent(&haptics);
+    LocalNotifications::SetCurrent(&notifications);
+    DebugConsole::SetCurrent(&console);
     Application::Start(device);
     SoundOutput::SetCurrent(&sound);
     Startup::RegisterContent();
@@ -56,6 +60,9 @@ App::App(const PhoneSettings& settings) : device(settings) {
 
 App::~App() {
     Log::SetSink(nullptr);
+    Haptics::SetCurrent(nullptr);
+    LocalNotifications::SetCurrent(nullptr);
+    DebugConsole::SetCurrent(nullptr);
 }
 
 void App::StartManagers() {
@@ -159,6 +166,12 @@ void App::ReturnToForeground() {
     device.Send(PauseEvent{false});
     device.Send(FocusEvent{true});
     Step();
+}
+
+void App::Kill() {
+    FailOnUnexpectedErrors();
+    std::fflush(nullptr);
+    _exit(testing::Test::HasFailure() ? 1 : 0);
 }
 
 SceneObject* App::Find(std::string_view path) const {

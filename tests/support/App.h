@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Scenes.h"
 #include "game/Zorvek.h"
+#include "tests/support/RecordedServices.h"
 #include "tests/support/RecordedSound.h"
 #include "tests/support/TestDevice.h"
 
@@ -50,6 +51,9 @@ public:
     // The loss of focus and the pause, or the reverse, as a phone reports them.
     void GoToBackground();
     void ReturnToForeground();
+    // Ends the process at once, as a phone that kills the app: only what the frames so far committed is kept. The
+    // launch's expectations and logged errors count as at its end.
+    [[noreturn]] void Kill();
 
     // The first active object of that name, or null. "Pause/Yes" is a Yes anywhere under a Pause.
     SceneObject* Find(std::string_view path) const;
@@ -64,6 +68,9 @@ public:
 
     TestDevice device;
     RecordedSound sound;
+    RecordedHaptics haptics;
+    RecordedNotifications notifications;
+    RecordedDebugConsole console;
 
 private:
     struct LogLine {

@@ -1,17 +1,51 @@
 #include "framework/Scripts/Systems/CurrencySystem/GameCurrencyManager.h"
 
+#include "engine/core/Format.h"
+#include "framework/Scripts/Systems/OfflineSystem/OfflineManager.h"
+#include "framework/Scripts/Systems/SaveSystem/BrantelSaveKeys.h"
+#include "framework/Scripts/Systems/SaveSystem/SaveManager.h"
+#include "framework/Scripts/Utilities/BrantelResourcesPaths.h"
+#include "framework/Scripts/Utilities/SettingsAsset.h"
+
 #include <algorithm>
+#include <cmath>
 
 namespace Brantel::Scripts::Systems::CurrencySystem {
 
-void GameCurrencyManager::SetCurrencyAmount(float amount) {
-    amount = std::max(amount, 0.0f);
-    float delta = amount - currencyAmount;
+void GameCurrencyManager::Initialize() {
+    settings = LoadSettingsAsset<GameCurrencySettings>(BrantelResourcesPaths::GameCurrencySystemSettings);
+    currencyMultiplier = 1;
+    currencyAmount = SaveManager::Load(BrantelSaveKeys::CurrencyAmount, 0.0f);
+    OfflineManager::OnGoToOffline.Add(&SaveCurrencyAmount);
+}
+
+void GameCurrencyManager::SetCurrencyAmount(float value) {
+    value = std::max(value, 0.0f);
+    float delta = value - currencyAmount;
     if (delta > 0)
-        delta *= CurrencyMultiplier;
-    SessionCurrencyAmount += delta;
+        delta *= currencyMultiplier;
+    sessionCurrencyAmount += delta;
     currencyAmount += delta;
+    // Whatever the coins came from or went on is saved at once by its owner; the balance has to keep up with it.
+    SaveCurrencyAmount();
     OnGameCurrencyChange(currencyAmount, delta);
+}
+
+void GameCurrencyManager::SaveCurrencyAmount() {
+    SaveManager::Save(BrantelSaveKeys::CurrencyAmount, currencyAmount);
+}
+
+std::string GameCurrencyManager::GetDisplayString(float number) {
+    displayString = number >= 0.1f && number < 1 ? FormatFixed(number, 1) : FormatFixed(number, 0);
+    const auto& units = settings.DisplaySettings();
+    const auto unit = std::find_if(units.rbegin(), units.rend(),
+                                   [number](const CurrencyDisplaySettings& entry) { return entry.Amount() <= number; });
+    if (unit != units.rend() && unit->Amount() > 0) {
+        // Tenths of the unit, cut rather than rounded, so 1999 shows as 1.9K and never as 2.0K.
+        const double tenths = std::trunc(static_cast<double>(number) * 10 / unit->Amount());
+        displayString = FormatFixed(tenths / 10, 1) + unit->Suffix();
+    }
+    return displayString;
 }
 
 } // namespace Brantel::Scripts::Systems::CurrencySystem

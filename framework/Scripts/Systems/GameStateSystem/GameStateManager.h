@@ -1,9 +1,11 @@
-// The one state of the app, and the notice of each change.
+// The one state the whole app is in, from the menu through a level to its end, and the notice of each change.
 #pragma once
 
 #include "engine/core/EnumNames.h"
 #include "engine/core/Signal.h"
 #include "framework/Brantel.h"
+
+#include <array>
 
 namespace Brantel::Scripts::Systems::GameStateSystem {
 
@@ -15,13 +17,15 @@ constexpr auto NamesOf(GameState) {
 
 class GameStateManager {
 public:
+    // Every process starts in None; the state is never saved.
     static GameState CurrentState() { return currentState; }
-    // Setting the state it already has raises nothing.
+    // A change, and only a change, is announced, inside this call: a handler that sets another state nests its
+    // notice in this one.
     static void SetCurrentState(GameState state) {
         if (state == currentState)
             return;
         currentState = state;
-        OnGameStateChange(state);
+        OnGameStateChange(currentState);
     }
 
     static inline Signal<GameState> OnGameStateChange;

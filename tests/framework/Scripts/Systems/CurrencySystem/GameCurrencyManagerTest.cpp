@@ -1,35 +1,122 @@
 #include "framework/Scripts/Systems/CurrencySystem/GameCurrencyManager.h"
 
+#include "framework/Scripts/Systems/SaveSystem/BrantelSaveKeys.h"
+#include "framework/Scripts/Systems/SaveSystem/SaveManager.h"
 #include "tests/support/Phone.h"
 
-namespace Zorvek::Tests {
+namespace Brantel::Scripts::Systems::CurrencySystem {
 namespace {
 
-using testing::ElementsAre;
-using testing::Pair;
+using ::testing::ElementsAre;
+using ::testing::Pair;
+using Zorvek::Tests::App;
+using Zorvek::Tests::Phone;
 
-TEST(GameCurrencyManager, AChangeIsAnnouncedWithItsDeltaAndTheBalanceNeverFallsBelowZero) {
+std::vector<std::pair<float, float>> notices;
+
+void Listen() {
+    notices.clear();
+    GameCurrencyManager::OnGameCurrencyChange.Add(
+        [](float amount, float delta) { notices.emplace_back(amount, delta); });
+}
+
+struct Change {
+    const char* name;
+    float multiplier;
+    float target;
+    float balance;
+    float delta;
+};
+
+class CurrencyChange : public testing::TestWithParam<Change> {};
+
+TEST_P(CurrencyChange, FromAHundred) {
     Phone phone;
-    phone.LaunchEngine([](App&) {
+    phone.LaunchManagers([](App&) {
         GameCurrencyManager::SetCurrencyAmount(100);
-        std::vector<std::pair<float, float>> heard;
-        GameCurrencyManager::OnGameCurrencyChange.Add(
-            [&heard](float amount, float delta) { heard.emplace_back(amount, delta); });
-        GameCurrencyManager::SetCurrencyAmount(250);
-        GameCurrencyManager::SetCurrencyAmount(250);
-        GameCurrencyManager::SetCurrencyAmount(-50);
-        EXPECT_THAT(heard, ElementsAre(Pair(250, 150), Pair(250, 0), Pair(0, -250)));
-        EXPECT_EQ(GameCurrencyManager::SessionCurrencyAmount, 0);
+        const float sessionBefore = GameCurrencyManager::SessionCurrencyAmount();
+        GameCurrencyManager::SetCurrencyMultiplier(GetParam().multiplier);
+        Listen();
 
-        GameCurrencyManager::CurrencyMultiplier = 2;
-        // Only gains are multiplied.
-        GameCurrencyManager::SetCurrencyAmount(10);
-        EXPECT_EQ(GameCurrencyManager::CurrencyAmount(), 20);
-        GameCurrencyManager::SetCurrencyAmount(5);
-        EXPECT_EQ(GameCurrencyManager::CurrencyAmount(), 5);
-        EXPECT_EQ(GameCurrencyManager::SessionCurrencyAmount, 5);
+        GameCurrencyManager::SetCurrencyAmount(GetParam().target);
+
+        EXPECT_FLOAT_EQ(GameCurrencyManager::CurrencyAmount(), GetParam().balance);
+        EXPECT_FLOAT_EQ(GameCurrencyManager::SessionCurrencyAmount() - sessionBefore, GetParam().delta);
+        EXPECT_THAT(notices, ElementsAre(Pair(GetParam().balance, GetParam().delta)));
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CurrencyChange,
+                         testing::Values(Change{"Gain", 1, 250, 250, 150}, Change{"GainMultiplied", 2, 250, 400, 300},
+                                         Change{"SpendingIsNotMultiplied", 2, 40, 40, -60},
+                                         Change{"OverspendingEmpties", 1, -50, 0, -100},
+                                         Change{"NoChangeIsStillAnnounced", 1, 100, 100, 0}),
+                         [](const testing::TestParamInfo<Change>& info) { return std::string(info.param.name); });
+
+TEST(GameCurrencyManager, ARestartAfterAKillSeesEveryChange) {
+    Phone phone;
+    phone.LaunchManagers([](App& app) {
+        EXPECT_EQ(GameCurrencyManager::CurrencyAmount(), 0);
+        EXPECT_EQ(GameCurrencyManager::CurrencyMultiplier(), 1);
+        GameCurrencyManager::SetCurrencyAmount(120);
+        app.Step();
+        app.Kill();
+    });
+    phone.LaunchManagers([](App& app) {
+        EXPECT_EQ(GameCurrencyManager::CurrencyAmount(), 120);
+        EXPECT_EQ(GameCurrencyManager::SessionCurrencyAmount(), 0);
+        // A purchase: what was bought is saved by its owner in the same frame as the price.
+        GameCurrencyManager::SetCurrencyAmount(GameCurrencyManager::CurrencyAmount() - 90);
+        SaveManager::Save("UnlockedPanda", true);
+        app.Step();
+        app.Kill();
+    });
+    phone.LaunchManagers([](App&) {
+        EXPECT_EQ(GameCurrencyManager::CurrencyAmount(), 30);
+        EXPECT_TRUE(SaveManager::Load("UnlockedPanda", false));
+    });
+}
+
+TEST(GameCurrencyManager, GoingOfflineSavesTheBalanceAsWell) {
+    Phone phone;
+    phone.LaunchManagers([](App& app) {
+        app.Step();
+        GameCurrencyManager::SetCurrencyAmount(75);
+        SaveManager::Delete(BrantelSaveKeys::CurrencyAmount);
+        app.GoToBackground();
+        EXPECT_EQ(SaveManager::Load(BrantelSaveKeys::CurrencyAmount, 0.0f), 75);
+    });
+}
+
+struct Display {
+    float number;
+    const char* text;
+};
+
+TEST(GameCurrencyManager, ShortensLargeAmountsByTheUnitsOfItsSettings) {
+    Phone phone;
+    phone.ReplaceResource("Game Currency System/Settings.json", R"({"currencyDisplaySettings": [
+        {"suffix": "K", "amount": 1000}, {"suffix": "M", "amount": 1000000}]})");
+    phone.LaunchManagers([](App&) {
+        for (const Display& display : {Display{999, "999"}, Display{1550, "1.5K"}, Display{1999, "1.9K"},
+                                       Display{0.5f, "0.5"}, Display{0.05f, "0"}, Display{2.5f, "3"},
+                                       Display{2500000, "2.5M"}, Display{1000, "1.0K"}, Display{0, "0"}}) {
+            EXPECT_EQ(GameCurrencyManager::GetDisplayString(display.number), display.text) << display.number;
+            EXPECT_EQ(GameCurrencyManager::DisplayString(), display.text);
+        }
+    });
+}
+
+TEST(GameCurrencyManager, WithoutItsSettingsItSaysSoShowsPlainNumbersAndKeepsTheBalance) {
+    Phone phone;
+    phone.LaunchManagers([](App&) { GameCurrencyManager::SetCurrencyAmount(42); });
+    phone.RemoveResource("Game Currency System");
+    phone.LaunchManagers([](App& app) {
+        EXPECT_EQ(app.TimesLogged("\"Game Currency System/Settings\" is missing"), 1);
+        EXPECT_EQ(GameCurrencyManager::CurrencyAmount(), 42);
+        EXPECT_EQ(GameCurrencyManager::GetDisplayString(1550), "1550");
     });
 }
 
 } // namespace
-} // namespace Zorvek::Tests
+} // namespace Brantel::Scripts::Systems::CurrencySystem

@@ -2,23 +2,48 @@
 
 #include "tests/support/Phone.h"
 
-namespace Zorvek::Tests {
+namespace Brantel::Scripts::Systems::GameStateSystem {
 namespace {
 
-using testing::ElementsAre;
+using ::testing::ElementsAre;
+using Zorvek::Tests::App;
+using Zorvek::Tests::Phone;
 
-TEST(GameStateManager, AnnouncesEachChangeButNotTheStateItAlreadyHas) {
+TEST(GameStateManager, AnnouncesEachChangeOnceAndNothingForTheSameState) {
     Phone phone;
-    phone.LaunchEngine([](App&) {
+    phone.LaunchManagers([](App&) {
+        static std::vector<GameState> heard;
         EXPECT_EQ(GameStateManager::CurrentState(), GameState::None);
-        std::vector<GameState> heard;
-        GameStateManager::OnGameStateChange.Add([&heard](GameState state) { heard.push_back(state); });
-        for (const GameState state : {GameState::None, GameState::Game, GameState::Game, GameState::GamePause})
-            GameStateManager::SetCurrentState(state);
-        EXPECT_THAT(heard, ElementsAre(GameState::Game, GameState::GamePause));
-        EXPECT_EQ(GameStateManager::CurrentState(), GameState::GamePause);
+        GameStateManager::OnGameStateChange.Add([](GameState state) { heard.push_back(state); });
+
+        GameStateManager::SetCurrentState(GameState::Game);
+        GameStateManager::SetCurrentState(GameState::Game);
+        GameStateManager::SetCurrentState(GameState::GamePause);
+        GameStateManager::SetCurrentState(GameState::None);
+
+        EXPECT_THAT(heard, ElementsAre(GameState::Game, GameState::GamePause, GameState::None));
+    });
+}
+
+TEST(GameStateManager, AHandlerThatChangesTheStateNestsItsNotice) {
+    Phone phone;
+    phone.LaunchManagers([](App&) {
+        static std::vector<std::string> heard;
+        GameStateManager::OnGameStateChange.Add([](GameState state) {
+            heard.push_back("first hears " + NameOf(state));
+            if (state == GameState::LevelFailed)
+                GameStateManager::SetCurrentState(GameState::Menu);
+        });
+        GameStateManager::OnGameStateChange.Add([](GameState state) {
+            heard.push_back("second hears " + NameOf(state) + " in " + NameOf(GameStateManager::CurrentState()));
+        });
+
+        GameStateManager::SetCurrentState(GameState::LevelFailed);
+
+        EXPECT_THAT(heard, ElementsAre("first hears LevelFailed", "first hears Menu", "second hears Menu in Menu",
+                                       "second hears LevelFailed in Menu"));
     });
 }
 
 } // namespace
-} // namespace Zorvek::Tests
+} // namespace Brantel::Scripts::Systems::GameStateSystem

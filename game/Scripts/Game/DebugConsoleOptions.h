@@ -1,0 +1,33 @@
+// What testers can do from the debug console: add coins, send the menu to a level, and wipe the saved game. Each
+// option has the console's category, label and sort order; number fields are read by the buttons beside them.
+#pragma once
+
+#include "engine/services/DebugConsole.h"
+#include "game/Zorvek.h"
+
+#include <vector>
+
+namespace Zorvek::Scripts::Game {
+
+class DebugConsoleOptions {
+public:
+    static DebugConsoleOptions& Current();
+    // Hands the options to the console, once the first scene has loaded.
+    static void OnStartup();
+
+    std::vector<DebugOption> Options();
+
+    // Coins added by AddMoney.
+    int MoneyAmount = 0;
+    // The level sent by SetLevel.
+    unsigned Level = 0;
+
+    // Adds MoneyAmount through the balance's own rules: a gain is multiplied, and every change is announced.
+    void AddMoney();
+    // Publishes a LevelSetEvent with Level on the bus, for the menu.
+    void SetLevel();
+    // Deletes every saved key and quits: the next start is a first launch.
+    void ResetGame();
+};
+
+} // namespace Zorvek::Scripts::Game
