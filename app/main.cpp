@@ -1,6 +1,7 @@
 // The game on a desktop. It takes no arguments and reads no configuration: what it needs, it asks of the machine.
 #include "app/Startup.h"
 #include "engine/Application.h"
+#include "engine/render/Renderer.h"
 #include "engine/resources/Data.h"
 #include "engine/storage/Table.h"
 #include "platform/desktop/DesktopDevice.h"
@@ -27,14 +28,17 @@ int main() {
     try {
         Desktop::CatchStopSignals();
         Desktop::Window window;
+        Renderer renderer;
         Desktop::DesktopDevice device(window);
         Desktop::SilentSound sound;
         Application::Start(device, sound);
         Zorvek::Startup::RegisterContent();
         Zorvek::Startup::StartManagers();
         Zorvek::Startup::StartGame();
-        return Desktop::RunLoop(device, window);
+        return Desktop::RunLoop(device, window, renderer);
     } catch (const Desktop::DesktopError& error) {
+        return Fail(error.what());
+    } catch (const RenderError& error) {
         return Fail(error.what());
     } catch (const StoreError& error) {
         return Fail(fmt::format("Zorvek cannot open its saved progress: {}", error.what()));
