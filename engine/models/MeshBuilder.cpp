@@ -52,6 +52,26 @@ void MeshBuilder::Facet(std::size_t firstIndex) {
     }
 }
 
+MeshBuilder& MeshBuilder::AddBox(Vector3 center, Vector3 size, Surface surface) {
+    const Vector3 half = size * 0.5f;
+    for (int axis = 0; axis < 3; ++axis) {
+        for (const float side : {-1.0f, 1.0f}) {
+            Vector3 normal{};
+            normal[axis] = side;
+            const Vector3 u = axis == 1 ? World::Right : World::Up;
+            const Vector3 w = glm::cross(normal, u);
+            const Vector3 middle = center + normal * half;
+            const auto corner = [&](float a, float b) {
+                const Vector3 offset = u * a * glm::dot(glm::abs(u), half) + w * b * glm::dot(glm::abs(w), half);
+                mesh.vertices.push_back({middle + offset, normal, surface.color, surface.gloss});
+                return static_cast<std::uint32_t>(mesh.vertices.size() - 1);
+            };
+            AddQuad(corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1));
+        }
+    }
+    return *this;
+}
+
 MeshBuilder& MeshBuilder::AddEllipsoid(Vector3 center, Vector3 radii, Surface surface, int rings, int sectors) {
     const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
     const std::size_t firstIndex = mesh.indices.size();
@@ -161,8 +181,8 @@ MeshBuilder& MeshBuilder::AddTurned(Vector3 center, const std::function<float(fl
     const auto pointAt = [&](std::size_t step, int sector) {
         const float degrees = 360.0f * static_cast<float>(sector % sectors) / static_cast<float>(sectors);
         const float radius = outline(degrees) * profile[step].share;
-        return center + Vector3(std::sin(Radians(degrees)) * radius, profile[step].height,
-                                std::cos(Radians(degrees)) * radius);
+        return center +
+               Vector3(std::sin(Radians(degrees)) * radius, profile[step].height, std::cos(Radians(degrees)) * radius);
     };
     for (std::size_t step = 0; step < profile.size(); ++step) {
         for (int sector = 0; sector <= sectors; ++sector) {

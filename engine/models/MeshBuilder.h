@@ -18,6 +18,8 @@ public:
         bool isFaceted = false;
     };
 
+    // Faceted; a side of zero leaves a flat panel, seen from both of its faces.
+    MeshBuilder& AddBox(Vector3 center, Vector3 size, Surface surface);
     // `rings` from pole to pole and `sectors` round the middle.
     MeshBuilder& AddEllipsoid(Vector3 center, Vector3 radii, Surface surface, int rings = 8, int sectors = 12);
     // Its base on the plane through `base` across `axis`, its tip `height` along it.

@@ -138,8 +138,8 @@ DrawList Gather(const View& view) {
         const MeshRenderer& renderer = *item.renderer;
         const Material& material = renderer.Material();
         if (list.draws.empty() || !SameDraw(list.draws.back(), item)) {
-            list.draws.push_back({renderer.Mesh(), material.shading, renderer.AsSkinned() != nullptr,
-                                  item.isBlended, static_cast<int>(list.instances.size()), 0});
+            list.draws.push_back({renderer.Mesh(), material.shading, renderer.AsSkinned() != nullptr, item.isBlended,
+                                  static_cast<int>(list.instances.size()), 0});
         }
         ++list.draws.back().instanceCount;
 

@@ -17,8 +17,8 @@ const void* At(std::size_t offset) {
 }
 
 GpuMesh Upload(const MeshPtr& mesh) {
-    GpuMesh gpu{mesh, Gl::MakeVertexArray(), Gl::MakeBuffer(), Gl::MakeBuffer(),
-                static_cast<GLsizei>(mesh->indices.size()), 0};
+    GpuMesh gpu{
+        mesh, Gl::MakeVertexArray(), Gl::MakeBuffer(), Gl::MakeBuffer(), static_cast<GLsizei>(mesh->indices.size()), 0};
     glBindVertexArray(gpu.vertexArray.Id());
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices.Id());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->vertices.size() * sizeof(Vertex)),

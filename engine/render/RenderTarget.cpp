@@ -14,8 +14,8 @@ void RequireComplete(const char* what) {
 } // namespace
 
 RenderTarget::RenderTarget(Pixels size, int samples)
-    : size(glm::max(size, Pixels(1))), samples(samples), texture(Gl::MakeTexture()),
-      resolved(Gl::MakeFramebuffer()), depth(Gl::MakeRenderbuffer()) {
+    : size(glm::max(size, Pixels(1))), samples(samples), texture(Gl::MakeTexture()), resolved(Gl::MakeFramebuffer()),
+      depth(Gl::MakeRenderbuffer()) {
     glBindTexture(GL_TEXTURE_2D, texture.Id());
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, this->size.x, this->size.y);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);

@@ -144,13 +144,15 @@ void main() {}
 } // namespace
 
 std::string Vertex(bool isSkinned, bool isForShadows) {
-    return fmt::format("#version 300 es\nprecision highp float;\nprecision highp int;\n#define SKINNED {}\n#define SHADOW_PASS {}\n"
-                       "#define BONE_TEXTURE_WIDTH {}\n{}",
-                       isSkinned ? 1 : 0, isForShadows ? 1 : 0, BoneTextureWidth, VertexBody);
+    return fmt::format(
+        "#version 300 es\nprecision highp float;\nprecision highp int;\n#define SKINNED {}\n#define SHADOW_PASS {}\n"
+        "#define BONE_TEXTURE_WIDTH {}\n{}",
+        isSkinned ? 1 : 0, isForShadows ? 1 : 0, BoneTextureWidth, VertexBody);
 }
 
 std::string Fragment(bool isForShadows) {
-    return fmt::format("#version 300 es\nprecision highp float;\nprecision highp int;\n{}", isForShadows ? DepthFragment : ColorFragment);
+    return fmt::format("#version 300 es\nprecision highp float;\nprecision highp int;\n{}",
+                       isForShadows ? DepthFragment : ColorFragment);
 }
 
 } // namespace Engine::Shaders

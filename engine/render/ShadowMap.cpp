@@ -71,8 +71,8 @@ void ShadowMap::Fit(const Camera& camera, float aspect, Vector3 sunForward) {
     const float texel = 2 * radius / Size;
     middle.x = std::floor(middle.x / texel) * texel;
     middle.y = std::floor(middle.y / texel) * texel;
-    const Matrix box = glm::orthoLH_NO(middle.x - radius, middle.x + radius, middle.y - radius,
-                                              middle.y + radius, middle.z - radius - CasterReach, middle.z + radius);
+    const Matrix box = glm::orthoLH_NO(middle.x - radius, middle.x + radius, middle.y - radius, middle.y + radius,
+                                       middle.z - radius - CasterReach, middle.z + radius);
     viewProjection = box * view;
     lightPosition = center - forward * (radius + CasterReach);
     normalOffset = texel * 1.5f;
