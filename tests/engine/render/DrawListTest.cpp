@@ -46,17 +46,19 @@ TEST_F(DrawListTest, CullsWhatLiesOutsideTheView) {
         bool isSeen;
     };
     const Case cases[] = {
-        {{0, 0, 10}, true},   {{0, 0, -10}, false}, {{0, 0, 60}, false}, {{0, 0, 0.2f}, false},
-        {{30, 0, 10}, false}, {{0, 30, 10}, false}, {{0, 3.7f, 10}, true}, // its lower half pokes into the top
-        {{0, 0, 50.4f}, true},                                            // it reaches back over the far plane
+        {{0, 0, 10}, true},    {{0, 0, -10}, false}, {{0, 0, 60}, false},   {{0, 0, 0.2f}, false},
+        {{30, 0, 10}, false},  {{0, 30, 10}, false}, {{0, 3.7f, 10}, true}, // its lower half pokes into the top
+        {{0, 0, 50.4f}, true},                                              // it reaches back over the far plane
     };
     for (const Case& test : cases) {
         root = std::make_unique<SceneObject>("Scene");
         const Camera& eye = Look({}, World::Forward, settings);
         Show(Cube(), test.position);
         const DrawList list = Seen(eye);
-        EXPECT_EQ(list.instances.size(), test.isSeen ? 1u : 0u) << test.position.x << " " << test.position.y << " " << test.position.z;
-        EXPECT_EQ(list.culledCount, test.isSeen ? 0 : 1) << test.position.x << " " << test.position.y << " " << test.position.z;
+        EXPECT_EQ(list.instances.size(), test.isSeen ? 1u : 0u)
+            << test.position.x << " " << test.position.y << " " << test.position.z;
+        EXPECT_EQ(list.culledCount, test.isSeen ? 0 : 1)
+            << test.position.x << " " << test.position.y << " " << test.position.z;
     }
 }
 
@@ -100,8 +102,8 @@ TEST_F(DrawListTest, CameraSeesOnlyItsLayersAndTheSunOnlyWhatCastsShadows) {
     Show(cube, {-1, 0, 0}, {.color = Colors::White.WithAlpha(0.5f)});
 
     EXPECT_EQ(Seen(camera).instances.size(), 4u);
-    View fromSun{camera.ProjectionMatrix(1) * camera.ViewMatrix(), {0, 10, -10}, World::Forward,
-                 camera.settings.layers, true};
+    View fromSun{
+        camera.ProjectionMatrix(1) * camera.ViewMatrix(), {0, 10, -10}, World::Forward, camera.settings.layers, true};
     const DrawList casters = Gather(fromSun);
     // The see-through one still casts, and nothing is blended into a shadow map.
     EXPECT_EQ(casters.instances.size(), 2u);

@@ -1,5 +1,5 @@
-#include "engine/device/Screen.h"
 #include "engine/render/Renderer.h"
+#include "engine/device/Screen.h"
 #include "platform/desktop/Window.h"
 #include "tests/engine/render/RenderScene.h"
 #include "tests/support/TestDevice.h"
