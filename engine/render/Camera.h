@@ -22,10 +22,10 @@ public:
 
     explicit Camera(Settings settings) : settings(settings) {}
 
-    // The live camera that draws to the screen, the first made of them; null when there is none.
+    // The live camera that draws to the screen, the first of them to go live; null when there is none.
     static Camera* Main();
 
-    // Width over height of what it draws into: its picture, or the screen.
+    // Width over height of what it draws into: its picture, or the screen (its picture's while there is no device).
     float Aspect() const;
     // From the world into the camera's own space, where it looks along +z with y up; its object's scale is ignored.
     Matrix ViewMatrix() const;
