@@ -221,6 +221,12 @@ MeshBuilder& MeshBuilder::Transform(std::size_t mark, const Matrix& matrix) {
         vertex.position = Vector3(matrix * glm::vec4(vertex.position, 1));
         vertex.normal = Normalized(normals * vertex.normal);
     }
+    if (glm::determinant(glm::mat3(matrix)) < 0) {
+        for (std::size_t index = 0; index + 2 < mesh.indices.size(); index += 3) {
+            if (mesh.indices[index] >= mark)
+                std::swap(mesh.indices[index + 1], mesh.indices[index + 2]);
+        }
+    }
     return *this;
 }
 

@@ -45,7 +45,8 @@ public:
     MeshBuilder& AddTurned(Vector3 center, const std::function<float(float)>& outline,
                            std::span<const ProfileStep> profile, int sectors = 48, float gloss = 0);
 
-    // Moves, turns and scales what has been added since `mark` (a vertex count from VertexCount()).
+    // Moves, turns and scales what has been added since `mark` (a vertex count from VertexCount()). A mirroring
+    // matrix rewinds the triangles, so that they still face outward.
     MeshBuilder& Transform(std::size_t mark, const Matrix& matrix);
     std::size_t VertexCount() const { return mesh.vertices.size(); }
 

@@ -6,7 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
-#include "platform/desktop/Window.h"
+#include "tests/engine/render/OffscreenDrawing.h"
 #include "tests/support/TestDevice.h"
 
 #include <fmt/core.h>
@@ -233,8 +233,8 @@ TEST_F(IslandScreenshot, TropicalIslandWithASnakeAndFruit) {
     device.screenSize = PictureSize;
     Device::SetCurrent(&device);
     Screen::qualityLevel = 1;
-    Desktop::Window window(PictureSize);
-    Renderer renderer;
+    Testing::OffscreenDrawing drawing(PictureSize);
+    Renderer& renderer = drawing.renderer;
 
     Put(MeshBuilder().AddBox({}, {400, 0, 400}, {.color = Sea}).Build(), {0, -0.03f, 0});
     Put(IslandMesh(), {});

@@ -1,6 +1,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/device/Screen.h"
-#include "platform/desktop/Window.h"
+#include "tests/engine/render/OffscreenDrawing.h"
 #include "tests/engine/render/RenderScene.h"
 #include "tests/support/TestDevice.h"
 
@@ -15,14 +15,8 @@ constexpr Pixels ScreenSize{72, 128};
 
 class RendererTest : public RenderScene {
 protected:
-    static void SetUpTestSuite() {
-        window = std::make_unique<Desktop::Window>(ScreenSize);
-        renderer = std::make_unique<Renderer>();
-    }
-    static void TearDownTestSuite() {
-        renderer.reset();
-        window.reset();
-    }
+    static void SetUpTestSuite() { drawing = std::make_unique<OffscreenDrawing>(ScreenSize); }
+    static void TearDownTestSuite() { drawing.reset(); }
     // Cameras that draw to the screen take their shape from the device's.
     void SetUp() override {
         device.screenSize = ScreenSize;
@@ -46,8 +40,8 @@ protected:
     }
 
     Zorvek::Tests::TestDevice device;
-    static inline std::unique_ptr<Desktop::Window> window;
-    static inline std::unique_ptr<Renderer> renderer;
+    static inline std::unique_ptr<OffscreenDrawing> drawing;
+    Renderer* const renderer = &drawing->renderer;
 };
 
 void ExpectColorNear(Color actual, Color expected, float tolerance = 2.5f / 255) {
