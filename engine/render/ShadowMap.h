@@ -12,7 +12,7 @@ class Camera;
 class ShadowMap {
 public:
     // Texels on a side.
-    static constexpr int Size = 2048;
+    static constexpr int Size = 1024;
     // Shadows are drawn this far in front of the camera, in units; a level's view reaches about 30.
     static constexpr float ViewDistance = 45;
 

@@ -283,15 +283,18 @@ TEST_F(IslandScreenshot, TropicalIslandWithASnakeAndFruit) {
     eye.SetForward(forward);
     eye.Add<Camera>(Camera::Settings{.background = Sea});
 
+    // The first frame uploads the meshes; the time is that of the frames after it.
+    constexpr int TimedFrames = 10;
     renderer.Draw(PictureSize);
     const auto start = std::chrono::steady_clock::now();
-    renderer.Draw(PictureSize);
-    const auto took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start);
+    for (int frame = 0; frame < TimedFrames; ++frame)
+        renderer.Draw(PictureSize);
+    const auto took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start) / TimedFrames;
     SavePng(renderer.CaptureScreen(), "island.png");
 
     const FrameStats& stats = renderer.Stats();
-    fmt::print("island.png: {} draw calls, {} triangles, {} renderers drawn, {} culled, {:.0f} ms\n", stats.drawCalls,
-               stats.triangles, stats.instances, stats.culled, took.count());
+    fmt::print("island.png: {} draw calls, {} triangles, {} renderers drawn, {} culled, {:.0f} ms a frame\n",
+               stats.drawCalls, stats.triangles, stats.instances, stats.culled, took.count());
     // A level frame's budget, shadow map included.
     EXPECT_LE(stats.drawCalls, 100);
     EXPECT_LE(stats.triangles, 100000);
