@@ -1,5 +1,7 @@
 #include "engine/scene/Scenes.h"
 
+#include "engine/render/Camera.h"
+
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -64,6 +66,8 @@ void SwitchIfRequested() {
     SceneObject::DestroyDoomed();
     if (previous >= 0)
         OnUnloaded(previous);
+    // A scene's builder may change the light it is seen in; the next scene starts afresh.
+    AmbientLight::Current() = {};
 
     world.currentIndex = next;
     try {

@@ -1,3 +1,4 @@
+#include "engine/scene/Scenes.h"
 #include "tests/engine/render/RenderScene.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +51,18 @@ TEST_F(RenderScene, MainIsTheFirstLiveCameraThatDrawsToTheScreen) {
     second.Object().Destroy();
     SceneObject::DestroyDoomed();
     EXPECT_EQ(Camera::Main(), nullptr);
+}
+
+TEST_F(RenderScene, EachSceneStartsInTheDefaultAmbientLight) {
+    const Color dusk{0.2f, 0.1f, 0.3f};
+    Scenes::SetBuildList({Template("Dusk", [dusk](SceneObject&) { AmbientLight::Current().sky = dusk; }),
+                          Template("Plain", [](SceneObject&) {})});
+    Scenes::Load(0);
+    Scenes::SwitchIfRequested();
+    EXPECT_EQ(AmbientLight::Current().sky, dusk);
+    Scenes::Load(1);
+    Scenes::SwitchIfRequested();
+    EXPECT_EQ(AmbientLight::Current().sky, AmbientLight{}.sky);
 }
 
 } // namespace
