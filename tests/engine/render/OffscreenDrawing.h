@@ -4,33 +4,34 @@
 #include "engine/render/Renderer.h"
 #include "platform/desktop/Window.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace Engine::Testing {
 
-// The system's graphics driver keeps allocations of its own until the process ends, where the leak check would
-// report them. What is allocated while this lives is left out of that check; tests that do not draw keep it whole.
-class LeakCheckPause {
-public:
+// Under the sanitizers, the system's graphics driver and the leak check at exit do not get on: the driver keeps
+// allocations of its own until the end, and its thread-local storage makes the check itself crash. A process that
+// has drawn therefore ends before that check, with the status its tests earned; processes that do not draw, such as
+// the tests of what is gathered for drawing, keep the check.
+inline void SkipLeakCheckAtExit() {
 #if defined(__SANITIZE_ADDRESS__)
-    LeakCheckPause() {
-        __lsan_disable();
-    }
-    ~LeakCheckPause() {
-        __lsan_enable();
-    }
-#else
-    LeakCheckPause() = default;
+    static const bool isSkipped = [] {
+        // Handlers run last-registered first, so this one runs before the leak check's.
+        std::atexit([] {
+            std::fflush(nullptr);
+            std::_Exit(testing::UnitTest::GetInstance()->Passed() ? EXIT_SUCCESS : EXIT_FAILURE);
+        });
+        return true;
+    }();
+    (void)isSkipped;
 #endif
-    LeakCheckPause(const LeakCheckPause&) = delete;
-};
+}
 
 struct OffscreenDrawing {
-    explicit OffscreenDrawing(Pixels size) : window(size) {}
+    explicit OffscreenDrawing(Pixels size) : window((SkipLeakCheckAtExit(), size)) {}
 
-    LeakCheckPause pause;
     Desktop::Window window;
     Renderer renderer;
 };
