@@ -8,8 +8,8 @@ namespace {
 
 // Two directions across `axis`, at right angles to it and to each other.
 std::pair<Vector3, Vector3> Across(Vector3 axis) {
-    const Vector3 helper = std::abs(axis.y) < 0.9f ? World::Up : World::Right;
-    const Vector3 first = Normalized(glm::cross(helper, axis));
+    const Vector3 reference = std::abs(axis.y) < 0.9f ? World::Up : World::Right;
+    const Vector3 first = Normalized(glm::cross(reference, axis));
     return {first, glm::cross(axis, first)};
 }
 
