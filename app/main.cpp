@@ -2,6 +2,7 @@
 #include "app/Startup.h"
 #include "engine/Application.h"
 #include "engine/audio/SoundOutput.h"
+#include "engine/render/Renderer.h"
 #include "engine/resources/Data.h"
 #include "engine/storage/Table.h"
 #include "platform/desktop/DesktopDevice.h"
@@ -32,6 +33,7 @@ int main() {
     try {
         Desktop::CatchStopSignals();
         Desktop::Window window;
+        Renderer renderer;
         Desktop::DesktopDevice device(window);
         Services::RumbleHaptics haptics;
         Services::LoggedNotifications notifications;
@@ -45,8 +47,10 @@ int main() {
         Zorvek::Startup::RegisterContent();
         Zorvek::Startup::StartManagers();
         Zorvek::Startup::StartGame();
-        return Desktop::RunLoop(device, window);
+        return Desktop::RunLoop(device, window, renderer);
     } catch (const Desktop::DesktopError& error) {
+        return Fail(error.what());
+    } catch (const RenderError& error) {
         return Fail(error.what());
     } catch (const StoreError& error) {
         return Fail(fmt::format("Zorvek cannot open its saved progress: {}", error.what()));

@@ -1,12 +1,24 @@
-// Models: JSON recipes of coloured shapes, meshed at first use.
+// Models: JSON recipes of coloured shapes, meshed at first use and kept.
+//
+//     {"shapes": [{"kind": "ellipsoid", "at": [0, 0.3, 0], "size": [0.36, 0.32, 0.36], "color": "#E8262B", "gloss": 1},
+//                 {"kind": "ellipsoid", "at": [0.3, 0.5, 0.4], "size": [0.2, 0.2, 0.2], "mirror": true, "part":
+//                 "Eyes"},
+//                 {"kind": "cone", "at": [0, 0.55, 0], "axis": [0.1, 1, 0], "radius": 0.03, "height": 0.2},
+//                 {"kind": "box", "at": [0, 0, 0], "size": [1, 0.2, 1], "faceted": true, "turn": [0, 45, 0]},
+//                 {"kind": "tube", "points": [[0, 0, 0, 0.1], [0, 1, 0, 0.05]], "sectors": 8}],
+//      "parts": {"Eyes": {"pivot": [0, 0.5, 0.4]}},
+//      "icon": {"yaw": 150, "pitch": 20, "zoom": 1}}
+//
+// Ellipsoids take "rings" and "sectors", cones and tubes "sectors". "mirror" adds a copy across x = 0 and "turn"
+// turns a shape about its "at" by Euler angles in degrees.
 #pragma once
 
 #include "engine/render/MeshRenderer.h"
 
 namespace Engine::Models {
 
-// Puts a model on `object`: a renderer for its main mesh, a child for each named sub-part, all with one material, and
-// an Animator if the recipe has clips. A malformed recipe throws a DataError that names the file and the field.
+// Puts a model on `object`: a renderer for its main mesh and a child at the pivot of each named sub-part, all with one
+// material. A malformed recipe throws a DataError that names the file and the field; so, for now, does one with clips.
 MeshRenderer& Attach(SceneObject& object, const std::string& path);
 
 // The whole model at rest, as one mesh.

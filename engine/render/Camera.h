@@ -22,14 +22,27 @@ public:
 
     explicit Camera(Settings settings) : settings(settings) {}
 
-    // The live camera that draws to the screen; null when there is none.
+    // The live camera that draws to the screen, the first of them to go live; null when there is none.
     static Camera* Main();
+
+    // Width over height of what it draws into: its picture, or the screen (its picture's while there is no device).
+    float Aspect() const;
+    // From the world into the camera's own space, where it looks along +z with y up; its object's scale is ignored.
+    Matrix ViewMatrix() const;
+    // Into OpenGL's clip space, for a picture of that aspect.
+    Matrix ProjectionMatrix(float aspect) const;
 
     // x and y run 0..1 from the bottom-left corner; z is the distance in front of the camera.
     Vector3 WorldToViewport(Vector3 point) const;
     Vector2 ScreenToViewport(Vector2 pixels) const;
 
     Settings settings;
+    // The size of the picture of a camera that draws into one, in pixels.
+    Pixels pictureSize{512, 512};
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 // On a camera's object: while enabled, that camera draws outlines.
@@ -38,8 +51,15 @@ class OutlineRenderer : public Component {};
 // The sun. It shines along its object's forward direction.
 class Light : public Component {
 public:
+    // The first live light is the one that shines.
+    static Light* Sun();
+
     Color color{0.42f, 0.30f, 0.17f};
     bool castsShadows = true;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 // The light that reaches a surface facing up, sideways and down. Each scene starts with these values.

@@ -25,14 +25,23 @@ struct Material {
     bool castsShadow = true;
 };
 
+class SkinnedMeshRenderer;
+
 class MeshRenderer : public Component {
 public:
     explicit MeshRenderer(MeshPtr mesh, Engine::Material material = {});
+
+    // Null for a mesh that keeps its shape.
+    virtual const SkinnedMeshRenderer* AsSkinned() const { return nullptr; }
 
     const MeshPtr& Mesh() const { return mesh; }
     Engine::Material& Material() const { return *material; }
     // From now on the two have one material: a jaw glows with its head.
     void ShareMaterialOf(const MeshRenderer& other) { material = other.material; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     MeshPtr mesh;
@@ -47,6 +56,15 @@ public:
     using Bones = std::array<Ref<SceneObject>, BoneCount>;
 
     SkinnedMeshRenderer(MeshPtr mesh, Bones bones, float spacing, Engine::Material material = {});
+
+    const SkinnedMeshRenderer* AsSkinned() const override { return this; }
+    const Bones& BoneObjects() const { return bones; }
+    // Units between neighbouring bones at rest.
+    float Spacing() const { return spacing; }
+
+private:
+    Bones bones;
+    float spacing;
 };
 
 // Draws a line round everything on this object and below it, in a camera that has an OutlineRenderer.

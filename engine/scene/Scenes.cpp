@@ -1,5 +1,7 @@
 #include "engine/scene/Scenes.h"
 
+#include "engine/render/Camera.h"
+
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -71,6 +73,8 @@ void SwitchIfRequested() {
     SceneObject::DestroyDoomed();
     if (previous >= 0)
         OnUnloaded(previous);
+    // A scene's builder may change the light it is seen in; the next scene starts afresh.
+    AmbientLight::Current() = {};
 
     world.currentIndex = next;
     // Should the builder throw, the half-built root is freed and the next to ask for the root gets an empty one.

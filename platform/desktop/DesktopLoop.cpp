@@ -2,6 +2,7 @@
 
 #include "engine/Application.h"
 #include "engine/device/Screen.h"
+#include "engine/render/Renderer.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/Window.h"
 
@@ -16,8 +17,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 
-// What the window shows until the renderer draws.
-constexpr Color CalmColor = Color::Rgb(0x1E3A4C);
 constexpr int FallbackFrameRate = 60;
 
 volatile std::sig_atomic_t isStopSignalled = 0;
@@ -70,13 +69,13 @@ void CatchStopSignals() {
     sigaction(SIGTERM, &action, nullptr);
 }
 
-int RunLoop(DesktopDevice& device, Window& window) {
+int RunLoop(DesktopDevice& device, Window& window, Renderer& renderer) {
     Pacer pacer(window);
     auto frameStart = Clock::now();
     Seconds measured = FrameInterval(window);
     while (!isStopSignalled && !device.IsCloseRequested() && !Application::IsQuitting()) {
         Application::RunFrame(measured.count());
-        window.Clear(CalmColor);
+        renderer.Draw(window.DrawableSize());
         window.Swap();
         pacer.WaitForNextFrame();
         const auto now = Clock::now();

@@ -2,6 +2,10 @@
 // closes the window or the process is asked to stop.
 #pragma once
 
+namespace Engine {
+class Renderer;
+}
+
 namespace Engine::Desktop {
 
 class DesktopDevice;
@@ -10,7 +14,8 @@ class Window;
 // From here on, SIGINT and SIGTERM end the loop as closing the window does, rather than the process at once.
 void CatchStopSignals();
 
-// Once the loop ends, the app goes to the background as on a phone, which saves. Gives the exit status.
-int RunLoop(DesktopDevice& device, Window& window);
+// Each frame is run and then drawn. Once the loop ends, the app goes to the background as on a phone, which saves.
+// Gives the exit status.
+int RunLoop(DesktopDevice& device, Window& window, Renderer& renderer);
 
 } // namespace Engine::Desktop

@@ -44,7 +44,9 @@ void AskForOpenGlEs3() {
 
 } // namespace
 
-Window::Video::Video() {
+Window::Video::Video(const char* driver) {
+    if (driver)
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
     // The loop handles SIGINT and SIGTERM itself, so that they save before the game ends.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // A phone has no mouse: touches must not come back as clicks too.
@@ -57,11 +59,19 @@ Window::Video::~Video() {
     SDL_Quit();
 }
 
-Window::Window() : window(nullptr, &SDL_DestroyWindow), context(nullptr, &SDL_GL_DeleteContext) {
+Window::Window() : video(nullptr), window(nullptr, &SDL_DestroyWindow), context(nullptr, &SDL_GL_DeleteContext) {
+    Open(FittingSize(UsableDisplayBounds()), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+
+Window::Window(Pixels offscreenSize)
+    : video("offscreen"), window(nullptr, &SDL_DestroyWindow), context(nullptr, &SDL_GL_DeleteContext) {
+    Open(glm::max(offscreenSize, Pixels(1)), SDL_WINDOW_HIDDEN);
+}
+
+void Window::Open(Pixels size, std::uint32_t flags) {
     AskForOpenGlEs3();
-    const Pixels size = FittingSize(UsableDisplayBounds());
     window.reset(SDL_CreateWindow("Zorvek", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                  SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+                                  SDL_WINDOW_OPENGL | flags));
     if (!window)
         throw DesktopError("Zorvek could not open its window: " + SdlProblem());
 
@@ -104,19 +114,6 @@ int Window::RefreshRate() const {
 
 bool Window::SetSwapInterval(int interval) {
     return SDL_GL_SetSwapInterval(interval) == 0;
-}
-
-void Window::Clear(Color color) {
-    // The renderer owns the drawing calls; until it draws, the loop only needs these two, looked up through SDL.
-    using ClearColorCall = void (*)(float, float, float, float);
-    using ClearCall = void (*)(unsigned);
-    constexpr unsigned ColorBufferBit = 0x4000;
-    static const auto clearColor = reinterpret_cast<ClearColorCall>(SDL_GL_GetProcAddress("glClearColor"));
-    static const auto clear = reinterpret_cast<ClearCall>(SDL_GL_GetProcAddress("glClear"));
-    if (!clearColor || !clear)
-        return;
-    clearColor(color.r, color.g, color.b, color.a);
-    clear(ColorBufferBit);
 }
 
 void Window::Swap() {

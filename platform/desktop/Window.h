@@ -1,7 +1,6 @@
 // The desktop's one window and its OpenGL ES 3.0 context, with SDL brought up for them and let go after them.
 #pragma once
 
-#include "engine/math/Color.h"
 #include "engine/math/Math.h"
 
 #include <cstdint>
@@ -22,6 +21,8 @@ public:
     // A resizable portrait window titled "Zorvek" that fits the display. Throws a DesktopError when there is no
     // display or no OpenGL ES 3.
     Window();
+    // A window that is never shown, on SDL's offscreen driver: drawing needs no display, for tests and pictures.
+    explicit Window(Pixels offscreenSize);
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
@@ -35,16 +36,19 @@ public:
 
     // Waits for `interval` refreshes at each swap; false when the driver cannot.
     bool SetSwapInterval(int interval);
-    void Clear(Color color);
     void Swap();
 
 private:
     // Brings up SDL's video for the window's lifetime; declared first, so it goes last.
     struct Video {
-        Video();
+        // Null for the driver that SDL chooses.
+        explicit Video(const char* driver);
         Video(const Video&) = delete;
         ~Video();
     };
+
+    // Creates the window and its context, checking that the context really is OpenGL ES 3.
+    void Open(Pixels size, std::uint32_t flags);
 
     Video video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The desktop game starts without a display of its own, keeps running, and on SIGTERM saves and exits with 0. Without
-# any display it says what it needs and fails.
+# any display, or without OpenGL ES 3, it says what it needs and fails.
 set -uo pipefail
 game=$1
 # Long enough for start-up under the sanitizers and some frames after it.
@@ -34,4 +34,9 @@ env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=none "$game" 2>"$data/errors"
 status=$?
 [ "$status" -ne 0 ] || fail "the game started without a display"
 grep -q "Zorvek needs a display" "$data/errors" || fail "no clear message without a display: $(cat "$data/errors")"
+# Mesa can be told to offer no more than OpenGL ES 2.
+XDG_DATA_HOME=$data SDL_VIDEODRIVER=offscreen MESA_GLES_VERSION_OVERRIDE=2.0 "$game" 2>"$data/errors"
+status=$?
+[ "$status" -ne 0 ] || fail "the game started without OpenGL ES 3"
+grep -q "Zorvek needs OpenGL ES 3.0" "$data/errors" || fail "no clear message without OpenGL ES 3: $(cat "$data/errors")"
 exit 0

@@ -1,0 +1,241 @@
+#include "engine/models/MeshBuilder.h"
+
+#include <cmath>
+
+namespace Engine {
+
+namespace {
+
+// Two directions across `axis`, at right angles to it and to each other.
+std::pair<Vector3, Vector3> Across(Vector3 axis) {
+    const Vector3 reference = std::abs(axis.y) < 0.9f ? World::Up : World::Right;
+    const Vector3 first = Normalized(glm::cross(reference, axis));
+    return {first, glm::cross(axis, first)};
+}
+
+float Radians(float degrees) {
+    return degrees * Pi / 180;
+}
+
+} // namespace
+
+void MeshBuilder::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+    const auto& v = mesh.vertices;
+    const Vector3 face = glm::cross(v[b].position - v[a].position, v[c].position - v[a].position);
+    const Vector3 normals = v[a].normal + v[b].normal + v[c].normal;
+    if (glm::dot(face, face) < 1e-14f)
+        return;
+    // In a left-handed space this cross product points out of a face that winds clockwise.
+    if (glm::dot(face, normals) < 0)
+        std::swap(b, c);
+    mesh.indices.insert(mesh.indices.end(), {a, b, c});
+}
+
+void MeshBuilder::AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+    AddTriangle(a, b, c);
+    AddTriangle(a, c, d);
+}
+
+void MeshBuilder::Facet(std::size_t firstIndex) {
+    std::vector<std::uint32_t> corners(mesh.indices.begin() + static_cast<std::ptrdiff_t>(firstIndex),
+                                       mesh.indices.end());
+    mesh.indices.resize(firstIndex);
+    for (std::size_t index = 0; index + 2 < corners.size(); index += 3) {
+        Vertex a = mesh.vertices[corners[index]];
+        Vertex b = mesh.vertices[corners[index + 1]];
+        Vertex c = mesh.vertices[corners[index + 2]];
+        const Vector3 normal = Normalized(glm::cross(b.position - a.position, c.position - a.position));
+        a.normal = b.normal = c.normal = normal;
+        const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
+        mesh.vertices.insert(mesh.vertices.end(), {a, b, c});
+        mesh.indices.insert(mesh.indices.end(), {first, first + 1, first + 2});
+    }
+}
+
+MeshBuilder& MeshBuilder::AddBox(Vector3 center, Vector3 size, Surface surface) {
+    const Vector3 half = size * 0.5f;
+    for (int axis = 0; axis < 3; ++axis) {
+        for (const float side : {-1.0f, 1.0f}) {
+            Vector3 normal{};
+            normal[axis] = side;
+            const Vector3 u = axis == 1 ? World::Right : World::Up;
+            const Vector3 w = glm::cross(normal, u);
+            const Vector3 middle = center + normal * half;
+            const auto corner = [&](float a, float b) {
+                const Vector3 offset = u * a * glm::dot(glm::abs(u), half) + w * b * glm::dot(glm::abs(w), half);
+                mesh.vertices.push_back({middle + offset, normal, surface.color, surface.gloss});
+                return static_cast<std::uint32_t>(mesh.vertices.size() - 1);
+            };
+            AddQuad(corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1));
+        }
+    }
+    return *this;
+}
+
+MeshBuilder& MeshBuilder::AddEllipsoid(Vector3 center, Vector3 radii, Surface surface, int rings, int sectors) {
+    const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
+    const std::size_t firstIndex = mesh.indices.size();
+    rings = std::max(rings, 2);
+    sectors = std::max(sectors, 3);
+    for (int ring = 0; ring <= rings; ++ring) {
+        const float polar = Pi * static_cast<float>(ring) / static_cast<float>(rings);
+        for (int sector = 0; sector <= sectors; ++sector) {
+            const float around = 2 * Pi * static_cast<float>(sector) / static_cast<float>(sectors);
+            const Vector3 unit(std::sin(polar) * std::cos(around), std::cos(polar), std::sin(polar) * std::sin(around));
+            mesh.vertices.push_back({center + unit * radii, Normalized(unit / radii), surface.color, surface.gloss});
+        }
+    }
+    const auto at = [first, sectors](int ring, int sector) {
+        return first + static_cast<std::uint32_t>(ring * (sectors + 1) + sector);
+    };
+    for (int ring = 0; ring < rings; ++ring) {
+        for (int sector = 0; sector < sectors; ++sector)
+            AddQuad(at(ring, sector), at(ring, sector + 1), at(ring + 1, sector + 1), at(ring + 1, sector));
+    }
+    if (surface.isFaceted)
+        Facet(firstIndex);
+    return *this;
+}
+
+MeshBuilder& MeshBuilder::AddCone(Vector3 base, Vector3 axis, float radius, float height, Surface surface,
+                                  int sectors) {
+    const std::size_t firstIndex = mesh.indices.size();
+    axis = Normalized(axis);
+    const auto [u, w] = Across(axis);
+    const Vector3 tip = base + axis * height;
+    const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
+    for (int sector = 0; sector < sectors; ++sector) {
+        const float around = 2 * Pi * static_cast<float>(sector) / static_cast<float>(sectors);
+        const Vector3 out = u * std::cos(around) + w * std::sin(around);
+        const Vector3 normal = Normalized(out * height + axis * radius);
+        mesh.vertices.push_back({base + out * radius, normal, surface.color, surface.gloss});
+        mesh.vertices.push_back({tip, normal, surface.color, surface.gloss});
+        mesh.vertices.push_back({base + out * radius, -axis, surface.color, surface.gloss});
+    }
+    const auto baseCenter = static_cast<std::uint32_t>(mesh.vertices.size());
+    mesh.vertices.push_back({base, -axis, surface.color, surface.gloss});
+    for (int sector = 0; sector < sectors; ++sector) {
+        const auto here = first + static_cast<std::uint32_t>(sector * 3);
+        const auto next = first + static_cast<std::uint32_t>(((sector + 1) % sectors) * 3);
+        AddTriangle(here, next, here + 1);
+        AddTriangle(here + 2, next + 2, baseCenter);
+    }
+    if (surface.isFaceted)
+        Facet(firstIndex);
+    return *this;
+}
+
+MeshBuilder& MeshBuilder::AddTube(std::span<const PathPoint> path, float gloss, int sectors) {
+    if (path.size() < 2)
+        return *this;
+    const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
+    // Each ring lies across the path's direction there, turned as little as can be from the ring before.
+    Vector3 direction = Normalized(path[1].position - path[0].position);
+    auto [u, w] = Across(direction);
+    for (std::size_t index = 0; index < path.size(); ++index) {
+        const Vector3 before = path[index > 0 ? index - 1 : 0].position;
+        const Vector3 after = path[std::min(index + 1, path.size() - 1)].position;
+        const Vector3 next = Normalized(after - before);
+        if (!IsZero(next)) {
+            const Quaternion turn = FromToRotation(direction, next);
+            u = turn * u;
+            w = turn * w;
+            direction = next;
+        }
+        for (int sector = 0; sector <= sectors; ++sector) {
+            const float around = 2 * Pi * static_cast<float>(sector) / static_cast<float>(sectors);
+            const Vector3 out = u * std::cos(around) + w * std::sin(around);
+            mesh.vertices.push_back({path[index].position + out * path[index].radius, out, path[index].color, gloss});
+        }
+    }
+    const auto at = [first, sectors](std::size_t ring, int sector) {
+        return first + static_cast<std::uint32_t>(ring * (sectors + 1) + sector);
+    };
+    for (std::size_t ring = 0; ring + 1 < path.size(); ++ring) {
+        for (int sector = 0; sector < sectors; ++sector)
+            AddQuad(at(ring, sector), at(ring, sector + 1), at(ring + 1, sector + 1), at(ring + 1, sector));
+    }
+    // The ends are closed with a fan, facing out of the tube.
+    for (const std::size_t ring : {std::size_t{0}, path.size() - 1}) {
+        const Vector3 outward =
+            Normalized(ring == 0 ? path[0].position - path[1].position : path[ring].position - path[ring - 1].position);
+        const auto center = static_cast<std::uint32_t>(mesh.vertices.size());
+        mesh.vertices.push_back({path[ring].position, outward, path[ring].color, gloss});
+        for (int sector = 0; sector < sectors; ++sector) {
+            Vertex a = mesh.vertices[at(ring, sector)];
+            Vertex b = mesh.vertices[at(ring, sector + 1)];
+            a.normal = b.normal = outward;
+            const auto corner = static_cast<std::uint32_t>(mesh.vertices.size());
+            mesh.vertices.insert(mesh.vertices.end(), {a, b});
+            AddTriangle(center, corner, corner + 1);
+        }
+    }
+    return *this;
+}
+
+MeshBuilder& MeshBuilder::AddTurned(Vector3 center, const std::function<float(float)>& outline,
+                                    std::span<const ProfileStep> profile, int sectors, float gloss) {
+    if (profile.empty())
+        return *this;
+    const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
+    const auto pointAt = [&](std::size_t step, int sector) {
+        const float degrees = 360.0f * static_cast<float>(sector % sectors) / static_cast<float>(sectors);
+        const float radius = outline(degrees) * profile[step].share;
+        return center +
+               Vector3(std::sin(Radians(degrees)) * radius, profile[step].height, std::cos(Radians(degrees)) * radius);
+    };
+    for (std::size_t step = 0; step < profile.size(); ++step) {
+        for (int sector = 0; sector <= sectors; ++sector) {
+            // The normal leans out from the surface between the steps on either side.
+            const std::size_t inner = std::min(step + 1, profile.size() - 1);
+            const std::size_t outer = step > 0 ? step - 1 : 0;
+            const Vector3 along = pointAt(inner, sector) - pointAt(outer, sector);
+            const Vector3 around = pointAt(step, sector + 1) - pointAt(step, sector + sectors - 1);
+            Vector3 normal = Normalized(glm::cross(along, around));
+            if (normal.y < 0)
+                normal = -normal;
+            if (IsZero(normal))
+                normal = World::Up;
+            mesh.vertices.push_back({pointAt(step, sector), normal, profile[step].color, gloss});
+        }
+    }
+    const auto at = [first, sectors](std::size_t step, int sector) {
+        return first + static_cast<std::uint32_t>(step * static_cast<std::size_t>(sectors + 1) + sector);
+    };
+    for (std::size_t step = 0; step + 1 < profile.size(); ++step) {
+        for (int sector = 0; sector < sectors; ++sector)
+            AddQuad(at(step, sector), at(step, sector + 1), at(step + 1, sector + 1), at(step + 1, sector));
+    }
+    const ProfileStep& top = profile.back();
+    const auto middle = static_cast<std::uint32_t>(mesh.vertices.size());
+    mesh.vertices.push_back({center + Vector3(0, top.height, 0), World::Up, top.color, gloss});
+    for (int sector = 0; sector < sectors; ++sector)
+        AddTriangle(middle, at(profile.size() - 1, sector), at(profile.size() - 1, sector + 1));
+    return *this;
+}
+
+MeshBuilder& MeshBuilder::Transform(std::size_t mark, const Matrix& matrix) {
+    const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(matrix)));
+    for (std::size_t index = mark; index < mesh.vertices.size(); ++index) {
+        Vertex& vertex = mesh.vertices[index];
+        vertex.position = Vector3(matrix * glm::vec4(vertex.position, 1));
+        vertex.normal = Normalized(normals * vertex.normal);
+    }
+    if (glm::determinant(glm::mat3(matrix)) < 0) {
+        for (std::size_t index = 0; index + 2 < mesh.indices.size(); index += 3) {
+            if (mesh.indices[index] >= mark)
+                std::swap(mesh.indices[index + 1], mesh.indices[index + 2]);
+        }
+    }
+    return *this;
+}
+
+MeshPtr MeshBuilder::Build() const {
+    auto built = std::make_shared<Mesh>(mesh);
+    built->bounds = {};
+    for (const Vertex& vertex : built->vertices)
+        built->bounds.Include(vertex.position);
+    return built;
+}
+
+} // namespace Engine

@@ -1,0 +1,127 @@
+#include "engine/models/Models.h"
+
+#include "engine/math/Math.h"
+#include "engine/models/MeshBuilder.h"
+#include "engine/resources/Resources.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <map>
+
+namespace Engine::Models {
+
+namespace {
+
+// A recipe once meshed: the main mesh, the named parts about their pivots, and the whole at rest.
+struct Model {
+    MeshPtr main;
+    struct Part {
+        std::string name;
+        Vector3 pivot{};
+        MeshPtr mesh;
+    };
+    std::vector<Part> parts;
+    MeshPtr whole;
+    IconView icon;
+};
+
+// Adds one shape of the recipe, turned about its own place when it says so.
+void AddShape(MeshBuilder& builder, const Data& shape) {
+    const MeshBuilder::Surface surface{shape.Get<Color>("color", Colors::White), shape.Get<float>("gloss", 0),
+                                       shape.Get<bool>("faceted", false)};
+    const auto kind = shape.Get<std::string>("kind");
+    const std::size_t mark = builder.VertexCount();
+    if (kind == "ellipsoid") {
+        builder.AddEllipsoid(shape.Get<Vector3>("at", {}), shape.Get<Vector3>("size"), surface,
+                             shape.Get<int>("rings", 8), shape.Get<int>("sectors", 12));
+    } else if (kind == "cone") {
+        builder.AddCone(shape.Get<Vector3>("at", {}), shape.Get<Vector3>("axis", World::Up), shape.Get<float>("radius"),
+                        shape.Get<float>("height"), surface, shape.Get<int>("sectors", 12));
+    } else if (kind == "box") {
+        builder.AddBox(shape.Get<Vector3>("at", {}), shape.Get<Vector3>("size"), surface);
+    } else if (kind == "tube") {
+        std::vector<MeshBuilder::PathPoint> path;
+        for (const Data& point : shape["points"].Items()) {
+            const auto values = point.As<std::vector<float>>();
+            if (values.size() != 4)
+                point.Fail("a point of a tube is [x, y, z, radius]");
+            path.push_back({{values[0], values[1], values[2]}, values[3], surface.color});
+        }
+        if (path.size() < 2)
+            shape["points"].Fail("a tube needs two points or more");
+        builder.AddTube(path, surface.gloss, shape.Get<int>("sectors", 12));
+    } else {
+        shape["kind"].Fail("is not one of ellipsoid, cone, box and tube");
+    }
+    if (shape.Has("turn")) {
+        const Vector3 pivot = shape.Get<Vector3>("at", {});
+        const Matrix turn = glm::translate(Matrix(1), pivot) * glm::mat4_cast(Euler(shape.Get<Vector3>("turn"))) *
+                            glm::translate(Matrix(1), -pivot);
+        builder.Transform(mark, turn);
+    }
+}
+
+Model Mesh(const std::string& path) {
+    const Data recipe = Resources::Load(path);
+    if (recipe.Has("clips"))
+        recipe["clips"].Fail("animated models are not drawn yet");
+    std::map<std::string, MeshBuilder> parts;
+    MeshBuilder main;
+    MeshBuilder whole;
+    for (const Data& shape : recipe["shapes"].Items()) {
+        const std::string part = shape.Get<std::string>("part", "");
+        MeshBuilder& builder = part.empty() ? main : parts[part];
+        for (MeshBuilder* target : {&builder, &whole}) {
+            AddShape(*target, shape);
+            // Mirrored across x = 0, for the other eye or the other leg.
+            if (shape.Get<bool>("mirror", false)) {
+                const std::size_t mirrored = target->VertexCount();
+                AddShape(*target, shape);
+                target->Transform(mirrored, glm::scale(Matrix(1), {-1, 1, 1}));
+            }
+        }
+    }
+    Model model;
+    model.main = main.Build();
+    model.whole = whole.Build();
+    for (auto& [name, builder] : parts) {
+        const Data pivotField = recipe["parts"][name];
+        const Vector3 pivot = pivotField.Get<Vector3>("pivot", {});
+        builder.Transform(0, glm::translate(Matrix(1), -pivot));
+        model.parts.push_back({name, pivot, builder.Build()});
+    }
+    if (recipe.Has("icon")) {
+        const Data icon = recipe["icon"];
+        model.icon = {icon.Get<float>("yaw", 150), icon.Get<float>("pitch", 20), icon.Get<float>("roll", 0),
+                      icon.Get<float>("zoom", 1)};
+    }
+    return model;
+}
+
+const Model& ModelOf(const std::string& path) {
+    static std::map<std::string, Model, std::less<>> models;
+    auto found = models.find(path);
+    if (found == models.end())
+        found = models.emplace(path, Mesh(path)).first;
+    return found->second;
+}
+
+} // namespace
+
+MeshRenderer& Attach(SceneObject& object, const std::string& path) {
+    const Model& model = ModelOf(path);
+    MeshRenderer& renderer = object.Add<MeshRenderer>(model.main);
+    for (const Model::Part& part : model.parts)
+        object.AddChild(part.name, part.pivot).Add<MeshRenderer>(part.mesh).ShareMaterialOf(renderer);
+    return renderer;
+}
+
+MeshPtr LoadMesh(const std::string& path) {
+    return ModelOf(path).whole;
+}
+
+IconView IconViewOf(const std::string& path) {
+    return ModelOf(path).icon;
+}
+
+} // namespace Engine::Models

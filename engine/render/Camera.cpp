@@ -1,0 +1,106 @@
+#include "engine/render/Camera.h"
+
+#include "engine/device/Device.h"
+#include "engine/device/Screen.h"
+#include "engine/render/LiveComponents.h"
+#include "engine/render/MeshRenderer.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <cmath>
+
+namespace Engine {
+
+namespace LiveComponents {
+
+std::vector<Camera*>& Cameras() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+
+std::vector<Light*>& Lights() {
+    static std::vector<Light*> lights;
+    return lights;
+}
+
+std::vector<MeshRenderer*>& Renderers() {
+    static std::vector<MeshRenderer*> renderers;
+    return renderers;
+}
+
+} // namespace LiveComponents
+
+namespace {
+
+// The shape that the field of view is given for.
+constexpr float DesignAspect = 9.0f / 16.0f;
+
+} // namespace
+
+Camera* Camera::Main() {
+    for (Camera* camera : LiveComponents::Cameras()) {
+        if (!camera->settings.drawsIntoPicture)
+            return camera;
+    }
+    return nullptr;
+}
+
+float Camera::Aspect() const {
+    const Pixels size = settings.drawsIntoPicture || !Device::HasCurrent() ? pictureSize : Screen::Size();
+    return static_cast<float>(std::max(size.x, 1)) / static_cast<float>(std::max(size.y, 1));
+}
+
+Matrix Camera::ViewMatrix() const {
+    const Matrix pose = glm::translate(Matrix(1), Object().Position()) * glm::mat4_cast(Object().Rotation());
+    return glm::inverse(pose);
+}
+
+Matrix Camera::ProjectionMatrix(float aspect) const {
+    float halfHeight = std::tan(glm::radians(settings.fieldOfView) * 0.5f);
+    // A screen taller than the design keeps the design's width in view.
+    if (aspect < DesignAspect)
+        halfHeight *= DesignAspect / aspect;
+    const float fieldOfView = 2 * std::atan(halfHeight);
+    return glm::perspectiveLH_NO(fieldOfView, aspect, settings.nearClip, settings.farClip);
+}
+
+Vector3 Camera::WorldToViewport(Vector3 point) const {
+    const glm::vec4 inView = ViewMatrix() * glm::vec4(point, 1);
+    const glm::vec4 clip = ProjectionMatrix(Aspect()) * inView;
+    if (std::abs(clip.w) < 1e-6f)
+        return {0.5f, 0.5f, inView.z};
+    return {(clip.x / clip.w + 1) * 0.5f, (clip.y / clip.w + 1) * 0.5f, inView.z};
+}
+
+Vector2 Camera::ScreenToViewport(Vector2 pixels) const {
+    const Vector2 size(settings.drawsIntoPicture || !Device::HasCurrent() ? pictureSize : Screen::Size());
+    return pixels / glm::max(size, Vector2(1));
+}
+
+void Camera::OnEnable() {
+    LiveComponents::Join(LiveComponents::Cameras(), this);
+}
+
+void Camera::OnDisable() {
+    LiveComponents::Leave(LiveComponents::Cameras(), this);
+}
+
+Light* Light::Sun() {
+    const auto& lights = LiveComponents::Lights();
+    return lights.empty() ? nullptr : lights.front();
+}
+
+void Light::OnEnable() {
+    LiveComponents::Join(LiveComponents::Lights(), this);
+}
+
+void Light::OnDisable() {
+    LiveComponents::Leave(LiveComponents::Lights(), this);
+}
+
+AmbientLight& AmbientLight::Current() {
+    static AmbientLight current;
+    return current;
+}
+
+} // namespace Engine

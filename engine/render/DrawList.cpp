@@ -1,0 +1,163 @@
+#include "engine/render/DrawList.h"
+
+#include "engine/render/LiveComponents.h"
+#include "engine/scene/SceneObject.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+namespace Engine {
+
+Frustum::Frustum(const Matrix& m) {
+    const glm::vec4 row0(m[0][0], m[1][0], m[2][0], m[3][0]);
+    const glm::vec4 row1(m[0][1], m[1][1], m[2][1], m[3][1]);
+    const glm::vec4 row2(m[0][2], m[1][2], m[2][2], m[3][2]);
+    const glm::vec4 row3(m[0][3], m[1][3], m[2][3], m[3][3]);
+    planes = {row3 + row0, row3 - row0, row3 + row1, row3 - row1, row3 + row2, row3 - row2};
+}
+
+bool Frustum::Overlaps(const Bounds& bounds) const {
+    if (bounds.min.x > bounds.max.x)
+        return false;
+    for (const glm::vec4& plane : planes) {
+        // The corner of the box farthest along the plane's normal.
+        const Vector3 corner(plane.x >= 0 ? bounds.max.x : bounds.min.x, plane.y >= 0 ? bounds.max.y : bounds.min.y,
+                             plane.z >= 0 ? bounds.max.z : bounds.min.z);
+        if (glm::dot(Vector3(plane), corner) + plane.w < 0)
+            return false;
+    }
+    return true;
+}
+
+Bounds Transformed(const Bounds& bounds, const Matrix& matrix) {
+    if (bounds.min.x > bounds.max.x)
+        return bounds;
+    const Vector3 center(matrix * glm::vec4(bounds.Center(), 1));
+    const Vector3 half = bounds.Size() * 0.5f;
+    Vector3 extent{};
+    for (int axis = 0; axis < 3; ++axis)
+        extent += glm::abs(Vector3(matrix[axis])) * half[axis];
+    return {center - extent, center + extent};
+}
+
+namespace {
+
+using Bones = SkinnedMeshRenderer::Bones;
+
+bool IsBlended(const Material& material) {
+    return material.color.a < 1 || material.shading == Shading::Glow;
+}
+
+std::array<glm::vec4, 3> RowsOf(const Matrix& matrix) {
+    const Matrix rows = glm::transpose(matrix);
+    return {rows[0], rows[1], rows[2]};
+}
+
+// Bone i's matrix takes a point of the mesh, measured from that bone at rest, into the world. A bone that is gone
+// stays where it lay at rest under the renderer's own object.
+Matrix BoneMatrix(const SkinnedMeshRenderer& renderer, int index) {
+    const SceneObject* bone = renderer.BoneObjects()[index].Get();
+    if (!bone)
+        return renderer.Object().WorldMatrix();
+    return glm::translate(bone->WorldMatrix(), Vector3(0, 0, static_cast<float>(index) * renderer.Spacing()));
+}
+
+struct Item {
+    MeshRenderer* renderer = nullptr;
+    bool isBlended = false;
+    float depth = 0;
+};
+
+bool SameDraw(const Draw& draw, const Item& item) {
+    const Material& material = item.renderer->Material();
+    return draw.mesh == item.renderer->Mesh() && draw.shading == material.shading &&
+           draw.isSkinned == (item.renderer->AsSkinned() != nullptr) && draw.isBlended == item.isBlended;
+}
+
+} // namespace
+
+Bounds WorldBounds(const MeshRenderer& renderer) {
+    const Bounds& meshBounds = renderer.Mesh()->bounds;
+    const SkinnedMeshRenderer* skinned = renderer.AsSkinned();
+    if (!skinned)
+        return Transformed(meshBounds, renderer.Object().WorldMatrix());
+    // A bent mesh stays within its widest reach of any bone, whichever way the bones turn.
+    float reach = 0;
+    for (const Vector3 corner : {meshBounds.min, meshBounds.max})
+        reach = std::max({reach, std::abs(corner.x), std::abs(corner.y)});
+    reach += skinned->Spacing();
+    Bounds bounds;
+    for (int index = 0; index < SkinnedMeshRenderer::BoneCount; ++index) {
+        const SceneObject* bone = skinned->BoneObjects()[index].Get();
+        const SceneObject& holder = bone ? *bone : renderer.Object();
+        const Vector3 scale = glm::abs(holder.Scale());
+        const float scaledReach = reach * std::max({scale.x, scale.y, scale.z});
+        bounds.Include(holder.Position() - Vector3(scaledReach));
+        bounds.Include(holder.Position() + Vector3(scaledReach));
+    }
+    return bounds;
+}
+
+DrawList Gather(const View& view) {
+    DrawList list;
+    const Frustum frustum(view.viewProjection);
+    std::vector<Item> items;
+    for (MeshRenderer* renderer : LiveComponents::Renderers()) {
+        const Material& material = renderer->Material();
+        if (!view.layers.Contains(renderer->Object().Layer()) || renderer->Mesh()->indices.empty())
+            continue;
+        if (view.isForShadows && (!material.castsShadow || material.shading == Shading::Glow))
+            continue;
+        const Bounds bounds = WorldBounds(*renderer);
+        if (!frustum.Overlaps(bounds)) {
+            ++list.culledCount;
+            continue;
+        }
+        const bool isBlended = !view.isForShadows && IsBlended(material);
+        items.push_back({renderer, isBlended, glm::dot(bounds.Center() - view.position, view.forward)});
+    }
+
+    // Solid ones by what they draw with, in the order they went live; see-through ones farthest first.
+    const auto key = [](const Item& item) {
+        return std::tuple(item.isBlended, item.renderer->AsSkinned() != nullptr, item.renderer->Mesh().get(),
+                          item.renderer->Material().shading);
+    };
+    std::stable_sort(items.begin(), items.end(), [&key](const Item& a, const Item& b) {
+        if (a.isBlended != b.isBlended)
+            return b.isBlended;
+        if (a.isBlended)
+            return a.depth > b.depth;
+        return std::less<>()(key(a), key(b));
+    });
+
+    list.instances.reserve(items.size());
+    for (const Item& item : items) {
+        const MeshRenderer& renderer = *item.renderer;
+        const Material& material = renderer.Material();
+        if (list.draws.empty() || !SameDraw(list.draws.back(), item)) {
+            list.draws.push_back({renderer.Mesh(), material.shading, renderer.AsSkinned() != nullptr, item.isBlended,
+                                  static_cast<int>(list.instances.size()), 0});
+        }
+        ++list.draws.back().instanceCount;
+
+        Instance& instance = list.instances.emplace_back();
+        instance.color = material.color;
+        instance.emission = material.emission;
+        if (const SkinnedMeshRenderer* skinned = renderer.AsSkinned()) {
+            const auto firstBone = static_cast<float>(list.boneRows.size() / 3);
+            instance.rows[0] = {firstBone, skinned->Spacing(), 0, 0};
+            for (int index = 0; index < SkinnedMeshRenderer::BoneCount; ++index) {
+                for (const glm::vec4& row : RowsOf(BoneMatrix(*skinned, index)))
+                    list.boneRows.push_back(row);
+            }
+        } else {
+            instance.rows = RowsOf(renderer.Object().WorldMatrix());
+        }
+    }
+    return list;
+}
+
+} // namespace Engine

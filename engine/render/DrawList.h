@@ -1,0 +1,70 @@
+// What one view of the scene draws, worked out without OpenGL: the renderers it sees, culled by the view's frustum
+// and grouped so that renderers of one mesh and one way of shading become one instanced draw. See-through renderers
+// come last, farthest first, and only neighbours in that order are drawn together.
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/math/Math.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Layer.h"
+
+#include <array>
+#include <vector>
+
+namespace Engine {
+
+// The six planes of a view, from its projection times its view matrix, facing inward.
+class Frustum {
+public:
+    explicit Frustum(const Matrix& viewProjection);
+    bool Overlaps(const Bounds& worldBounds) const;
+
+private:
+    std::array<glm::vec4, 6> planes{};
+};
+
+// The box round a mesh's bounds once they are moved by `matrix`.
+Bounds Transformed(const Bounds& bounds, const Matrix& matrix);
+
+// One renderer as the shaders read it.
+struct Instance {
+    // The first three rows of its world matrix. A skinned one has here instead its first bone's index in the frame's
+    // list of bones and its spacing: (index, spacing, 0, 0).
+    std::array<glm::vec4, 3> rows{};
+    Color color;
+    // rgb; a is unused.
+    Color emission;
+};
+
+struct Draw {
+    MeshPtr mesh;
+    Shading shading = Shading::Lit;
+    bool isSkinned = false;
+    bool isBlended = false;
+    int firstInstance = 0;
+    int instanceCount = 0;
+};
+
+struct DrawList {
+    std::vector<Instance> instances;
+    // Three rows for each bone of each skinned instance, five bones to an instance.
+    std::vector<glm::vec4> boneRows;
+    std::vector<Draw> draws;
+    int culledCount = 0;
+};
+
+struct View {
+    Matrix viewProjection{1};
+    Vector3 position{};
+    Vector3 forward = World::Forward;
+    LayerMask layers = LayerMask::All();
+    // A view from the sun: only what casts a shadow, nothing blended.
+    bool isForShadows = false;
+};
+
+DrawList Gather(const View& view);
+
+// The box round everything the renderer shows, in the world.
+Bounds WorldBounds(const MeshRenderer& renderer);
+
+} // namespace Engine

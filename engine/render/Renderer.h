@@ -1,0 +1,52 @@
+// Puts the scene on screen with OpenGL ES 3.0. Each frame, after the frame's work, it draws every live camera:
+// those that draw into a picture first, then those that draw to the screen. It only reads the scene.
+#pragma once
+
+#include "engine/math/Math.h"
+#include "engine/resources/Image.h"
+
+#include <memory>
+#include <stdexcept>
+
+namespace Engine {
+
+class Camera;
+
+// OpenGL ES 3.0 is missing, or refused what the renderer asked of it.
+struct RenderError : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+// What the last frame cost, shadow map included.
+struct FrameStats {
+    int drawCalls = 0;
+    int triangles = 0;
+    // Renderers drawn, once for each view that drew them.
+    int instances = 0;
+    // Renderers left out because their view could not see them.
+    int culled = 0;
+};
+
+class Renderer {
+public:
+    // Needs a current OpenGL ES 3.0 context, which outlives the renderer; throws a RenderError without one.
+    Renderer();
+    Renderer(const Renderer&) = delete;
+    ~Renderer();
+
+    // Draws into the screen's framebuffer, `screenSize` pixels; the 3D picture is drawn at the resolution scale
+    // and with the multisampling of the quality level, then stretched onto it.
+    void Draw(Pixels screenSize);
+    const FrameStats& Stats() const;
+
+    // What the last Draw left on screen; read it before the buffers are swapped.
+    Image CaptureScreen() const;
+    // The last picture of a camera that draws into one; an empty image when it has not drawn yet.
+    Image CapturePicture(const Camera& camera) const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state;
+};
+
+} // namespace Engine

@@ -1,0 +1,158 @@
+#include "engine/render/Shaders.h"
+
+#include <fmt/format.h>
+
+namespace Engine::Shaders {
+
+namespace {
+
+constexpr const char* VertexBody = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec4 vertexColor;
+layout(location = 3) in float gloss;
+layout(location = 4) in vec4 row0;
+layout(location = 5) in vec4 row1;
+layout(location = 6) in vec4 row2;
+layout(location = 7) in vec4 instanceColor;
+layout(location = 8) in vec4 instanceEmission;
+
+uniform mat4 viewProjection;
+uniform mat4 shadowMatrix;
+// How far a point moves along its normal before it is looked up in the shadow map, against shadow acne.
+uniform float shadowNormalOffset;
+// 0 lit, 1 plain, 2 unlit, 3 glow.
+uniform int shading;
+uniform highp sampler2D bones;
+
+out vec3 worldPosition;
+out vec3 worldNormal;
+out vec4 color;
+out vec3 emission;
+out float shininess;
+out vec4 shadowCoordinate;
+
+vec4 BoneRow(int bone, int row) {
+    int texel = bone * 3 + row;
+    return texelFetch(bones, ivec2(texel % BONE_TEXTURE_WIDTH, texel / BONE_TEXTURE_WIDTH), 0);
+}
+
+// The transpose of the cofactors: it takes normals as the inverse transpose would, up to length, and never fails.
+mat3 NormalMatrix(mat3 m) {
+    mat3 cofactors = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
+    return determinant(m) < 0.0 ? -cofactors : cofactors;
+}
+
+void Place(vec4 r0, vec4 r1, vec4 r2, out vec3 place, out vec3 direction) {
+    mat4 rows = mat4(r0, r1, r2, vec4(0.0, 0.0, 0.0, 1.0));
+    mat4 world = transpose(rows);
+    place = (world * vec4(position, 1.0)).xyz;
+    direction = NormalMatrix(mat3(world)) * normal;
+}
+
+void main() {
+    vec3 place;
+    vec3 direction;
+#if SKINNED
+    int firstBone = int(row0.x + 0.5);
+    float spacing = max(row0.y, 1e-4);
+    // A vertex follows the two bones it lies between; past either end, the end bone alone.
+    float along = clamp(-position.z / spacing, 0.0, 4.0);
+    int lower = min(int(floor(along)), 3);
+    float weight = along - float(lower);
+    int a = firstBone + lower;
+    vec3 placeA; vec3 directionA; vec3 placeB; vec3 directionB;
+    Place(BoneRow(a, 0), BoneRow(a, 1), BoneRow(a, 2), placeA, directionA);
+    Place(BoneRow(a + 1, 0), BoneRow(a + 1, 1), BoneRow(a + 1, 2), placeB, directionB);
+    place = mix(placeA, placeB, weight);
+    direction = mix(normalize(directionA), normalize(directionB), weight);
+#else
+    Place(row0, row1, row2, place, direction);
+#endif
+    worldPosition = place;
+    worldNormal = normalize(direction);
+    color = shading == 1 ? instanceColor : vertexColor * instanceColor;
+    emission = instanceEmission.rgb;
+    shininess = gloss;
+    shadowCoordinate = shadowMatrix * vec4(place + worldNormal * shadowNormalOffset, 1.0);
+    gl_Position = viewProjection * vec4(place, 1.0);
+}
+)";
+
+constexpr const char* ColorFragment = R"(
+in vec3 worldPosition;
+in vec3 worldNormal;
+in vec4 color;
+in vec3 emission;
+in float shininess;
+in vec4 shadowCoordinate;
+
+uniform int shading;
+uniform vec3 skyColor;
+uniform vec3 equatorColor;
+uniform vec3 groundColor;
+uniform vec3 sunColor;
+uniform vec3 towardSun;
+uniform vec3 cameraPosition;
+uniform bool hasShadows;
+uniform highp sampler2DShadow shadowMap;
+uniform vec2 shadowTexel;
+
+out vec4 fragmentColor;
+
+// Nine filtered looks round the point, for a soft edge.
+float Sunlit() {
+    if (!hasShadows)
+        return 1.0;
+    vec3 at = shadowCoordinate.xyz / shadowCoordinate.w;
+    if (any(lessThan(at, vec3(0.0))) || any(greaterThan(at, vec3(1.0))))
+        return 1.0;
+    float sum = 0.0;
+    for (int x = -1; x <= 1; ++x) {
+        for (int y = -1; y <= 1; ++y)
+            sum += texture(shadowMap, vec3(at.xy + vec2(float(x), float(y)) * shadowTexel * 1.25, at.z));
+    }
+    return sum / 9.0;
+}
+
+void main() {
+    if (shading >= 2) {
+        fragmentColor = vec4(color.rgb + emission, color.a);
+        return;
+    }
+    vec3 n = normalize(worldNormal);
+    vec3 ambient = n.y >= 0.0 ? mix(equatorColor, skyColor, n.y) : mix(equatorColor, groundColor, -n.y);
+    float facing = dot(n, towardSun);
+    // A smooth step on the light's angle keeps the terminator soft, as on a toy.
+    float sun = smoothstep(-0.05, 0.55, facing);
+    float lit = sun > 0.0 ? Sunlit() : 1.0;
+    vec3 result = color.rgb * (ambient + sunColor * sun * lit);
+
+    vec3 towardEye = normalize(cameraPosition - worldPosition);
+    vec3 halfway = normalize(towardSun + towardEye);
+    float highlight = pow(max(dot(n, halfway), 0.0), 48.0) * 0.45 * lit * sun;
+    float rim = pow(1.0 - max(dot(n, towardEye), 0.0), 3.0) * 0.3;
+    result += shininess * (vec3(highlight) + skyColor * rim);
+    fragmentColor = vec4(result + emission, color.a);
+}
+)";
+
+constexpr const char* DepthFragment = R"(
+void main() {}
+)";
+
+} // namespace
+
+std::string Vertex(bool isSkinned, bool isForShadows) {
+    return fmt::format(
+        "#version 300 es\nprecision highp float;\nprecision highp int;\n#define SKINNED {}\n#define SHADOW_PASS {}\n"
+        "#define BONE_TEXTURE_WIDTH {}\n{}",
+        isSkinned ? 1 : 0, isForShadows ? 1 : 0, BoneTextureWidth, VertexBody);
+}
+
+std::string Fragment(bool isForShadows) {
+    return fmt::format("#version 300 es\nprecision highp float;\nprecision highp int;\n{}",
+                       isForShadows ? DepthFragment : ColorFragment);
+}
+
+} // namespace Engine::Shaders

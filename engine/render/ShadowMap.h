@@ -1,0 +1,41 @@
+// The sun's depth picture. Each camera fits it anew to the part of its own view where shadows are seen, snapped to
+// whole texels so that shadows hold still while the camera moves.
+#pragma once
+
+#include "engine/math/Math.h"
+#include "engine/render/Gl.h"
+
+namespace Engine {
+
+class Camera;
+
+class ShadowMap {
+public:
+    // Texels on a side.
+    static constexpr int Size = 1024;
+    // Shadows are drawn this far in front of the camera, in units; a level's view reaches about 30.
+    static constexpr float ViewDistance = 45;
+
+    ShadowMap();
+
+    void Fit(const Camera& camera, float aspect, Vector3 sunForward);
+    const Matrix& ViewProjection() const { return viewProjection; }
+    // From the world to the map's texture coordinates and depth, each 0..1.
+    Matrix TextureMatrix() const;
+    // A point of the sun's view behind everything that can cast into the fitted part.
+    Vector3 LightPosition() const { return lightPosition; }
+    // The world size of one texel and a half: how far a lit point is moved off its surface before the look-up.
+    float NormalOffset() const { return normalOffset; }
+
+    void BindForDrawing() const;
+    GLuint Texture() const { return texture.Id(); }
+
+private:
+    Gl::Texture texture;
+    Gl::Framebuffer framebuffer;
+    Matrix viewProjection{1};
+    Vector3 lightPosition{};
+    float normalOffset = 0;
+};
+
+} // namespace Engine

@@ -1,0 +1,119 @@
+#include "engine/models/Models.h"
+#include "engine/resources/Data.h"
+
+#include "tests/engine/device/FakeDevice.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <unistd.h>
+
+namespace Engine {
+namespace {
+
+class ModelsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        device.resources = std::filesystem::temp_directory_path() / ("models-" + std::to_string(getpid()));
+    }
+    void TearDown() override { std::filesystem::remove_all(device.resources); }
+
+    void Write(const std::string& path, const std::string& text) {
+        const auto file = device.resources / (path + ".json");
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << text;
+    }
+
+    Testing::FakeDevice device;
+};
+
+// Every triangle winds clockwise seen from outside: in a left-handed space its cross product points away from the
+// centre of a convex shape.
+int InwardTriangles(const Mesh& mesh, Vector3 center) {
+    int inward = 0;
+    for (std::size_t index = 0; index + 2 < mesh.indices.size(); index += 3) {
+        const Vector3 a = mesh.vertices[mesh.indices[index]].position;
+        const Vector3 b = mesh.vertices[mesh.indices[index + 1]].position;
+        const Vector3 c = mesh.vertices[mesh.indices[index + 2]].position;
+        inward += glm::dot(glm::cross(b - a, c - a), (a + b + c) / 3.0f - center) < 0 ? 1 : 0;
+    }
+    return inward;
+}
+
+TEST_F(ModelsTest, ARecipeBecomesAMainMeshAndAChildForEachPartSharingOneMaterial) {
+    Write("Models/Frog", R"({
+        "shapes": [
+            {"kind": "ellipsoid", "at": [0, 0.5, 0], "size": [1, 0.5, 1], "color": "#3FB52B", "gloss": 1},
+            {"kind": "ellipsoid", "at": [0.4, 1, 0.5], "size": [0.2, 0.2, 0.2], "color": "#FFFFFF", "mirror": true,
+             "part": "Eyes"},
+            {"kind": "box", "at": [0, 0, 0], "size": [2, 0.1, 2], "faceted": true, "turn": [0, 45, 0]}
+        ],
+        "parts": {"Eyes": {"pivot": [0, 1, 0.5]}},
+        "icon": {"yaw": 180, "zoom": 1.5}
+    })");
+    SceneObject frog("Frog");
+    MeshRenderer& renderer = Models::Attach(frog, "Models/Frog");
+    SceneObject* eyes = frog.Find("Eyes");
+    ASSERT_NE(eyes, nullptr);
+    EXPECT_EQ(eyes->LocalPosition(), Vector3(0, 1, 0.5f));
+    auto* eyeRenderer = eyes->Get<MeshRenderer>();
+    ASSERT_NE(eyeRenderer, nullptr);
+    renderer.Material().emission = Colors::White;
+    EXPECT_EQ(eyeRenderer->Material().emission, Colors::White) << "a part glows with the rest";
+
+    // The eyes lie about their pivot, one on each side.
+    const Bounds& eyeBounds = eyeRenderer->Mesh()->bounds;
+    EXPECT_NEAR(eyeBounds.min.x, -0.6f, 1e-4f);
+    EXPECT_NEAR(eyeBounds.max.x, 0.6f, 1e-4f);
+    EXPECT_NEAR(eyeBounds.max.y, 0.2f, 1e-4f);
+    // The turned box reaches out to the corner's diagonal.
+    EXPECT_NEAR(renderer.Mesh()->bounds.max.x, std::sqrt(2.0f), 1e-4f);
+
+    const MeshPtr whole = Models::LoadMesh("Models/Frog");
+    EXPECT_NEAR(whole->bounds.max.y, 1.2f, 1e-4f);
+    EXPECT_EQ(whole, Models::LoadMesh("Models/Frog")) << "meshed once";
+    const Models::IconView icon = Models::IconViewOf("Models/Frog");
+    EXPECT_EQ(icon.yaw, 180);
+    EXPECT_EQ(icon.pitch, 20);
+    EXPECT_EQ(icon.zoom, 1.5f);
+}
+
+TEST_F(ModelsTest, EveryShapeFacesOutwardMirroredOrNot) {
+    Write("Models/Shapes", R"({"shapes": [
+        {"kind": "ellipsoid", "at": [2, 0, 0], "size": [1, 2, 1], "mirror": true},
+        {"kind": "cone", "at": [0, 5, 0], "axis": [0, 1, 0], "radius": 1, "height": 1}]})");
+    const MeshPtr mesh = Models::LoadMesh("Models/Shapes");
+    Mesh left;
+    Mesh right;
+    Mesh cone;
+    for (std::size_t index = 0; index + 2 < mesh->indices.size(); index += 3) {
+        const Vector3 corner = mesh->vertices[mesh->indices[index]].position;
+        Mesh& part = corner.y > 4.5f ? cone : corner.x > 0 ? right : left;
+        for (int offset = 0; offset < 3; ++offset) {
+            part.indices.push_back(static_cast<std::uint32_t>(part.vertices.size()));
+            part.vertices.push_back(mesh->vertices[mesh->indices[index + offset]]);
+        }
+    }
+    EXPECT_GT(right.indices.size(), 100u);
+    EXPECT_EQ(left.indices.size(), right.indices.size());
+    EXPECT_EQ(InwardTriangles(right, {2, 0, 0}), 0);
+    EXPECT_EQ(InwardTriangles(left, {-2, 0, 0}), 0);
+    EXPECT_EQ(InwardTriangles(cone, {0, 5.25f, 0}), 0);
+}
+
+TEST_F(ModelsTest, AMalformedRecipeNamesItsFileAndField) {
+    Write("Models/Bad", R"({"shapes": [{"kind": "pyramid"}]})");
+    Write("Models/Short", R"({"shapes": [{"kind": "tube", "points": [[0, 0, 0, 1]]}]})");
+    Write("Models/Moving", R"({"shapes": [], "clips": {}})");
+    for (const char* path : {"Models/Bad", "Models/Short", "Models/Moving", "Models/Missing"}) {
+        try {
+            Models::LoadMesh(path);
+            ADD_FAILURE() << path << " loaded";
+        } catch (const DataError& error) {
+            EXPECT_NE(std::string(error.what()).find(std::string(path).substr(7)), std::string::npos) << error.what();
+        }
+    }
+}
+
+} // namespace
+} // namespace Engine

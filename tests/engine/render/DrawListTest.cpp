@@ -1,0 +1,164 @@
+#include "engine/render/DrawList.h"
+#include "tests/engine/render/RenderScene.h"
+
+#include <gtest/gtest.h>
+
+namespace Engine::Testing {
+namespace {
+
+class DrawListTest : public RenderScene {
+protected:
+    DrawList Seen(const Camera& camera) {
+        const Matrix viewProjection = camera.ProjectionMatrix(9.0f / 16.0f) * camera.ViewMatrix();
+        return Gather({viewProjection, camera.Object().Position(), camera.Object().Forward(), camera.settings.layers});
+    }
+};
+
+TEST_F(DrawListTest, RenderersOfOneMeshAndShadingAreOneInstancedDrawWhateverTheirColours) {
+    const Camera& camera = Look({0, 10, -10}, {});
+    const MeshPtr cube = Cube();
+    const MeshPtr other = Cube(Colors::Black, 0.5f);
+    for (int index = 0; index < 10; ++index)
+        Show(cube, {index % 5 - 2.0f, 0, index / 5.0f}, {.color = Color{index / 10.0f, 1, 1}, .emission = {}});
+    for (int index = 0; index < 3; ++index)
+        Show(other, {index - 1.0f, 1, 0});
+    Show(cube, {0, 2, 0}, {.shading = Shading::Unlit});
+    Show(cube, {1, 2, 0}, {.shading = Shading::Unlit});
+
+    const DrawList list = Seen(camera);
+    ASSERT_EQ(list.draws.size(), 3u);
+    std::vector<int> counts;
+    for (const Draw& draw : list.draws) {
+        EXPECT_FALSE(draw.isBlended);
+        counts.push_back(draw.instanceCount);
+    }
+    std::sort(counts.begin(), counts.end());
+    EXPECT_EQ(counts, (std::vector<int>{2, 3, 10}));
+    EXPECT_EQ(list.instances.size(), 15u);
+    EXPECT_EQ(list.culledCount, 0);
+}
+
+TEST_F(DrawListTest, CullsWhatLiesOutsideTheView) {
+    // The camera stands at the origin looking forward, 40 degrees high and at 9:16.
+    const Camera::Settings settings{.nearClip = 1, .farClip = 50};
+    struct Case {
+        Vector3 position;
+        bool isSeen;
+    };
+    const Case cases[] = {
+        {{0, 0, 10}, true},    {{0, 0, -10}, false}, {{0, 0, 60}, false},   {{0, 0, 0.2f}, false},
+        {{30, 0, 10}, false},  {{0, 30, 10}, false}, {{0, 3.7f, 10}, true}, // its lower half pokes into the top
+        {{0, 0, 50.4f}, true},                                              // it reaches back over the far plane
+    };
+    for (const Case& test : cases) {
+        root = std::make_unique<SceneObject>("Scene");
+        const Camera& eye = Look({}, World::Forward, settings);
+        Show(Cube(), test.position);
+        const DrawList list = Seen(eye);
+        EXPECT_EQ(list.instances.size(), test.isSeen ? 1u : 0u)
+            << test.position.x << " " << test.position.y << " " << test.position.z;
+        EXPECT_EQ(list.culledCount, test.isSeen ? 0 : 1)
+            << test.position.x << " " << test.position.y << " " << test.position.z;
+    }
+}
+
+TEST_F(DrawListTest, SeeThroughRenderersComeLastFarthestFirstAndOnlyNeighboursShareADraw) {
+    const Camera& camera = Look({}, World::Forward);
+    const MeshPtr cube = Cube();
+    const MeshPtr ball = MeshBuilder().AddEllipsoid({}, Vector3(0.5f), {}).Build();
+    const Color halfSeen = Colors::White.WithAlpha(0.5f);
+    Show(cube, {0, 0, 10}, {.color = halfSeen});
+    Show(cube, {0, 0, 30}, {.color = halfSeen});
+    Show(ball, {0, 0, 20}, {.color = halfSeen});
+    Show(cube, {0, 0, 31}, {.color = halfSeen});
+    Show(cube, {1, 0, 10});
+    Show(ball, {-1, 0, 12}, {.shading = Shading::Glow});
+
+    const DrawList list = Seen(camera);
+    ASSERT_EQ(list.draws.size(), 5u);
+    EXPECT_FALSE(list.draws[0].isBlended);
+    const auto depthOf = [&list](int instance) { return list.instances[instance].rows[2].w; };
+    // Farthest first: the two far cubes in one draw, then the ball, the near glow and the near cube.
+    EXPECT_EQ(list.draws[1].mesh, cube);
+    EXPECT_EQ(list.draws[1].instanceCount, 2);
+    EXPECT_EQ(depthOf(list.draws[1].firstInstance), 31);
+    EXPECT_EQ(list.draws[2].mesh, ball);
+    EXPECT_EQ(list.draws[3].shading, Shading::Glow);
+    EXPECT_EQ(list.draws[4].mesh, cube);
+    EXPECT_EQ(depthOf(list.draws[4].firstInstance), 10);
+    for (std::size_t index = 1; index < list.draws.size(); ++index)
+        EXPECT_TRUE(list.draws[index].isBlended);
+}
+
+TEST_F(DrawListTest, CameraSeesOnlyItsLayersAndTheSunOnlyWhatCastsShadows) {
+    constexpr Layer Hidden{5};
+    Camera& camera = Look({0, 10, -10}, {});
+    camera.settings.layers = ~LayerMask{Hidden};
+    const MeshPtr cube = Cube();
+    Show(cube, {0, 0, 0});
+    Show(cube, {1, 0, 0}).Object().SetLayer(Hidden);
+    Show(cube, {2, 0, 0}, {.castsShadow = false});
+    Show(cube, {3, 0, 0}, {.shading = Shading::Glow});
+    Show(cube, {-1, 0, 0}, {.color = Colors::White.WithAlpha(0.5f)});
+
+    EXPECT_EQ(Seen(camera).instances.size(), 4u);
+    View fromSun{
+        camera.ProjectionMatrix(1) * camera.ViewMatrix(), {0, 10, -10}, World::Forward, camera.settings.layers, true};
+    const DrawList casters = Gather(fromSun);
+    // The see-through one still casts, and nothing is blended into a shadow map.
+    EXPECT_EQ(casters.instances.size(), 2u);
+    ASSERT_EQ(casters.draws.size(), 1u);
+    EXPECT_FALSE(casters.draws[0].isBlended);
+}
+
+TEST_F(DrawListTest, HiddenAndDisabledRenderersAreNotDrawn) {
+    const Camera& camera = Look({0, 10, -10}, {});
+    MeshRenderer& hidden = Show(Cube(), {});
+    MeshRenderer& disabled = Show(Cube(), {1, 0, 0});
+    hidden.Object().Hide();
+    disabled.SetEnabled(false);
+    EXPECT_TRUE(Seen(camera).instances.empty());
+    hidden.Object().Show();
+    EXPECT_EQ(Seen(camera).instances.size(), 1u);
+}
+
+TEST_F(DrawListTest, SkinnedSegmentsAreOneDrawOverFiveBonesEach) {
+    const Camera& camera = Look({0, 20, -5}, {});
+    const MeshPtr segment = Cube();
+    constexpr float Spacing = 0.25f;
+    constexpr int Segments = 20;
+    for (int index = 0; index < Segments; ++index) {
+        SkinnedMeshRenderer::Bones bones;
+        for (int bone = 0; bone < SkinnedMeshRenderer::BoneCount; ++bone)
+            bones[bone] = Place("Bone", {index * 0.3f - 3, 0, -bone * Spacing});
+        Place("Segment", {}).Add<SkinnedMeshRenderer>(segment, bones, Spacing);
+    }
+    const DrawList list = Seen(camera);
+    ASSERT_EQ(list.draws.size(), 1u);
+    EXPECT_TRUE(list.draws[0].isSkinned);
+    EXPECT_EQ(list.draws[0].instanceCount, Segments);
+    EXPECT_EQ(list.boneRows.size(), 3u * SkinnedMeshRenderer::BoneCount * Segments);
+    // The last segment's third bone: a translation to where it stands, less its place at rest.
+    const Instance& last = list.instances.back();
+    const int bone = static_cast<int>(last.rows[0].x) + 2;
+    EXPECT_FLOAT_EQ(last.rows[0].y, Spacing);
+    EXPECT_FLOAT_EQ(list.boneRows[bone * 3].w, (Segments - 1) * 0.3f - 3);
+    EXPECT_FLOAT_EQ(list.boneRows[bone * 3 + 2].w, 0);
+}
+
+TEST_F(DrawListTest, BoundsOfABentMeshFollowItsBones) {
+    SkinnedMeshRenderer::Bones bones;
+    for (int bone = 0; bone < SkinnedMeshRenderer::BoneCount; ++bone)
+        bones[bone] = Place("Bone", {bone * 10.0f, 0, 0});
+    const auto& renderer = Place("Segment", {}).Add<SkinnedMeshRenderer>(Cube(), bones, 1.0f);
+    const Bounds bounds = WorldBounds(renderer);
+    EXPECT_LE(bounds.min.x, -0.5f);
+    EXPECT_GE(bounds.max.x, 40.5f);
+    // A bone that is gone leaves its part of the mesh at rest under the renderer's object.
+    bones[4]->Destroy();
+    SceneObject::DestroyDoomed();
+    EXPECT_LE(WorldBounds(renderer).max.x, 31.5f);
+}
+
+} // namespace
+} // namespace Engine::Testing

@@ -1,0 +1,212 @@
+#include "engine/render/Renderer.h"
+#include "engine/device/Screen.h"
+#include "tests/engine/render/OffscreenDrawing.h"
+#include "tests/engine/render/RenderScene.h"
+#include "tests/support/TestDevice.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace Engine::Testing {
+namespace {
+
+constexpr Pixels ScreenSize{72, 128};
+
+class RendererTest : public RenderScene {
+protected:
+    static void SetUpTestSuite() { drawing = std::make_unique<OffscreenDrawing>(ScreenSize); }
+    static void TearDownTestSuite() { drawing.reset(); }
+    // Cameras that draw to the screen take their shape from the device's.
+    void SetUp() override {
+        device.screenSize = ScreenSize;
+        Device::SetCurrent(&device);
+    }
+    void TearDown() override {
+        Device::SetCurrent(nullptr);
+        Screen::qualityLevel = 1;
+        Screen::resolutionScale = 1;
+        AmbientLight::Current() = {};
+    }
+
+    Image Draw() {
+        renderer->Draw(ScreenSize);
+        return renderer->CaptureScreen();
+    }
+    // Where a point of the world lands on the screen.
+    static Pixels PixelOf(const Camera& camera, Vector3 point) {
+        const Vector3 viewport = camera.WorldToViewport(point);
+        return {static_cast<int>(viewport.x * ScreenSize.x), static_cast<int>(viewport.y * ScreenSize.y)};
+    }
+
+    Zorvek::Tests::TestDevice device;
+    static inline std::unique_ptr<OffscreenDrawing> drawing;
+    Renderer* const renderer = &drawing->renderer;
+};
+
+void ExpectColorNear(Color actual, Color expected, float tolerance = 2.5f / 255) {
+    EXPECT_NEAR(actual.r, expected.r, tolerance);
+    EXPECT_NEAR(actual.g, expected.g, tolerance);
+    EXPECT_NEAR(actual.b, expected.b, tolerance);
+}
+
+TEST_F(RendererTest, ScreenShowsTheBackgroundAndUnlitMeshesWhereTheyStandWithXRightAndYUp) {
+    const Color sky = Color::Rgb(0x3366CC);
+    const Camera& camera = Look({0, 0, -10}, {}, {.background = sky});
+    const Material unlit{.shading = Shading::Unlit};
+    // A panel faces up and down, so it is turned to face the camera.
+    Show(Panel(2, Color::Rgb(0xFF0000)), {2, 0, 0}, unlit).Object().SetForward(World::Up);
+    Show(Panel(2, Color::Rgb(0x00FF00)), {0, 2.5f, 0}, unlit).Object().SetForward(World::Up);
+
+    const Image image = Draw();
+    ASSERT_EQ(image.size, ScreenSize);
+    ExpectColorNear(image.At({2, 2}), sky);
+    ExpectColorNear(image.At(PixelOf(camera, {2, 0, 0})), Color::Rgb(0xFF0000));
+    ExpectColorNear(image.At(PixelOf(camera, {0, 2.5f, 0})), Color::Rgb(0x00FF00));
+    EXPECT_GT(PixelOf(camera, {2, 0, 0}).x, ScreenSize.x / 2);
+    EXPECT_GT(PixelOf(camera, {0, 2.5f, 0}).y, ScreenSize.y / 2);
+    const FrameStats& stats = renderer->Stats();
+    EXPECT_EQ(stats.drawCalls, 2) << "two meshes, no shadows";
+    EXPECT_EQ(stats.instances, 2);
+    EXPECT_EQ(stats.triangles, 8) << "a panel is two triangles on each of its faces";
+}
+
+TEST_F(RendererTest, LitColourIsTheMeshColourTimesAmbientPlusSunAndEmissionAdds) {
+    AmbientLight::Current() = {.sky = {0.9f, 0.9f, 0.9f}, .equator = {0.5f, 0.4f, 0.3f}, .ground = {0, 0, 0}};
+    const Camera& camera = Look({0, 0, -10}, {}, {.background = Colors::Black});
+    // Straight at the panel, from behind the camera; a face seen straight on shows no rim.
+    Light& sun = Sun(World::Forward, {0.25f, 0.25f, 0.25f});
+    sun.castsShadows = false;
+    const Color paint{0.8f, 0.6f, 0.4f};
+    const MeshPtr panel = Panel(2, paint);
+    Show(panel, {-1.2f, 0, 0}).Object().SetForward(World::Up);
+    Show(panel, {1.2f, 0, 0}, {.emission = {0.1f, 0.2f, 0}}).Object().SetForward(World::Up);
+
+    const Image image = Draw();
+    const Color lit = paint * Color{0.75f, 0.65f, 0.55f};
+    ExpectColorNear(image.At(PixelOf(camera, {-1.2f, 0, 0})), lit);
+    ExpectColorNear(image.At(PixelOf(camera, {1.2f, 0, 0})), lit + Color{0.1f, 0.2f, 0});
+    EXPECT_EQ(renderer->Stats().drawCalls, 1) << "emission must not break the batch";
+}
+
+TEST_F(RendererTest, ACasterShadesTheGroundWithAmbientAloneUntilShadowsAreSwitchedOff) {
+    AmbientLight::Current() = {.sky = {0.5f, 0.5f, 0.6f}, .equator = {0.5f, 0.5f, 0.6f}, .ground = {0.5f, 0.5f, 0.6f}};
+    const Camera& camera = Look({0, 12, -0.01f}, {}, {.background = Colors::Black});
+    // The sun comes in at 45 degrees from -x, so a block 2 units up throws its shadow 2 units to +x.
+    Light& sun = Sun({1, -1, 0}, {0.5f, 0.5f, 0.4f});
+    Show(Panel(20, Colors::White), {});
+    Show(Cube(Colors::White, 1), {-1, 2, 0});
+    const Pixels inShadow = PixelOf(camera, {1, 0, 0});
+    const Pixels inSun = PixelOf(camera, {1, 0, 2.5f});
+
+    Image image = Draw();
+    // The ground faces up; the sun's smooth step at 45 degrees gives a little under its whole strength.
+    const Color shadowed{0.5f, 0.5f, 0.6f};
+    ExpectColorNear(image.At(inShadow), shadowed, 0.03f);
+    EXPECT_GT(image.At(inSun).r, shadowed.r + 0.3f);
+    EXPECT_EQ(renderer->Stats().drawCalls, 4) << "two meshes, each in the shadow map and on screen";
+
+    sun.castsShadows = false;
+    image = Draw();
+    ExpectColorNear(image.At(inShadow), image.At(inSun));
+    EXPECT_EQ(renderer->Stats().drawCalls, 2);
+}
+
+TEST_F(RendererTest, MultisamplingBlendsEdgesOnlyAtQualityOne) {
+    Look({0, 0, -10}, {}, {.background = Colors::Black});
+    SceneObject& panel = Show(Panel(3, Colors::White), {}, {.shading = Shading::Unlit}).Object();
+    panel.SetForward(World::Up);
+    panel.RotateAbout(World::Forward, 30);
+    const auto blendedPixels = [this] {
+        const Image image = Draw();
+        int count = 0;
+        for (std::size_t index = 0; index < image.rgba.size(); index += 4)
+            count += image.rgba[index] > 10 && image.rgba[index] < 245 ? 1 : 0;
+        return count;
+    };
+    Screen::qualityLevel = 0;
+    EXPECT_EQ(blendedPixels(), 0);
+    Screen::qualityLevel = 1;
+    EXPECT_GT(blendedPixels(), 10);
+}
+
+TEST_F(RendererTest, ResolutionScaleDrawsFewerPixelsAndStretchesThemOverTheScreen) {
+    Screen::qualityLevel = 0;
+    Look({0, 0, -10}, {}, {.background = Colors::Black});
+    // A stripe narrower than a pixel of the quarter-size picture vanishes or fills a whole block.
+    SceneObject& stripe = Show(Cube(Colors::White), {}, {.shading = Shading::Unlit}).Object();
+    stripe.SetLocalScale({0.085f, 20, 1});
+    const auto litColumns = [this] {
+        const Image image = Draw();
+        int count = 0;
+        for (int x = 0; x < image.size.x; ++x)
+            count += image.At({x, image.size.y / 2}).r > 0.5f ? 1 : 0;
+        return count;
+    };
+    const int sharp = litColumns();
+    EXPECT_TRUE(sharp == 1 || sharp == 2) << sharp;
+    Screen::resolutionScale = 0.25f;
+    const int stretched = litColumns();
+    EXPECT_TRUE(stretched == 0 || stretched >= 3) << stretched;
+}
+
+TEST_F(RendererTest, ACameraDrawsIntoItsOwnPictureOfItsOwnSize) {
+    const Color screenColor = Color::Rgb(0x202020);
+    const Color pictureColor = Color::Rgb(0x80C0FF);
+    Look({0, 0, -10}, {}, {.background = screenColor});
+    Camera& preview = Look({0, 0, -10}, {}, {.background = pictureColor, .drawsIntoPicture = true});
+    preview.pictureSize = {40, 24};
+    Show(Panel(2, Color::Rgb(0xFFFF00)), {}, {.shading = Shading::Unlit}).Object().SetForward(World::Up);
+
+    EXPECT_EQ(renderer->CapturePicture(preview).size, Pixels(0, 0)) << "nothing drawn yet";
+    const Image screen = Draw();
+    const Image picture = renderer->CapturePicture(preview);
+    ASSERT_EQ(picture.size, Pixels(40, 24));
+    ExpectColorNear(picture.At({1, 1}), pictureColor);
+    ExpectColorNear(picture.At({20, 12}), Color::Rgb(0xFFFF00));
+    ExpectColorNear(screen.At({1, 1}), screenColor);
+    EXPECT_EQ(Camera::Main(), Camera::Main()->Object().Get<Camera>());
+    EXPECT_FALSE(Camera::Main()->settings.drawsIntoPicture);
+}
+
+TEST_F(RendererTest, ASkinnedMeshIsBentByItsBones) {
+    Screen::qualityLevel = 0;
+    const Camera& camera = Look({0, 20, -4.01f}, {0, 0, -4}, {.background = Colors::Black});
+    // A rod along -z from 0 to -8, two units a bone.
+    std::vector<MeshBuilder::PathPoint> path;
+    for (int step = 0; step <= 16; ++step)
+        path.push_back({{0, 0, 0.3f - step * 8.6f / 16}, 0.4f});
+    const MeshPtr mesh = MeshBuilder().AddTube(path, 0, 8).Build();
+    SkinnedMeshRenderer::Bones bones;
+    for (int bone = 0; bone < SkinnedMeshRenderer::BoneCount; ++bone)
+        bones[bone] = Place("Bone", {0, 0, -2.0f * bone});
+    Place("Rod", {}).Add<SkinnedMeshRenderer>(mesh, bones, 2.0f, Material{.shading = Shading::Unlit});
+
+    Image image = Draw();
+    EXPECT_GT(image.At(PixelOf(camera, {0, 0, -8})).r, 0.9f);
+    // The last bone swings 3 units to the side; the mesh beyond the fourth bone follows it, the rest stays.
+    bones[4]->SetLocalPosition({3, 0, -8});
+    bones[3]->SetLocalPosition({1.5f, 0, -6});
+    image = Draw();
+    EXPECT_LT(image.At(PixelOf(camera, {0, 0, -8})).r, 0.1f);
+    EXPECT_GT(image.At(PixelOf(camera, {3, 0, -8})).r, 0.9f);
+    EXPECT_GT(image.At(PixelOf(camera, {0.75f, 0, -5})).r, 0.9f) << "halfway between two bones, halfway across";
+    EXPECT_GT(image.At(PixelOf(camera, {0, 0, -1})).r, 0.9f);
+    EXPECT_EQ(renderer->Stats().drawCalls, 1);
+}
+
+TEST_F(RendererTest, ACapturedPngReadsBackAsTheSamePixels) {
+    Look({0, 0, -10}, {}, {.background = Color::Rgb(0x102030)});
+    Show(Panel(2, Color::Rgb(0xFF8000)), {1, 1, 0}, {.shading = Shading::Unlit}).Object().SetForward(World::Up);
+    const Image image = Draw();
+    const auto file = std::filesystem::temp_directory_path() / "zorvek-capture-test.png";
+    SavePng(image, file);
+    const Image loaded = LoadPng(file);
+    std::filesystem::remove(file);
+    EXPECT_EQ(loaded.size, image.size);
+    EXPECT_EQ(loaded.rgba, image.rgba);
+    EXPECT_THROW(SavePng(Image{}, file), std::runtime_error);
+}
+
+} // namespace
+} // namespace Engine::Testing
