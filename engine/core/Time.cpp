@@ -10,7 +10,7 @@ namespace {
 // A frame within this fraction of a step of a whole number of steps counts as exactly that many, so the small jitter
 // of a measured frame does not make 60 frames a second alternate between zero and two steps.
 constexpr double SnapTolerance = 0.05;
-// The most scaled time that one frame may cover: a stall or a return from the background costs at most this much.
+// The most real time that one frame may cover: a stall or a return from the background costs at most this much.
 constexpr double MaxFrameSeconds = 0.1;
 // A scale beyond any use, which keeps every product of scale and time finite.
 constexpr float MaxScale = 100;
@@ -79,7 +79,8 @@ void BeginFrame(double measuredSeconds) {
     clock.unstepped += scaled;
     const double due = std::floor(clock.unstepped / Step + SnapTolerance);
     clock.stepsDue = static_cast<int>(due);
-    clock.unstepped = std::max(0.0, clock.unstepped - due * Step);
+    // A step taken a little early is paid back by the frames after it, so steps and scaled time never drift apart.
+    clock.unstepped -= due * Step;
     clock.inStep = false;
 }
 

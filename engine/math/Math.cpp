@@ -6,7 +6,7 @@ namespace Engine {
 
 namespace {
 
-constexpr float DegreesPerRadian = 180.0f / Pi;
+constexpr float DegreesPerRadian = 57.29578f;
 constexpr float RadiansPerDegree = Pi / 180.0f;
 // Below this product of lengths two vectors have no angle worth the name.
 constexpr float SmallestLengthProduct = 1e-15f;
@@ -37,10 +37,13 @@ Vector3 SmoothDamp(Vector3 current, Vector3 goal, Vector3& velocity, float smoot
     const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
 
     Vector3 change = current - goal;
+    // Without a speed limit the spring pulls toward the goal itself; with one, toward a goal moved near enough.
+    Vector3 target = goal;
     const float maxChange = maxSpeed * smoothTime;
-    if (const float length = glm::length(change); length > maxChange)
+    if (const float length = glm::length(change); length > maxChange) {
         change *= maxChange / length;
-    const Vector3 target = current - change;
+        target = current - change;
+    }
 
     const Vector3 pull = (velocity + omega * change) * deltaTime;
     velocity = (velocity - omega * pull) * decay;

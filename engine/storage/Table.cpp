@@ -35,4 +35,8 @@ void Table::ReportUnreadable(const DataError& error) {
     Log::Warning("a saved value is unreadable and its default is used: {}", error.what());
 }
 
+void Table::ReportOtherKind(const DataError& error) {
+    Log::Error("a saved value is not of the kind asked for, and its default is used: {}", error.what());
+}
+
 } // namespace Engine

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <stdexcept>
 
@@ -18,16 +19,24 @@ public:
         SetText(key, Encode(value));
     }
 
-    // `fallback` when the key is absent, or, with a log line, when its value cannot be read as a T.
+    // `fallback` when the key is absent, or, with a log line, when its value cannot be read as a T. A value that is
+    // whole but of another kind than asked for is the caller's mistake, and is logged as an error.
     template <class T>
     T Get(std::string_view key, T fallback) const {
         const auto found = values.find(key);
         if (found == values.end())
             return fallback;
+        std::optional<Data> stored;
         try {
-            return Data::Parse(found->second, found->first).template As<T>();
+            stored = Data::Parse(found->second, found->first);
         } catch (const DataError& error) {
             ReportUnreadable(error);
+            return fallback;
+        }
+        try {
+            return stored->template As<T>();
+        } catch (const DataError& error) {
+            ReportOtherKind(error);
             return fallback;
         }
     }
@@ -42,6 +51,7 @@ private:
 
     void SetText(std::string_view key, std::string text);
     static void ReportUnreadable(const DataError& error);
+    static void ReportOtherKind(const DataError& error);
 
     std::map<std::string, std::string, std::less<>> values;
     std::set<std::string, std::less<>> unsavedKeys;

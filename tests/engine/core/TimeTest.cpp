@@ -33,6 +33,20 @@ TEST(Time, FramesNearAWholeNumberOfStepsRunExactlyThatMany) {
     }
 }
 
+TEST(Time, StepsKeepPaceWithScaledTimeAtAnyFrameRate) {
+    // Jittered frames at rates that are no multiple of the step: over ten minutes the steps taken must cover the
+    // scaled time that passed, give or take one step.
+    for (const double fps : {50.0, 75.0, 144.0}) {
+        const double start = Time::Now();
+        int steps = 0;
+        for (int frame = 0; frame < static_cast<int>(600 * fps); ++frame) {
+            const double jitter = frame % 3 == 0 ? 0.04 : frame % 3 == 1 ? -0.03 : 0.01;
+            steps += StepsIn(1 / fps * (1 + jitter));
+        }
+        EXPECT_NEAR(steps * double{Time::Step}, Time::Now() - start, Time::Step) << fps << " fps";
+    }
+}
+
 TEST(Time, AStallCatchesUpAtMostATenthOfASecond) {
     StepsIn(Time::Step);
     const double before = Time::Now();

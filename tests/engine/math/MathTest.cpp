@@ -113,6 +113,41 @@ TEST(Math, SmoothDampFollowsTheCriticallyDampedStep) {
     ExpectNear(velocity, {(0 - 4 * -0.4f) * decay, 0, 0});
 }
 
+TEST(Math, SmoothDampMatchesTheStepBitForBit) {
+    // The step written out in single precision: the result is goal + (c + t) * e, with no detour through current.
+    struct Case {
+        Vector3 current, goal, velocity;
+        float smoothTime, deltaTime;
+    };
+    for (const Case& each : {Case{{0.1f, 0, 0}, {-0.2f, 0, 0}, {}, 0.3f, 1 / 60.0f},
+                             Case{{1.7f, -0.3f, 2.9f}, {-0.61f, 0.37f, 0.13f}, {0.5f, 0, -0.25f}, 0.12f, 1 / 30.0f},
+                             Case{{3, 0, 0}, {0, 0, 0}, {-1, 0, 0}, 0, 1 / 60.0f}}) {
+        const float time = std::max(0.0001f, each.smoothTime);
+        const float omega = 2 / time;
+        const float x = omega * each.deltaTime;
+        const float e = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+        const Vector3 c = each.current - each.goal;
+        const Vector3 t = (each.velocity + omega * c) * each.deltaTime;
+        Vector3 expectedVelocity = (each.velocity - omega * t) * e;
+        Vector3 expected = each.goal + (c + t) * e;
+        if (glm::dot(each.goal - each.current, expected - each.goal) > 0) {
+            expected = each.goal;
+            expectedVelocity = {};
+        }
+        Vector3 velocity = each.velocity;
+        const Vector3 next = SmoothDamp(each.current, each.goal, velocity, each.smoothTime, each.deltaTime);
+        EXPECT_EQ(next, expected);
+        EXPECT_EQ(velocity, expectedVelocity);
+    }
+}
+
+TEST(Math, SmoothDampStopsOnTheGoalRatherThanPassIt) {
+    // Already moving fast toward a near goal: the spring would carry past it, so it stops there.
+    Vector3 velocity{50, 0, 0};
+    EXPECT_EQ(SmoothDamp({0, 0, 0}, {0.1f, 0, 0}, velocity, 0.3f, 1 / 60.0f), (Vector3{0.1f, 0, 0}));
+    EXPECT_EQ(velocity, Vector3{});
+}
+
 TEST(Math, SmoothDampIsHeldToItsMaxSpeed) {
     Vector3 velocity{};
     // At most maxSpeed * smoothTime = 1 of the distance is taken up by the spring.

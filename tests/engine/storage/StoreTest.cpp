@@ -358,7 +358,8 @@ TEST_F(Store, AValueThatCannotBeReadGivesItsDefaultWithALogLine) {
     Launch([](LogLines& log) {
         EXPECT_EQ(Storage::Progress().Get("Coins", 9), 9);
         EXPECT_EQ(Storage::Progress().Get("Name", 4), 4);
-        EXPECT_EQ(log.Count("unreadable and its default is used"), 2);
+        EXPECT_EQ(log.Count("unreadable and its default is used"), 1);
+        EXPECT_EQ(log.Count("not of the kind asked for"), 1);
         EXPECT_EQ(log.lines.size(), 2u);
         EXPECT_EQ(Storage::Progress().Get("Name", std::string()), "Zed");
     });
