@@ -3,6 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/tween/Tween.h"
@@ -19,6 +20,7 @@ inline void RunFrame(double seconds = Time::Step) {
     Behaviour::StartPending();
     while (Time::BeginNextStep()) {
         Behaviour::StepAll();
+        Physics::Step();
         Routines::ResumeAfterStep();
     }
     Behaviour::UpdateAll();
