@@ -483,6 +483,12 @@ TEST_F(PhysicsTest, ARigidBodyIsPushedOutOfTheSolidsItsLayerMeets) {
     body.MovePosition({0.01f, 0.2f, 0.01f});
     Testing::RunFrame();
     EXPECT_NEAR(snake.Position().y, 0.5f, 1e-2);
+    // Across the seam of two slabs laid on the ground: three solids below it, and still it rises once.
+    for (const float x : {5.5f, 7.5f})
+        Add("Slab", {x, -0.5f, 5}, Ground).Add<BoxCollider>(Solid, Vector3{2, 1, 2});
+    body.MovePosition({6.5f, 0.2f, 5});
+    Testing::RunFrame();
+    EXPECT_NEAR(snake.Position().y, 0.5f, 1e-2);
     // Into the wall from the side: out again to touch it.
     body.MovePosition({1.7f, 0.5f, 0});
     Testing::RunFrame();
