@@ -100,6 +100,7 @@ private:
     void MoveBodies();
     bool IsTouching(btBroadphasePair& pair);
     void NotePush(const ColliderProxy& proxy, const btPersistentManifold& manifold, float share);
+    void NotePush(const ColliderProxy& proxy, Vector3 push);
     void PushBodiesOut();
     void FindContacts();
     static bool StillHolds(const Contact& contact);

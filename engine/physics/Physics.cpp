@@ -70,6 +70,230 @@ bool StartsInside(const ColliderProxy& proxy, Vector3 origin, float radius) {
     return radius > 0 ? distance <= radius : distance < 0;
 }
 
+// Where a ray from outside a sphere at the origin first meets it, as a distance along the unit `direction`.
+std::optional<float> RayMeetsSphere(Vector3 origin, Vector3 direction, float radius) {
+    const float along = glm::dot(origin, direction);
+    const float beyond = glm::dot(origin, origin) - radius * radius;
+    const float discriminant = along * along - beyond;
+    if (discriminant < 0)
+        return std::nullopt;
+    const float distance = -along - std::sqrt(discriminant);
+    if (distance < 0)
+        return std::nullopt;
+    return distance;
+}
+
+struct LocalHit {
+    float distance;
+    Vector3 normal;
+};
+
+// Rays against the simple shapes, worked out in the shape's own space. They are exact, and far cheaper than the
+// iterative tests that Bullet runs on any convex shape.
+std::optional<LocalHit> RayMeetsShape(const ColliderProxy& proxy, Vector3 origin, Vector3 direction) {
+    const Vector3& extent = proxy.extent;
+    switch (proxy.owner->Shape()) {
+    case ColliderShape::Sphere: {
+        const auto distance = RayMeetsSphere(origin, direction, extent.x);
+        if (!distance)
+            return std::nullopt;
+        return LocalHit{*distance, origin + direction * *distance};
+    }
+    case ColliderShape::Box: {
+        float enter = -std::numeric_limits<float>::infinity();
+        float leave = std::numeric_limits<float>::infinity();
+        int enterAxis = -1;
+        for (int axis = 0; axis < 3; ++axis) {
+            if (std::abs(direction[axis]) < 1e-12f) {
+                if (std::abs(origin[axis]) > extent[axis])
+                    return std::nullopt;
+                continue;
+            }
+            float near = (-extent[axis] - origin[axis]) / direction[axis];
+            float far = (extent[axis] - origin[axis]) / direction[axis];
+            if (near > far)
+                std::swap(near, far);
+            if (near > enter) {
+                enter = near;
+                enterAxis = axis;
+            }
+            leave = std::min(leave, far);
+        }
+        if (enterAxis < 0 || enter > leave || enter < 0)
+            return std::nullopt;
+        Vector3 normal{};
+        normal[enterAxis] = direction[enterAxis] > 0 ? -1.0f : 1.0f;
+        return LocalHit{enter, normal};
+    }
+    case ColliderShape::Capsule: {
+        // The union of a tube and two balls: the ray enters it where it first enters one of them.
+        std::optional<LocalHit> best;
+        const auto offer = [&best](float distance, Vector3 normal) {
+            if (!best || distance < best->distance)
+                best = LocalHit{distance, normal};
+        };
+        const float across = direction.x * direction.x + direction.z * direction.z;
+        if (across > 1e-12f) {
+            const float along = origin.x * direction.x + origin.z * direction.z;
+            const float beyond = origin.x * origin.x + origin.z * origin.z - extent.x * extent.x;
+            const float discriminant = along * along - across * beyond;
+            if (discriminant >= 0) {
+                const float distance = (-along - std::sqrt(discriminant)) / across;
+                const Vector3 point = origin + direction * distance;
+                if (distance >= 0 && std::abs(point.y) <= extent.y)
+                    offer(distance, {point.x, 0, point.z});
+            }
+        }
+        for (const float end : {-extent.y, extent.y}) {
+            const Vector3 centre{0, end, 0};
+            if (const auto distance = RayMeetsSphere(origin - centre, direction, extent.x))
+                offer(*distance, origin + direction * *distance - centre);
+        }
+        return best;
+    }
+    case ColliderShape::Mesh:
+        break;
+    }
+    return std::nullopt;
+}
+
+// Pairs of spheres, capsules and boxes (a box only against a sphere) are worked out here rather than by Bullet's
+// iterative tests: a snake's bones against fruit, heads and each other.
+
+// A sphere or a capsule: all points within `radius` of a segment.
+struct Segment {
+    Vector3 from{};
+    Vector3 to{};
+    float radius = 0;
+};
+
+std::optional<Segment> AsSegment(const ColliderProxy& proxy) {
+    switch (proxy.owner->Shape()) {
+    case ColliderShape::Sphere:
+        return Segment{proxy.position, proxy.position, proxy.extent.x};
+    case ColliderShape::Capsule: {
+        const Vector3 half = proxy.rotation * Vector3{0, proxy.extent.y, 0};
+        return Segment{proxy.position - half, proxy.position + half, proxy.extent.x};
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+// The nearest points of two segments.
+std::pair<Vector3, Vector3> NearestPoints(const Segment& first, const Segment& second) {
+    const Vector3 firstAlong = first.to - first.from;
+    const Vector3 secondAlong = second.to - second.from;
+    const Vector3 between = first.from - second.from;
+    const float firstLength = glm::dot(firstAlong, firstAlong);
+    const float secondLength = glm::dot(secondAlong, secondAlong);
+    const float secondOnBetween = glm::dot(secondAlong, between);
+    constexpr float Tiny = 1e-12f;
+    float s = 0;
+    float t = 0;
+    if (firstLength <= Tiny && secondLength <= Tiny) {
+        // Two points.
+    } else if (firstLength <= Tiny) {
+        t = std::clamp(secondOnBetween / secondLength, 0.0f, 1.0f);
+    } else {
+        const float firstOnBetween = glm::dot(firstAlong, between);
+        if (secondLength <= Tiny) {
+            s = std::clamp(-firstOnBetween / firstLength, 0.0f, 1.0f);
+        } else {
+            const float cross = glm::dot(firstAlong, secondAlong);
+            const float denominator = firstLength * secondLength - cross * cross;
+            s = denominator > Tiny
+                    ? std::clamp((cross * secondOnBetween - firstOnBetween * secondLength) / denominator, 0.0f, 1.0f)
+                    : 0.0f;
+            t = (cross * s + secondOnBetween) / secondLength;
+            if (t < 0) {
+                t = 0;
+                s = std::clamp(-firstOnBetween / firstLength, 0.0f, 1.0f);
+            } else if (t > 1) {
+                t = 1;
+                s = std::clamp((cross - firstOnBetween) / firstLength, 0.0f, 1.0f);
+            }
+        }
+    }
+    return {first.from + firstAlong * s, second.from + secondAlong * t};
+}
+
+// How deep two colliders overlap, and the way that takes the first out of the second.
+struct Overlap {
+    Vector3 normal{};
+    float depth = 0;
+};
+
+Overlap SegmentsOverlap(const Segment& first, const Segment& second) {
+    const auto [onFirst, onSecond] = NearestPoints(first, second);
+    const Vector3 apart = onFirst - onSecond;
+    const float distance = glm::length(apart);
+    // Cores that meet push along up, as good a way as any.
+    return {distance > 1e-6f ? apart / distance : World::Up, first.radius + second.radius - distance};
+}
+
+Overlap BoxAndSphereOverlap(const ColliderProxy& box, Vector3 centre, float radius) {
+    const Vector3 local = glm::inverse(box.rotation) * (centre - box.position);
+    const Vector3 nearest = glm::clamp(local, -box.extent, box.extent);
+    const Vector3 outward = local - nearest;
+    const float distance = glm::length(outward);
+    if (distance > 1e-6f)
+        return {box.rotation * (outward / distance), radius - distance};
+    // The centre is inside: out through the nearest face.
+    int axis = 0;
+    float least = std::numeric_limits<float>::infinity();
+    for (int each = 0; each < 3; ++each) {
+        const float toFace = box.extent[each] - std::abs(local[each]);
+        if (toFace < least) {
+            least = toFace;
+            axis = each;
+        }
+    }
+    Vector3 normal{};
+    normal[axis] = local[axis] < 0 ? -1.0f : 1.0f;
+    return {box.rotation * normal, radius + least};
+}
+
+// Empty when the pair is Bullet's to work out.
+std::optional<Overlap> SimpleOverlap(const ColliderProxy& first, const ColliderProxy& second) {
+    const auto firstSegment = AsSegment(first);
+    const auto secondSegment = AsSegment(second);
+    if (firstSegment && secondSegment)
+        return SegmentsOverlap(*firstSegment, *secondSegment);
+    const auto isSphere = [](const ColliderProxy& proxy) { return proxy.owner->Shape() == ColliderShape::Sphere; };
+    const auto isBox = [](const ColliderProxy& proxy) { return proxy.owner->Shape() == ColliderShape::Box; };
+    if (isBox(first) && isSphere(second)) {
+        Overlap overlap = BoxAndSphereOverlap(first, second.position, second.extent.x);
+        overlap.normal = -overlap.normal;
+        return overlap;
+    }
+    if (isSphere(first) && isBox(second))
+        return BoxAndSphereOverlap(second, first.position, first.extent.x);
+    return std::nullopt;
+}
+
+bool IsSimplePair(const ColliderProxy& first, const ColliderProxy& second) {
+    const auto kind = [](const ColliderProxy& proxy) {
+        switch (proxy.owner->Shape()) {
+        case ColliderShape::Sphere:
+            return 1;
+        case ColliderShape::Capsule:
+            return 2;
+        case ColliderShape::Box:
+            return 4;
+        case ColliderShape::Mesh:
+            break;
+        }
+        return 8;
+    };
+    const int both = kind(first) | kind(second);
+    return both == 1 || both == 2 || both == 3 || both == 5;
+}
+
+// What a simple pair found, kept in the pair itself.
+constexpr int SimpleIsKnown = 1;
+constexpr int SimpleTouches = 2;
+
 class LayerFilter final : public btOverlapFilterCallback {
 public:
     explicit LayerFilter(const CollisionWorld& world) : world(world) {}
@@ -84,9 +308,16 @@ private:
 void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
     const ColliderProxy& first = ProxyOf(pair.m_pProxy0);
     const ColliderProxy& second = ProxyOf(pair.m_pProxy1);
+    const bool isSimple = IsSimplePair(first, second);
     // Where neither side moved, what was found before still holds.
-    if (pair.m_algorithm && first.movedIn != currentRound && second.movedIn != currentRound)
+    const bool isKnown = isSimple ? (pair.m_internalTmpValue & SimpleIsKnown) != 0 : pair.m_algorithm != nullptr;
+    if (isKnown && first.movedIn != currentRound && second.movedIn != currentRound)
         return;
+    if (isSimple) {
+        const bool touches = SimpleOverlap(first, second)->depth >= 0;
+        pair.m_internalTmpValue = SimpleIsKnown | (touches ? SimpleTouches : 0);
+        return;
+    }
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 
@@ -97,9 +328,19 @@ public:
                  std::vector<RayHit>& hits)
         : origin(origin), radius(radius), direction(direction), length(length), layers(layers), all(all), hits(hits) {}
 
-    bool Wants(const btBroadphaseProxy* handle) const {
+    // Whether Bullet is to test the collider. A ray takes its hit on a simple shape here and leaves Bullet the
+    // meshes.
+    bool Wants(const btBroadphaseProxy* handle) {
         const ColliderProxy& proxy = ProxyOf(handle);
-        return layers.Contains(proxy.layer) && !StartsInside(proxy, origin, radius);
+        if (!layers.Contains(proxy.layer) || StartsInside(proxy, origin, radius))
+            return false;
+        if (radius > 0 || proxy.owner->Shape() == ColliderShape::Mesh)
+            return true;
+        const Quaternion inverse = glm::inverse(proxy.rotation);
+        const auto hit = RayMeetsShape(proxy, inverse * (origin - proxy.position), inverse * direction);
+        if (hit && hit->distance <= length)
+            Take(&proxy.object, hit->distance / length, proxy.rotation * hit->normal, nullptr);
+        return false;
     }
 
     // Returns the fraction beyond which later hits are of no use.
@@ -239,6 +480,11 @@ CollisionWorld::CollisionWorld() : filter(std::make_unique<LayerFilter>(*this)) 
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(filter.get());
     dispatcher.setNearCallback(&NearCallback);
     world.setForceUpdateAllAabbs(false);
+    // Moving colliders are paired once a step, tree against tree, rather than one by one as each of them moves.
+    broadphase.m_deferedcollide = true;
+    // A bone moves about a tenth of a unit a step: a looser box lets it go a few steps before the tree is changed.
+    gDbvtMargin = 0.25f;
+    broadphase.m_dupdates = 10;
 }
 
 bool CollisionWorld::CanMeet(const ColliderProxy& first, const ColliderProxy& second) const {
@@ -517,8 +763,11 @@ void CollisionWorld::NotePush(const ColliderProxy& proxy, const btPersistentMani
             push = FromBullet(point.m_normalWorldOnB) * (-deepest * share * (isFirst ? 1.0f : -1.0f));
         }
     }
-    if (deepest == 0)
-        return;
+    if (deepest < 0)
+        NotePush(proxy, push);
+}
+
+void CollisionWorld::NotePush(const ColliderProxy& proxy, Vector3 push) {
     // Pushes the same way do not add up: a body resting on two triangles of the ground rises once.
     Push& total = pushes[proxy.body];
     total.most = glm::max(total.most, push);
@@ -527,6 +776,8 @@ void CollisionWorld::NotePush(const ColliderProxy& proxy, const btPersistentMani
 
 bool CollisionWorld::IsTouching(btBroadphasePair& pair) {
     manifolds.resize(0);
+    if (IsSimplePair(ProxyOf(pair.m_pProxy0), ProxyOf(pair.m_pProxy1)))
+        return (pair.m_internalTmpValue & SimpleTouches) != 0;
     if (!pair.m_algorithm)
         return false;
     pair.m_algorithm->getAllContactManifolds(manifolds);
@@ -556,6 +807,12 @@ void CollisionWorld::FindContacts() {
         const bool isTrigger = first->owner->IsTrigger() || second->owner->IsTrigger();
         if (!isTrigger) {
             const float share = first->body && second->body ? 0.5f : 1.0f;
+            if (const auto overlap = SimpleOverlap(*first, *second); overlap && overlap->depth > 0) {
+                if (first->body)
+                    NotePush(*first, overlap->normal * (overlap->depth * share));
+                if (second->body)
+                    NotePush(*second, overlap->normal * (-overlap->depth * share));
+            }
             for (int index = 0; index < manifolds.size(); ++index) {
                 for (const ColliderProxy* side : {first, second}) {
                     if (side->body)
