@@ -330,6 +330,58 @@ TEST_F(PhysicsTest, AContactNeedsATriggerOrTwoSolidsARigidBodyAndLayersThatMeet)
     }
 }
 
+TEST_F(PhysicsTest, EveryPairOfShapesTouchesExactlyWhenItShould) {
+    // A trigger of each shape, offset along x from a rigid body's collider by a gap either side of touching.
+    using Make = std::function<Collider&(SceneObject&, ColliderKind)>;
+    const Make sphere = [](SceneObject& object, ColliderKind kind) -> Collider& {
+        return object.Add<SphereCollider>(kind, 0.5f);
+    };
+    // Lying along x once turned: its reach along x is 1.
+    const Make capsule = [](SceneObject& object, ColliderKind kind) -> Collider& {
+        object.SetLocalRotation(AngleAxis(90, World::Forward));
+        return object.Add<CapsuleCollider>(kind, 0.25f, 2.0f);
+    };
+    // Turned a quarter about up, a box 1 wide and 3 deep reaches 1.5 along x.
+    const Make box = [](SceneObject& object, ColliderKind kind) -> Collider& {
+        object.SetLocalRotation(AngleAxis(90, World::Up));
+        return object.Add<BoxCollider>(kind, Vector3{1, 1, 3});
+    };
+    struct Case {
+        const char* name;
+        Make moving;
+        float movingReach;
+        Make still;
+        float stillReach;
+    };
+    const std::vector<Case> cases = {
+        {"sphere and sphere", sphere, 0.5f, sphere, 0.5f},
+        {"sphere and capsule", sphere, 0.5f, capsule, 1},
+        {"capsule and capsule", capsule, 1, capsule, 1},
+        {"sphere and box", sphere, 0.5f, box, 1.5f},
+        {"box and sphere", box, 1.5f, sphere, 0.5f},
+        {"capsule and box", capsule, 1, box, 1.5f},
+        {"box and box", box, 1.5f, box, 1.5f},
+    };
+    for (const Case& each : cases) {
+        for (const auto& [gap, touches] : {std::pair{0.02f, false}, std::pair{-0.02f, true}, std::pair{-0.6f, true}}) {
+            SCOPED_TRACE(std::string(each.name) + ", gap " + std::to_string(gap));
+            SceneObject& scene = root.AddChild(each.name);
+            SceneObject& body = scene.AddChild("Body");
+            body.SetLayer(Snake).Add<RigidBody>();
+            body.Add<Listener>(heard);
+            each.moving(body.AddChild("Part"), Solid);
+            SceneObject& other = scene.AddChild("Other", {each.movingReach + each.stillReach + gap, 0, 0});
+            other.SetLayer(Food);
+            each.still(other, Trigger);
+            Testing::RunFrame();
+            EXPECT_EQ(TakeHeard(),
+                      touches ? std::vector<std::string>{"Body begins Other"} : std::vector<std::string>{});
+            scene.Destroy();
+            Testing::RunFrame();
+        }
+    }
+}
+
 TEST_F(PhysicsTest, NoFruitIsEatenByTwoMouths) {
     // Each mouth eats what it touches by hiding it; the fruit lies between two mouths that reach it in one step.
     int eaten = 0;
