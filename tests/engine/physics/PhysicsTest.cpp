@@ -161,6 +161,16 @@ TEST_F(PhysicsTest, CastsSeeCollidersWhereTheyAreNowAndOnlyWhileLive) {
     ASSERT_TRUE(hit);
     EXPECT_NEAR(hit->distance, 4, 1e-3);
 
+    // Resized and moved off its object's centre: the mouth of a snake with the magnet grows a box ahead of itself.
+    auto& shape = box.Require<BoxCollider>();
+    box.SetLocalRotation(NoRotation);
+    box.SetLocalScale(1);
+    shape.SetSize({5, 1, 3.5f});
+    shape.SetCenter({0, 0, 2.25f});
+    hit = Physics::Raycast({2, 0, 0}, World::Forward, 20, LayerMask{Wall});
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->distance, 5 + 2.25f - 1.75f, 1e-3);
+
     holder.Hide();
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, World::Forward, 20, LayerMask{Wall}));
     holder.Show();
@@ -380,6 +390,25 @@ TEST_F(PhysicsTest, EveryPairOfShapesTouchesExactlyWhenItShould) {
             Testing::RunFrame();
         }
     }
+}
+
+TEST_F(PhysicsTest, ARigidBodyTakesInTheCollidersBelowItWhileItIsLive) {
+    AddFruit("Apple", {0, 0, 0});
+    SceneObject& snake = Add("Snake", {0, 0, 0.5f}, Snake);
+    snake.Add<Listener>(heard);
+    auto& mouth = snake.AddChild("Mouth").Add<SphereCollider>(Trigger, 0.5f);
+    Testing::RunFrame();
+    EXPECT_THAT(TakeHeard(), IsEmpty());
+
+    // Added after the collider, the rigid body still makes it one that meets.
+    auto& body = snake.Add<RigidBody>();
+    EXPECT_EQ(mouth.AttachedRigidBody(), &body);
+    Testing::RunFrame();
+    EXPECT_THAT(TakeHeard(), ElementsAre("Apple begins Mouth", "Snake begins Apple"));
+    body.SetEnabled(false);
+    EXPECT_EQ(mouth.AttachedRigidBody(), nullptr);
+    Testing::RunFrame();
+    EXPECT_THAT(TakeHeard(), IsEmpty());
 }
 
 TEST_F(PhysicsTest, NoFruitIsEatenByTwoMouths) {
