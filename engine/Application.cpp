@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Scenes.h"
@@ -37,7 +38,7 @@ void HandleAppEvents() {
 void RunPhysicsSteps() {
     while (Time::BeginNextStep()) {
         Behaviour::StepAll();
-        // Rigid bodies move and contacts are delivered here, once the engine has a physics world.
+        Physics::Step();
         Routines::ResumeAfterStep();
     }
 }

@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 
 #include <optional>
+#include <vector>
 
 namespace Engine {
 
@@ -16,14 +17,23 @@ struct RayHit {
 
 namespace Physics {
 
-// No two layers meet until they are told to.
+// No two layers meet until they are told to; `layer` then meets each of `others` both ways. Two colliders meet when
+// their layers do, one of them belongs to a rigid body, and they do not belong to the same one.
 void LetLayersMeet(Layer layer, LayerMask others);
+bool DoLayersMeet(Layer first, Layer second);
 
-// The nearest hit. A cast ignores a collider that it starts inside; `direction` need not have length 1.
+// The nearest hit. A cast ignores a collider that it starts inside, or for a sphere one that it starts touching;
+// `direction` need not have length 1, and a zero direction or length hits nothing.
 std::optional<RayHit> Raycast(Vector3 origin, Vector3 direction, float length, LayerMask layers);
 std::optional<RayHit> SphereCast(Vector3 origin, float radius, Vector3 direction, float length, LayerMask layers);
 
-// For the frame loop: moves the rigid bodies and delivers the contacts.
+// Every hit, nearest first, one for each collider. `hits` is emptied first and keeps its storage.
+void RaycastAll(Vector3 origin, Vector3 direction, float length, LayerMask layers, std::vector<RayHit>& hits);
+void SphereCastAll(Vector3 origin, float radius, Vector3 direction, float length, LayerMask layers,
+                   std::vector<RayHit>& hits);
+
+// For the frame loop: moves the rigid bodies and pushes them out of solids, then delivers the contacts that ended,
+// began and go on, in that order.
 void Step();
 
 } // namespace Physics

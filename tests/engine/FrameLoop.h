@@ -3,6 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Scenes.h"
@@ -20,6 +21,7 @@ inline void RunFrame(double seconds = Time::Step) {
     Behaviour::StartPending();
     while (Time::BeginNextStep()) {
         Behaviour::StepAll();
+        Physics::Step();
         Routines::ResumeAfterStep();
     }
     Behaviour::UpdateAll();

@@ -1,0 +1,129 @@
+// The collision world behind colliders, rigid bodies and casts. Bullet stays in here: only the physics' own sources
+// include this header.
+#pragma once
+
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
+
+#include <btBulletCollisionCommon.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace Engine {
+
+// What the world keeps of one collider. It outlives the collider's spells in the world, so that it keeps its shape.
+struct ColliderProxy {
+    static constexpr std::size_t Outside = std::numeric_limits<std::size_t>::max();
+
+    explicit ColliderProxy(Collider& owner) : owner(&owner) { object.setUserPointer(this); }
+
+    Collider* owner;
+    btCollisionObject object;
+    // The mesh's triangles outlive the shape made of them.
+    std::unique_ptr<btTriangleMesh> triangles;
+    std::unique_ptr<btCollisionShape> shape;
+    RigidBody* body = nullptr;
+    Layer layer = Layer::Default;
+    // The place in the world's list, or Outside.
+    std::size_t index = Outside;
+    // Rises each time the collider enters the world, so that a contact found before it last left can be told apart.
+    std::uint32_t generation = 0;
+    bool isQueued = false;
+    bool shapeIsStale = true;
+    // The narrowphase round in which it last moved: a pair that neither side moved in keeps its old result.
+    std::uint64_t movedIn = 0;
+    Vector3 appliedScale{1};
+    // The centre's pose in the world and the scaled half sizes, for telling where a cast starts.
+    Vector3 position{};
+    Quaternion rotation = NoRotation;
+    Vector3 extent{};
+};
+
+class CollisionWorld {
+public:
+    static CollisionWorld& Get();
+
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    void NoteMoved(Collider& collider);
+    void NoteShapeChanged(Collider& collider);
+    // Has every live collider on the object and below it read its rigid body again.
+    void RefreshBelow(SceneObject& object);
+    void Enlist(RigidBody& body);
+    // A rigid body that leaves: the colliders that moved with it read their rigid body again.
+    void Release(RigidBody& body);
+
+    void LetLayersMeet(Layer layer, LayerMask others);
+    bool DoLayersMeet(Layer first, Layer second) const {
+        return (meets[static_cast<std::size_t>(first)] >> static_cast<int>(second) & 1) != 0;
+    }
+    bool CanMeet(const ColliderProxy& first, const ColliderProxy& second) const;
+
+    // Brings Bullet up to date with every collider that moved since it was last read.
+    void Flush();
+    void Cast(Vector3 origin, float radius, Vector3 direction, float length, LayerMask layers, bool all,
+              std::vector<RayHit>& hits);
+    void Step();
+
+private:
+    CollisionWorld();
+
+    struct Contact {
+        Ref<Collider> first;
+        Ref<Collider> second;
+        std::uint32_t firstGeneration = 0;
+        std::uint32_t secondGeneration = 0;
+        std::uint64_t seenIn = 0;
+        bool isTrigger = false;
+    };
+    enum class Phase { Begin, Stay, End };
+    using ContactKey = std::pair<std::uint64_t, std::uint64_t>;
+
+    struct Push {
+        Vector3 most{};
+        Vector3 least{};
+    };
+
+    void Sync(ColliderProxy& proxy);
+    void Refilter();
+    void BuildShape(ColliderProxy& proxy, Vector3 scale);
+    void Insert(ColliderProxy& proxy);
+    void Erase(ColliderProxy& proxy);
+    void MoveBodies();
+    bool IsTouching(btBroadphasePair& pair);
+    void NotePush(const ColliderProxy& proxy, const btPersistentManifold& manifold, float share);
+    void NotePush(const ColliderProxy& proxy, Vector3 push);
+    void PushBodiesOut();
+    void FindContacts();
+    static bool StillHolds(const Contact& contact);
+    void Deliver(const Contact& contact, Phase phase);
+
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btCollisionWorld world{&dispatcher, &broadphase, &configuration};
+    std::unique_ptr<btOverlapFilterCallback> filter;
+
+    std::array<std::uint32_t, 32> meets{};
+    std::vector<ColliderProxy*> inWorld;
+    std::vector<ColliderProxy*> queued;
+    std::vector<Ref<RigidBody>> enlisted;
+    std::vector<Ref<RigidBody>> moving;
+
+    std::map<ContactKey, Contact> contacts;
+    std::vector<ContactKey> begun;
+    std::vector<ContactKey> going;
+    std::vector<Contact> ended;
+    std::unordered_map<RigidBody*, Push> pushes;
+    btManifoldArray manifolds;
+};
+
+} // namespace Engine

@@ -1,0 +1,711 @@
+#include "engine/physics/Physics.h"
+
+#include "engine/core/Log.h"
+#include "engine/physics/CollisionWorld.h"
+#include "engine/physics/Shapes.h"
+#include "engine/scene/Behaviour.h"
+
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+
+namespace {
+
+// The narrowphase round under way. A collider that moves is stamped with it; the pairs of the round look again only
+// where a side carries the stamp.
+std::uint64_t currentRound = 1;
+
+// The smallest size a shape is given, so that a collider scaled to nothing stays a point rather than a broken shape.
+constexpr float Smallest = 1e-4f;
+// Bullet rounds the corners of a box by this much at most.
+constexpr float BoxMargin = 0.04f;
+
+ColliderProxy& ProxyOf(const btCollisionObject* object) {
+    return *static_cast<ColliderProxy*>(object->getUserPointer());
+}
+
+ColliderProxy& ProxyOf(const btBroadphaseProxy* proxy) {
+    return ProxyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+}
+
+btVector3 ToBullet(Vector3 vector) {
+    return {vector.x, vector.y, vector.z};
+}
+
+Vector3 FromBullet(const btVector3& vector) {
+    return {vector.x(), vector.y(), vector.z()};
+}
+
+bool IsFinite(Vector3 vector) {
+    return std::isfinite(vector.x) && std::isfinite(vector.y) && std::isfinite(vector.z);
+}
+
+// What a simple pair found, kept in the pair itself.
+constexpr int SimpleIsKnown = 1;
+constexpr int SimpleTouches = 2;
+
+class LayerFilter final : public btOverlapFilterCallback {
+public:
+    explicit LayerFilter(const CollisionWorld& world) : world(world) {}
+    bool needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const override {
+        return world.CanMeet(ProxyOf(first), ProxyOf(second));
+    }
+
+private:
+    const CollisionWorld& world;
+};
+
+void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    const ColliderProxy& first = ProxyOf(pair.m_pProxy0);
+    const ColliderProxy& second = ProxyOf(pair.m_pProxy1);
+    const bool isSimple = IsSimplePair(first, second);
+    // Where neither side moved, what was found before still holds.
+    const bool isKnown = isSimple ? (pair.m_internalTmpValue & SimpleIsKnown) != 0 : pair.m_algorithm != nullptr;
+    if (isKnown && first.movedIn != currentRound && second.movedIn != currentRound)
+        return;
+    if (isSimple) {
+        const bool touches = SimpleOverlap(first, second)->depth >= 0;
+        pair.m_internalTmpValue = SimpleIsKnown | (touches ? SimpleTouches : 0);
+        return;
+    }
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
+// Gathers the hits of one cast: the nearest, or the nearest on each collider.
+class HitCollector {
+public:
+    HitCollector(Vector3 origin, float radius, Vector3 direction, float length, LayerMask layers, bool all,
+                 std::vector<RayHit>& hits)
+        : origin(origin), radius(radius), direction(direction), length(length), layers(layers), all(all), hits(hits) {}
+
+    // Whether Bullet is to test the collider. A ray takes its hit on a simple shape here and leaves Bullet the
+    // meshes.
+    bool Wants(const btBroadphaseProxy* handle) {
+        const ColliderProxy& proxy = ProxyOf(handle);
+        if (!layers.Contains(proxy.layer) || StartsInside(proxy, origin, radius))
+            return false;
+        if (radius > 0 || proxy.owner->Shape() == ColliderShape::Mesh)
+            return true;
+        const Quaternion inverse = glm::inverse(proxy.rotation);
+        const auto hit = RayMeetsShape(proxy, inverse * (origin - proxy.position), inverse * direction);
+        if (hit && hit->distance <= length)
+            Take(&proxy.object, hit->distance / length, proxy.rotation * hit->normal, nullptr);
+        return false;
+    }
+
+    // Returns the fraction beyond which later hits are of no use.
+    float Take(const btCollisionObject* object, float fraction, Vector3 normal, const Vector3* point) {
+        ColliderProxy& proxy = ProxyOf(object);
+        const float distance = fraction * length;
+        if (!all && !hits.empty() && hits.front().distance <= distance)
+            return hits.front().distance / length;
+        normal = Normalized(normal);
+        if (glm::dot(normal, direction) > 0)
+            normal = -normal;
+        RayHit hit{point ? *point : origin + direction * distance, normal, distance, Ref<Collider>(*proxy.owner)};
+        if (!all) {
+            hits.assign(1, hit);
+            return fraction;
+        }
+        const auto same =
+            std::ranges::find_if(hits, [&proxy](const RayHit& other) { return other.collider.Get() == proxy.owner; });
+        if (same == hits.end())
+            hits.push_back(hit);
+        else if (distance < same->distance)
+            *same = hit;
+        return 1;
+    }
+
+    void Finish() {
+        std::ranges::stable_sort(hits, [](const RayHit& first, const RayHit& second) {
+            if (first.distance != second.distance)
+                return first.distance < second.distance;
+            return first.collider->BuildOrder() < second.collider->BuildOrder();
+        });
+    }
+
+    const Vector3 origin;
+    const float radius;
+
+private:
+    Vector3 direction;
+    float length;
+    LayerMask layers;
+    bool all;
+    std::vector<RayHit>& hits;
+};
+
+class RayCollector final : public btCollisionWorld::RayResultCallback {
+public:
+    explicit RayCollector(HitCollector& collector) : collector(collector) {
+        m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    }
+    bool needsCollision(btBroadphaseProxy* handle) const override { return collector.Wants(handle); }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
+        m_collisionObject = result.m_collisionObject;
+        const btVector3 normal =
+            normalInWorldSpace ? result.m_hitNormalLocal
+                               : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        m_closestHitFraction =
+            collector.Take(result.m_collisionObject, result.m_hitFraction, FromBullet(normal), nullptr);
+        return m_closestHitFraction;
+    }
+
+private:
+    HitCollector& collector;
+};
+
+class SweepCollector final : public btCollisionWorld::ConvexResultCallback {
+public:
+    explicit SweepCollector(HitCollector& collector) : collector(collector) {}
+    bool needsCollision(btBroadphaseProxy* handle) const override { return collector.Wants(handle); }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
+        // A sphere that already touches a mesh at its start ignores that touch, as it ignores any collider it
+        // starts in.
+        if (result.m_hitFraction <= 0)
+            return m_closestHitFraction;
+        const btVector3 normal =
+            normalInWorldSpace ? result.m_hitNormalLocal
+                               : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        const Vector3 point = FromBullet(result.m_hitPointLocal);
+        m_closestHitFraction =
+            collector.Take(result.m_hitCollisionObject, result.m_hitFraction, FromBullet(normal), &point);
+        return m_closestHitFraction;
+    }
+
+private:
+    HitCollector& collector;
+};
+
+RigidBody* NearestLiveBody(SceneObject& object) {
+    for (SceneObject* at = &object; at; at = at->Parent()) {
+        for (const auto& component : at->Components()) {
+            auto* body = dynamic_cast<RigidBody*>(component.get());
+            if (body && body->IsLive())
+                return body;
+        }
+    }
+    return nullptr;
+}
+
+void Notify(SceneObject& object, Collider& other, bool isTrigger, bool begins, bool ends,
+            const std::function<bool()>& stillHolds) {
+    // A callback may add components; those join in at the next contact.
+    const std::size_t count = object.Components().size();
+    for (std::size_t index = 0; index < count && index < object.Components().size(); ++index) {
+        auto* behaviour = dynamic_cast<Behaviour*>(object.Components()[index].get());
+        if (!behaviour || !behaviour->IsLive())
+            continue;
+        if (!stillHolds())
+            return;
+        Log::Guarded(object.Name(), [&] {
+            if (isTrigger) {
+                if (begins)
+                    behaviour->OnContactBegin(other);
+                else if (ends)
+                    behaviour->OnContactEnd(other);
+                else
+                    behaviour->OnContactStay(other);
+            } else {
+                if (begins)
+                    behaviour->OnCollisionBegin(other);
+                else if (ends)
+                    behaviour->OnCollisionEnd(other);
+                else
+                    behaviour->OnCollisionStay(other);
+            }
+        });
+    }
+}
+
+} // namespace
+
+CollisionWorld& CollisionWorld::Get() {
+    // Never freed: colliders of objects that outlive every scene still leave it at exit.
+    static CollisionWorld* const instance = new CollisionWorld;
+    return *instance;
+}
+
+CollisionWorld::CollisionWorld() : filter(std::make_unique<LayerFilter>(*this)) {
+    broadphase.getOverlappingPairCache()->setOverlapFilterCallback(filter.get());
+    dispatcher.setNearCallback(&NearCallback);
+    world.setForceUpdateAllAabbs(false);
+    // Moving colliders are paired once a step, tree against tree, rather than one by one as each of them moves.
+    broadphase.m_deferedcollide = true;
+    // A bone moves about a tenth of a unit a step: a looser box lets it go a few steps before the tree is changed.
+    gDbvtMargin = 0.25f;
+    broadphase.m_dupdates = 10;
+}
+
+bool CollisionWorld::CanMeet(const ColliderProxy& first, const ColliderProxy& second) const {
+    if (!first.body && !second.body)
+        return false;
+    if (first.body == second.body)
+        return false;
+    return DoLayersMeet(first.layer, second.layer);
+}
+
+void CollisionWorld::LetLayersMeet(Layer layer, LayerMask others) {
+    const auto before = meets;
+    for (int other = 0; other < 32; ++other) {
+        if (!others.Contains(static_cast<Layer>(other)))
+            continue;
+        meets[static_cast<std::size_t>(layer)] |= 1u << other;
+        meets[static_cast<std::size_t>(other)] |= 1u << static_cast<int>(layer);
+    }
+    if (meets != before)
+        Refilter();
+}
+
+void CollisionWorld::Refilter() {
+    // The filter is asked only when a pair first overlaps, so every collider enters anew. Contacts are kept by the
+    // colliders' own numbers and carry on.
+    for (ColliderProxy* proxy : inWorld) {
+        world.removeCollisionObject(&proxy->object);
+        world.addCollisionObject(&proxy->object);
+        proxy->movedIn = currentRound;
+    }
+}
+
+// Colliders entering and leaving.
+
+void CollisionWorld::Add(Collider& collider) {
+    if (!collider.proxy)
+        collider.proxy = std::make_unique<ColliderProxy>(collider);
+    ColliderProxy& proxy = *collider.proxy;
+    if (proxy.index != ColliderProxy::Outside)
+        return;
+    proxy.layer = collider.Object().Layer();
+    proxy.body = NearestLiveBody(collider.Object());
+    Sync(proxy);
+    if (proxy.shape)
+        Insert(proxy);
+}
+
+void CollisionWorld::Insert(ColliderProxy& proxy) {
+    proxy.object.setActivationState(DISABLE_DEACTIVATION);
+    proxy.index = inWorld.size();
+    inWorld.push_back(&proxy);
+    ++proxy.generation;
+    proxy.movedIn = currentRound;
+    world.addCollisionObject(&proxy.object);
+}
+
+void CollisionWorld::Remove(Collider& collider) {
+    if (!collider.proxy)
+        return;
+    Erase(*collider.proxy);
+}
+
+void CollisionWorld::Erase(ColliderProxy& proxy) {
+    if (proxy.isQueued) {
+        std::erase(queued, &proxy);
+        proxy.isQueued = false;
+    }
+    if (proxy.index == ColliderProxy::Outside)
+        return;
+    world.removeCollisionObject(&proxy.object);
+    inWorld[proxy.index] = inWorld.back();
+    inWorld[proxy.index]->index = proxy.index;
+    inWorld.pop_back();
+    proxy.index = ColliderProxy::Outside;
+    proxy.body = nullptr;
+}
+
+void CollisionWorld::NoteMoved(Collider& collider) {
+    ColliderProxy* proxy = collider.proxy.get();
+    if (!proxy || proxy->isQueued || proxy->index == ColliderProxy::Outside)
+        return;
+    proxy->isQueued = true;
+    queued.push_back(proxy);
+}
+
+void CollisionWorld::NoteShapeChanged(Collider& collider) {
+    if (!collider.proxy)
+        return;
+    collider.proxy->shapeIsStale = true;
+    NoteMoved(collider);
+}
+
+void CollisionWorld::RefreshBelow(SceneObject& object) {
+    if (object.IsDoomed())
+        return;
+    for (Collider* collider : object.GetAllInChildren<Collider>()) {
+        if (collider->IsLive()) {
+            Remove(*collider);
+            Add(*collider);
+        }
+    }
+}
+
+void CollisionWorld::Release(RigidBody& body) {
+    std::vector<Collider*> carried;
+    for (ColliderProxy* proxy : inWorld) {
+        if (proxy->body == &body)
+            carried.push_back(proxy->owner);
+    }
+    for (Collider* collider : carried) {
+        Remove(*collider);
+        if (!collider->Object().IsDoomed())
+            Add(*collider);
+    }
+}
+
+void CollisionWorld::Enlist(RigidBody& body) {
+    if (body.isEnlisted)
+        return;
+    body.isEnlisted = true;
+    enlisted.emplace_back(body);
+}
+
+// Keeping Bullet in line with the scene.
+
+void CollisionWorld::BuildShape(ColliderProxy& proxy, Vector3 scale) {
+    const Collider& collider = *proxy.owner;
+    const Vector3 dimensions = collider.Dimensions();
+    proxy.appliedScale = scale;
+    proxy.shapeIsStale = false;
+    std::unique_ptr<btCollisionShape> shape;
+    switch (collider.Shape()) {
+    case ColliderShape::Box: {
+        proxy.extent = glm::max(glm::abs(dimensions) * scale * 0.5f, Vector3(Smallest));
+        auto box = std::make_unique<btBoxShape>(ToBullet(proxy.extent));
+        const float least = std::min({proxy.extent.x, proxy.extent.y, proxy.extent.z});
+        box->setMargin(std::min(BoxMargin, least * 0.1f));
+        shape = std::move(box);
+        break;
+    }
+    case ColliderShape::Sphere: {
+        const float radius = std::max(std::abs(dimensions.x) * std::max({scale.x, scale.y, scale.z}), Smallest);
+        proxy.extent = {radius, 0, 0};
+        shape = std::make_unique<btSphereShape>(radius);
+        break;
+    }
+    case ColliderShape::Capsule: {
+        const float radius = std::max(std::abs(dimensions.x) * std::max(scale.x, scale.z), Smallest);
+        const float height = std::max(std::abs(dimensions.y) * scale.y, 2 * radius);
+        proxy.extent = {radius, height / 2 - radius, 0};
+        shape = std::make_unique<btCapsuleShape>(radius, height - 2 * radius);
+        break;
+    }
+    case ColliderShape::Mesh: {
+        const btVector3 scaling = ToBullet(glm::max(scale, Vector3(Smallest)));
+        if (proxy.shape) {
+            proxy.shape->setLocalScaling(scaling);
+            return;
+        }
+        const auto& mesh = static_cast<const MeshCollider&>(collider).Mesh();
+        if (!mesh)
+            return;
+        auto triangles = std::make_unique<btTriangleMesh>();
+        const auto& vertices = mesh->vertices;
+        const auto& indices = mesh->indices;
+        for (std::size_t at = 0; at + 2 < indices.size(); at += 3) {
+            if (indices[at] >= vertices.size() || indices[at + 1] >= vertices.size() ||
+                indices[at + 2] >= vertices.size())
+                continue; // a corner that names no vertex leaves its triangle out
+            const Vector3 corners[] = {vertices[indices[at]].position, vertices[indices[at + 1]].position,
+                                       vertices[indices[at + 2]].position};
+            if (!IsFinite(corners[0]) || !IsFinite(corners[1]) || !IsFinite(corners[2]))
+                continue;
+            triangles->addTriangle(ToBullet(corners[0]), ToBullet(corners[1]), ToBullet(corners[2]));
+        }
+        if (triangles->getNumTriangles() == 0) {
+            Log::Warning("{}: its mesh collider has no triangles", collider.Object().Name());
+            return;
+        }
+        auto meshShape = std::make_unique<btBvhTriangleMeshShape>(triangles.get(), true);
+        meshShape->setLocalScaling(scaling);
+        proxy.triangles = std::move(triangles);
+        shape = std::move(meshShape);
+        break;
+    }
+    }
+    // The shape changes in place, so the pairs it is in and their results carry on.
+    proxy.object.setCollisionShape(shape.get());
+    proxy.shape = std::move(shape);
+}
+
+void CollisionWorld::Sync(ColliderProxy& proxy) {
+    const SceneObject& object = proxy.owner->Object();
+    const Vector3 position = object.Position();
+    const Quaternion rotation = object.Rotation();
+    const Vector3 scale = object.Scale();
+    const Vector3 size = glm::abs(scale);
+    if (!IsFinite(position) || !IsFinite(size) || !std::isfinite(glm::dot(rotation, rotation)))
+        return; // a broken pose leaves the collider where it was last seen
+    if (proxy.shapeIsStale || size != proxy.appliedScale)
+        BuildShape(proxy, size);
+    proxy.position = position + rotation * (scale * proxy.owner->Center());
+    proxy.rotation = rotation;
+    proxy.object.setWorldTransform(
+        btTransform(btQuaternion(rotation.x, rotation.y, rotation.z, rotation.w), ToBullet(proxy.position)));
+    proxy.movedIn = currentRound;
+    if (proxy.index != ColliderProxy::Outside)
+        world.updateSingleAabb(&proxy.object);
+}
+
+void CollisionWorld::Flush() {
+    // Reading a pose calls nothing back, so the queue cannot grow while it is worked off.
+    for (ColliderProxy* proxy : queued) {
+        proxy->isQueued = false;
+        Sync(*proxy);
+    }
+    queued.clear();
+}
+
+// Casts.
+
+void CollisionWorld::Cast(Vector3 origin, float radius, Vector3 direction, float length, LayerMask layers, bool all,
+                          std::vector<RayHit>& hits) {
+    hits.clear();
+    direction = Normalized(direction);
+    const Vector3 end = origin + direction * length;
+    if (IsZero(direction) || !(length > 0) || !(radius >= 0) || !IsFinite(origin) || !IsFinite(end) ||
+        !std::isfinite(radius))
+        return;
+    Flush();
+    HitCollector collector(origin, radius, direction, length, layers, all, hits);
+    if (radius == 0) {
+        RayCollector callback(collector);
+        world.rayTest(ToBullet(origin), ToBullet(end), callback);
+    } else {
+        const btSphereShape sphere(radius);
+        SweepCollector callback(collector);
+        world.convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), ToBullet(origin)),
+                              btTransform(btQuaternion::getIdentity(), ToBullet(end)), callback);
+    }
+    collector.Finish();
+}
+
+// The step.
+
+void CollisionWorld::MoveBodies() {
+    moving.swap(enlisted);
+    for (const Ref<RigidBody>& entry : moving) {
+        RigidBody* body = entry.Get();
+        if (!body)
+            continue;
+        body->isEnlisted = false;
+        const auto position = std::exchange(body->pendingPosition, std::nullopt);
+        const auto rotation = std::exchange(body->pendingRotation, std::nullopt);
+        if (!body->IsLive())
+            continue;
+        body->isBeingPlaced = true;
+        if (position)
+            body->Object().SetPosition(*position);
+        if (rotation)
+            body->Object().SetRotation(*rotation);
+        body->isBeingPlaced = false;
+    }
+    moving.clear();
+}
+
+void CollisionWorld::NotePush(const ColliderProxy& proxy, const btPersistentManifold& manifold, float share) {
+    float deepest = 0;
+    Vector3 push{};
+    const bool isFirst = manifold.getBody0() == &proxy.object;
+    for (int index = 0; index < manifold.getNumContacts(); ++index) {
+        const btManifoldPoint& point = manifold.getContactPoint(index);
+        if (point.getDistance() < deepest) {
+            deepest = point.getDistance();
+            // The normal points from the second body toward the first.
+            push = FromBullet(point.m_normalWorldOnB) * (-deepest * share * (isFirst ? 1.0f : -1.0f));
+        }
+    }
+    if (deepest < 0)
+        NotePush(proxy, push);
+}
+
+void CollisionWorld::NotePush(const ColliderProxy& proxy, Vector3 push) {
+    // Pushes the same way do not add up: a body resting on two triangles of the ground rises once.
+    Push& total = pushes[proxy.body];
+    total.most = glm::max(total.most, push);
+    total.least = glm::min(total.least, push);
+}
+
+bool CollisionWorld::IsTouching(btBroadphasePair& pair) {
+    manifolds.resize(0);
+    if (IsSimplePair(ProxyOf(pair.m_pProxy0), ProxyOf(pair.m_pProxy1)))
+        return (pair.m_internalTmpValue & SimpleTouches) != 0;
+    if (!pair.m_algorithm)
+        return false;
+    pair.m_algorithm->getAllContactManifolds(manifolds);
+    for (int at = 0; at < manifolds.size(); ++at) {
+        for (int index = 0; index < manifolds[at]->getNumContacts(); ++index) {
+            if (manifolds[at]->getContactPoint(index).getDistance() <= 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+void CollisionWorld::FindContacts() {
+    begun.clear();
+    going.clear();
+    ended.clear();
+    pushes.clear();
+    btBroadphasePairArray& pairs = broadphase.getOverlappingPairCache()->getOverlappingPairArray();
+    for (int at = 0; at < pairs.size(); ++at) {
+        btBroadphasePair& pair = pairs[at];
+        if (!IsTouching(pair))
+            continue;
+        ColliderProxy* first = &ProxyOf(pair.m_pProxy0);
+        ColliderProxy* second = &ProxyOf(pair.m_pProxy1);
+        if (first->owner->Object().IsDoomed() || second->owner->Object().IsDoomed())
+            continue;
+        const bool isTrigger = first->owner->IsTrigger() || second->owner->IsTrigger();
+        if (!isTrigger) {
+            const float share = first->body && second->body ? 0.5f : 1.0f;
+            if (const auto overlap = SimpleOverlap(*first, *second); overlap && overlap->depth > 0) {
+                if (first->body)
+                    NotePush(*first, overlap->normal * (overlap->depth * share));
+                if (second->body)
+                    NotePush(*second, overlap->normal * (-overlap->depth * share));
+            }
+            for (int index = 0; index < manifolds.size(); ++index) {
+                for (const ColliderProxy* side : {first, second}) {
+                    if (side->body)
+                        NotePush(*side, *manifolds[index], share);
+                }
+            }
+        }
+        if (second->owner->BuildOrder() < first->owner->BuildOrder())
+            std::swap(first, second);
+        const ContactKey key{first->owner->BuildOrder(), second->owner->BuildOrder()};
+        auto [found, isNew] = contacts.try_emplace(key);
+        Contact& contact = found->second;
+        if (isNew || contact.firstGeneration != first->generation || contact.secondGeneration != second->generation) {
+            contact = {*first->owner, *second->owner, first->generation, second->generation, currentRound, isTrigger};
+            begun.push_back(key);
+        } else {
+            contact.seenIn = currentRound;
+            going.push_back(key);
+        }
+    }
+    for (auto at = contacts.begin(); at != contacts.end();) {
+        if (at->second.seenIn == currentRound) {
+            ++at;
+            continue;
+        }
+        // A contact whose collider was hidden, disabled or destroyed since it began ends without a word.
+        if (StillHolds(at->second))
+            ended.push_back(at->second);
+        at = contacts.erase(at);
+    }
+    std::ranges::sort(begun);
+    std::ranges::sort(going);
+}
+
+void CollisionWorld::PushBodiesOut() {
+    for (const auto& [body, push] : pushes) {
+        const Vector3 shift = push.most + push.least;
+        if (IsZero(shift) || !body->IsLive())
+            continue;
+        body->isBeingPlaced = true;
+        body->Object().SetPosition(body->Object().Position() + shift);
+        body->isBeingPlaced = false;
+    }
+}
+
+bool CollisionWorld::StillHolds(const Contact& contact) {
+    const Collider* first = contact.first.Get();
+    const Collider* second = contact.second.Get();
+    return first && second && first->IsLive() && second->IsLive() && first->proxy &&
+           first->proxy->generation == contact.firstGeneration && first->proxy->index != ColliderProxy::Outside &&
+           second->proxy && second->proxy->generation == contact.secondGeneration &&
+           second->proxy->index != ColliderProxy::Outside && !first->Object().IsDoomed() &&
+           !second->Object().IsDoomed();
+}
+
+void CollisionWorld::Deliver(const Contact& contact, Phase phase) {
+    if (!StillHolds(contact))
+        return;
+    Collider& first = *contact.first;
+    Collider& second = *contact.second;
+    RigidBody* firstBody = first.AttachedRigidBody();
+    RigidBody* secondBody = second.AttachedRigidBody();
+    const std::pair<SceneObject*, Collider*> recipients[] = {
+        {&first.Object(), &second},
+        {firstBody ? &firstBody->Object() : nullptr, &second},
+        {&second.Object(), &first},
+        {secondBody ? &secondBody->Object() : nullptr, &first},
+    };
+    const auto stillHolds = [&contact] { return StillHolds(contact); };
+    for (std::size_t index = 0; index < std::size(recipients); ++index) {
+        SceneObject* object = recipients[index].first;
+        if (!object)
+            continue;
+        const bool heardAlready = std::any_of(recipients, recipients + index,
+                                              [object](const auto& earlier) { return earlier.first == object; });
+        if (heardAlready)
+            continue;
+        Notify(*object, *recipients[index].second, contact.isTrigger, phase == Phase::Begin, phase == Phase::End,
+               stillHolds);
+    }
+}
+
+void CollisionWorld::Step() {
+    MoveBodies();
+    Flush();
+    broadphase.calculateOverlappingPairs(&dispatcher);
+    dispatcher.dispatchAllCollisionPairs(broadphase.getOverlappingPairCache(), world.getDispatchInfo(), &dispatcher);
+    FindContacts();
+    ++currentRound;
+    PushBodiesOut();
+    Flush();
+    for (const Contact& contact : ended)
+        Deliver(contact, Phase::End);
+    for (const ContactKey& key : begun) {
+        if (const auto found = contacts.find(key); found != contacts.end())
+            Deliver(found->second, Phase::Begin);
+    }
+    for (const ContactKey& key : going) {
+        if (const auto found = contacts.find(key); found != contacts.end())
+            Deliver(found->second, Phase::Stay);
+    }
+}
+
+// The interface.
+
+namespace Physics {
+
+void LetLayersMeet(Layer layer, LayerMask others) {
+    CollisionWorld::Get().LetLayersMeet(layer, others);
+}
+
+bool DoLayersMeet(Layer first, Layer second) {
+    return CollisionWorld::Get().DoLayersMeet(first, second);
+}
+
+std::optional<RayHit> Raycast(Vector3 origin, Vector3 direction, float length, LayerMask layers) {
+    return SphereCast(origin, 0, direction, length, layers);
+}
+
+std::optional<RayHit> SphereCast(Vector3 origin, float radius, Vector3 direction, float length, LayerMask layers) {
+    static std::vector<RayHit> hits;
+    CollisionWorld::Get().Cast(origin, radius, direction, length, layers, false, hits);
+    if (hits.empty())
+        return std::nullopt;
+    return hits.front();
+}
+
+void RaycastAll(Vector3 origin, Vector3 direction, float length, LayerMask layers, std::vector<RayHit>& hits) {
+    CollisionWorld::Get().Cast(origin, 0, direction, length, layers, true, hits);
+}
+
+void SphereCastAll(Vector3 origin, float radius, Vector3 direction, float length, LayerMask layers,
+                   std::vector<RayHit>& hits) {
+    CollisionWorld::Get().Cast(origin, radius, direction, length, layers, true, hits);
+}
+
+void Step() {
+    CollisionWorld::Get().Step();
+}
+
+} // namespace Physics
+
+} // namespace Engine
