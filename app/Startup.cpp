@@ -1,6 +1,9 @@
 #include "app/Startup.h"
 
 #include "engine/scene/Scenes.h"
+#include "framework/Scripts/Systems/AdvertisingSystem/AdvertisingManager.h"
+#include "framework/Scripts/Systems/AnalyticsSystem/AnalyticsManager.h"
+#include "framework/Scripts/Systems/AnalyticsSystem/AnalyticsProviders.h"
 #include "framework/Scripts/Systems/BrantelCore.h"
 #include "framework/Scripts/Systems/GraphicsManager.h"
 #include "framework/Scripts/Systems/PubSubSystem/PubSubManager.h"
@@ -17,6 +20,15 @@ constexpr int MenuScene = 0;
 LaunchTable LaunchFunctions() {
     return {
         {.manager = "PubSubManager", .function = &PubSubManager::Initialize, .Dependencies = {}},
+        {.manager = "AnalyticsManager", .function = &AnalyticsManager::Initialize, .Dependencies = {}},
+        {.manager = "AppMetricaManager",
+         .function = &AppMetricaManager::Initialize,
+         .Dependencies = {"AnalyticsManager"}},
+        {.manager = "AppsFlyerManager", .function = &AppsFlyerManager::Initialize, .Dependencies = {"PubSubManager"}},
+        {.manager = "FacebookManager", .function = &FacebookManager::Initialize, .Dependencies = {}},
+        {.manager = "AdvertisingManager",
+         .function = &AdvertisingManager::Initialize,
+         .Dependencies = {"PubSubManager", "AppsFlyerManager", "FacebookManager"}},
     };
 }
 

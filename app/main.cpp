@@ -7,6 +7,9 @@
 #include "platform/desktop/DesktopLoop.h"
 #include "platform/desktop/SilentSound.h"
 #include "platform/desktop/Window.h"
+#include "platform/services/LocalAds.h"
+#include "platform/services/LocalConsentPlatform.h"
+#include "platform/services/LoggedAnalytics.h"
 
 #include <fmt/core.h>
 
@@ -29,6 +32,15 @@ int main() {
         Desktop::Window window;
         Desktop::DesktopDevice device(window);
         Desktop::SilentSound sound;
+        Services::LocalAds ads;
+        Services::LocalConsentPlatform consent;
+        Services::LoggedAnalytics analytics;
+        AdNetwork::SetCurrent(&ads);
+        ConsentPlatform::SetCurrent(&consent);
+        AppMetricaService::SetCurrent(&analytics);
+        AppsFlyerService::SetCurrent(&analytics);
+        FirebaseService::SetCurrent(&analytics);
+        FacebookService::SetCurrent(&analytics);
         Application::Start(device, sound);
         Zorvek::Startup::RegisterContent();
         Zorvek::Startup::StartManagers();

@@ -49,12 +49,24 @@ App::App(const PhoneSettings& settings) : device(settings) {
             std::fprintf(stderr, "%s: %.*s\n", level == Log::Level::Error ? "error" : "warning",
                          static_cast<int>(text.size()), text.data());
     });
+    AdNetwork::SetCurrent(&ads);
+    ConsentPlatform::SetCurrent(&consent);
+    AppMetricaService::SetCurrent(&analytics);
+    AppsFlyerService::SetCurrent(&analytics);
+    FirebaseService::SetCurrent(&analytics);
+    FacebookService::SetCurrent(&analytics);
     Application::Start(device, sound);
     Startup::RegisterContent();
 }
 
 App::~App() {
     Log::SetSink(nullptr);
+    AdNetwork::SetCurrent(nullptr);
+    ConsentPlatform::SetCurrent(nullptr);
+    AppMetricaService::SetCurrent(nullptr);
+    AppsFlyerService::SetCurrent(nullptr);
+    FirebaseService::SetCurrent(nullptr);
+    FacebookService::SetCurrent(nullptr);
 }
 
 void App::StartManagers() {

@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/Zorvek.h"
 #include "tests/support/RecordedSound.h"
+#include "tests/support/ScriptedServices.h"
 #include "tests/support/TestDevice.h"
 
 #include <functional>
@@ -64,6 +65,9 @@ public:
 
     TestDevice device;
     RecordedSound sound;
+    ScriptedAds ads;
+    ScriptedConsentPlatform consent;
+    RecordedAnalytics analytics;
 
 private:
     struct LogLine {
