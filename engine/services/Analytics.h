@@ -78,7 +78,7 @@ public:
     static FirebaseService& Current();
     static void SetCurrent(FirebaseService* service);
 
-    // The answer comes on the main thread in a later frame.
+    // The answer may come on a worker thread.
     virtual void CheckAndFixDependencies(std::function<void(DependencyStatus)> continuation) = 0;
     virtual void SetSessionTimeout(int seconds) = 0;
     virtual void SetAnalyticsCollectionEnabled(bool isEnabled) = 0;

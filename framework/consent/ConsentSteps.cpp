@@ -36,7 +36,9 @@ Routine AskWithConsentLayer(UserConsentContext& context) {
     auto response = std::make_shared<std::optional<ConsentResponse>>();
     ConsentPlatform::Current().ShowFirstLayer([response](const ConsentResponse& answer) { *response = answer; });
     Manager::Log("Waiting for CMP consent.");
-    co_await Until([response] { return response->has_value(); });
+    // Named, not a temporary of the co_await: the compiler destroys such a temporary's captures twice.
+    const Until answered([response] { return response->has_value(); });
+    co_await answered;
     Manager::Log("Waiting for CMP consent is done.");
     const std::vector<ServiceConsent>& consents = (*response)->consents;
     Manager::Log("CMP consents received {}", consents.size());

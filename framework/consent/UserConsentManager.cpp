@@ -98,7 +98,9 @@ Routine UserConsentManager::ShowGdprWindow(bool fromSettings, std::string langua
     const Ref<GdprWindow> window =
         object.Add<GdprWindow>(TextsFor(_userConsentSettings, _userConsentLocalization.Current()));
     Log("GDPR window is shown! Wait for confirmation");
-    co_await Until([window] { return !window || window->IsAccepted(); });
+    // Named, not a temporary of the co_await: the compiler destroys such a temporary's captures twice.
+    const Until accepted([window] { return !window || window->IsAccepted(); });
+    co_await accepted;
     if (!window)
         co_return;
     if (!fromSettings) {

@@ -83,6 +83,10 @@ void RecordedAnalytics::ReportEvent(const std::string& name, const AnalyticsPara
 
 void RecordedAnalytics::CheckAndFixDependencies(std::function<void(DependencyStatus)> continuation) {
     ++dependencyChecks;
+    if (answersFromWorker) {
+        std::thread([this, &continuation] { continuation(dependencyStatus); }).join();
+        return;
+    }
     MainThread::Post([this, continuation = std::move(continuation)] { continuation(dependencyStatus); });
 }
 

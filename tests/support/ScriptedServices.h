@@ -9,6 +9,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace Zorvek::Tests {
@@ -104,7 +105,10 @@ public:
     void LogAdRevenue(const AdRevenue& revenue) override { adRevenues.push_back(revenue); }
 
     void CheckAndFixDependencies(std::function<void(DependencyStatus)> continuation) override;
-    void SetSessionTimeout(int seconds) override { sessionTimeout = seconds; }
+    void SetSessionTimeout(int seconds) override {
+        sessionTimeout = seconds;
+        sessionTimeoutThread = std::this_thread::get_id();
+    }
     void SetAnalyticsCollectionEnabled(bool isEnabled) override { isCollectionEnabled = isEnabled; }
     void LogEvent(const std::string& name, const std::vector<Parameter>& parameters) override {
         typedEvents.push_back({name, parameters});
@@ -118,6 +122,7 @@ public:
 
     // The script.
     DependencyStatus dependencyStatus = DependencyStatus::Available;
+    bool answersFromWorker = false;    // the check answers on a thread of its own, before the call returns
     bool facebookInitCompletes = true; // false: it waits for CompleteFacebookInit
 
     // What was asked, and in which order the calls that matter to order came.
@@ -129,6 +134,7 @@ public:
     std::vector<AdRevenue> adRevenues;
     int dependencyChecks = 0;
     std::optional<int> sessionTimeout;
+    std::thread::id sessionTimeoutThread;
     std::optional<bool> isCollectionEnabled;
     std::vector<TypedEvent> typedEvents;
     int facebookInits = 0;

@@ -1,5 +1,6 @@
 #include "framework/Scripts/Systems/AnalyticsSystem/AnalyticsProviders.h"
 
+#include "engine/core/MainThread.h"
 #include "engine/storage/Table.h"
 #include "framework/Scripts/Systems/BrantelCore.h"
 #include "framework/Scripts/Systems/PubSubSystem/PubSubManager.h"
@@ -77,17 +78,22 @@ void FirebaseAnalyticsManager::Initialize() {
     const std::string flag = Log::IsEnabled() ? "true" : "false";
     Storage::Preferences().Set(FirebaseDebugModeKey, flag);
     Storage::Preferences().Set(MeasurementDebugModeKey, flag);
-    // The service answers on the main thread, so the subscription cannot race a record being sent.
+    // The service may answer on a worker. The answer is handed to the main thread, so that the subscription never
+    // changes the subscribers while a record is being sent.
     FirebaseService::Current().CheckAndFixDependencies([](FirebaseService::DependencyStatus status) {
-        if (status != FirebaseService::DependencyStatus::Available) {
-            Log::Error("Could not resolve all Firebase dependencies: {}", NameOf(status));
-            return;
-        }
-        AnalyticsManager::Subscribe<IFirebaseEvent>(&SendRevenueEvent);
-        FirebaseService& service = FirebaseService::Current();
-        service.SetSessionTimeout(FirebaseSessionTimeoutSeconds);
-        service.SetAnalyticsCollectionEnabled(true);
+        MainThread::Post([status] { CompleteDependencyCheck(status); });
     });
+}
+
+void FirebaseAnalyticsManager::CompleteDependencyCheck(FirebaseService::DependencyStatus status) {
+    if (status != FirebaseService::DependencyStatus::Available) {
+        Log::Error("Could not resolve all Firebase dependencies: {}", NameOf(status));
+        return;
+    }
+    AnalyticsManager::Subscribe<IFirebaseEvent>(&SendRevenueEvent);
+    FirebaseService& service = FirebaseService::Current();
+    service.SetSessionTimeout(FirebaseSessionTimeoutSeconds);
+    service.SetAnalyticsCollectionEnabled(true);
 }
 
 void FirebaseAnalyticsManager::SendRevenueEvent(const IFirebaseEvent& revenueEvent) {

@@ -41,6 +41,9 @@ public:
 
     static void Initialize();
     static void SendRevenueEvent(const IFirebaseEvent& revenueEvent);
+
+private:
+    static void CompleteDependencyCheck(FirebaseService::DependencyStatus status);
 };
 
 class FacebookManager {

@@ -209,6 +209,24 @@ TEST(FirebaseProvider, ReceivesNothingWhenItsDependenciesAreMissing) {
     });
 }
 
+// However the service answers its check, the provider subscribes on the main thread, between frames.
+TEST(FirebaseProvider, SubscribesOnTheMainThreadWhenTheCheckAnswersFromAWorker) {
+    Phone phone;
+    phone.LaunchEngine([](App& app) {
+        app.analytics.answersFromWorker = true;
+        app.consent.isConsentRegion = false;
+        app.StartManagers();
+        ASSERT_TRUE(Zorvek::Tests::AcceptGdprWindow(app));
+        ASSERT_TRUE(app.RunUntil([&app] { return app.analytics.dependencyChecks == 1; }));
+        AnalyticsManager::SendEvent(AdRevenuePaidEvent{});
+        EXPECT_THAT(app.analytics.typedEvents, IsEmpty());
+        app.Step();
+        EXPECT_EQ(app.analytics.sessionTimeoutThread, std::this_thread::get_id());
+        AnalyticsManager::SendEvent(AdRevenuePaidEvent{});
+        EXPECT_EQ(app.analytics.typedEvents.size(), 1u);
+    });
+}
+
 TEST(FacebookProvider, ActivatesOnceInitialisedAndStartsNoSecondInitialisation) {
     Phone phone;
     phone.LaunchEngine([](App& app) {
