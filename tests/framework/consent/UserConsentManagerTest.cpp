@@ -149,6 +149,7 @@ TEST_P(ConsentSettingsFault, StopsTheFlowSoThatNoAdIsEverAskedFor) {
     phone.LaunchManagers([](App& app) {
         app.ExpectError(GetParam().error);
         app.Run(25);
+        EXPECT_FALSE(AdvertisingManager::IsConsentRegion());
         EXPECT_EQ(app.TimesLogged(GetParam().error), 1);
         EXPECT_EQ(app.consent.initializations, 0);
         EXPECT_EQ(app.ads.initializations, 0);

@@ -175,7 +175,11 @@ void AdvertisingManager::ShowInterstitial(std::string placement, InterstitialAdC
 }
 
 bool AdvertisingManager::IsConsentRegion() {
-    return UCM::UserConsentManager::Instance().NeedShowCmpButton();
+    try {
+        return UCM::UserConsentManager::Instance().NeedShowCmpButton();
+    } catch (const UCM::ConsentError&) {
+        return false; // said at launch; a menu that asks each frame need not hear it again
+    }
 }
 
 void AdvertisingManager::OpenConsentSettings(std::function<void()> callback) {

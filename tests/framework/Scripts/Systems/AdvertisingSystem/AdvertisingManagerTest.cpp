@@ -162,10 +162,13 @@ TEST(AdvertisingManager, HoldsTheFirstInterstitialOfTheFirstLaunchBackAndThenKee
         AdvertisingManager::ShowInterstitial("home_button", [&calls] { ++calls; });
         ASSERT_TRUE(app.RunUntil([&calls] { return calls == 2; }));
         EXPECT_EQ(Time::Scale(), 1);
+        app.ads.Events(AdFormat::Interstitial).Hidden("local-placeholder-interstitial");
+        EXPECT_EQ(calls, 2) << "a late second report of the same ad calls nobody back";
         const std::vector<std::string> reports = AdReports(app);
-        ASSERT_EQ(reports.size(), 6u);
+        ASSERT_EQ(reports.size(), 7u);
         EXPECT_EQ(reports[2], "video_ads_watch interstitial home_button clicked True");
         EXPECT_EQ(reports[5], "video_ads_started interstitial home_button failed True");
+        EXPECT_EQ(reports[6], "video_ads_watch interstitial home_button watched True");
     });
 }
 
@@ -222,6 +225,7 @@ TEST(AdvertisingManager, WithoutItsSettingsSaysSoAndLetsTheGameRunWithoutAds) {
         AdvertisingManager::ShowRewardedAd("revive", [&result](bool isRewarded) { result = isRewarded; });
         EXPECT_EQ(result, false);
         EXPECT_FALSE(AdvertisingManager::UseRewardedAds());
+        EXPECT_FALSE(AdvertisingManager::IsConsentRegion());
     });
 }
 
