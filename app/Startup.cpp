@@ -1,6 +1,9 @@
 #include "app/Startup.h"
 
 #include "engine/scene/Scenes.h"
+#include "framework/Scripts/Systems/AdvertisingSystem/AdvertisingManager.h"
+#include "framework/Scripts/Systems/AnalyticsSystem/AnalyticsManager.h"
+#include "framework/Scripts/Systems/AnalyticsSystem/AnalyticsProviders.h"
 #include "framework/Scripts/Systems/BrantelCore.h"
 #include "framework/Scripts/Systems/CreativeSystem/CreativeManager.h"
 #include "framework/Scripts/Systems/CurrencySystem/GameCurrencyManager.h"
@@ -48,6 +51,15 @@ LaunchTable LaunchFunctions() {
          .function = &GameCurrencyManager::Initialize,
          .Dependencies = {"PubSubManager", "OfflineManager"}},
         {.manager = "CreativeManager", .function = &CreativeManager::Initialize, .Dependencies = {"InputManager"}},
+        {.manager = "AnalyticsManager", .function = &AnalyticsManager::Initialize, .Dependencies = {}},
+        {.manager = "AppMetricaManager",
+         .function = &AppMetricaManager::Initialize,
+         .Dependencies = {"AnalyticsManager"}},
+        {.manager = "AppsFlyerManager", .function = &AppsFlyerManager::Initialize, .Dependencies = {"PubSubManager"}},
+        {.manager = "FacebookManager", .function = &FacebookManager::Initialize, .Dependencies = {}},
+        {.manager = "AdvertisingManager",
+         .function = &AdvertisingManager::Initialize,
+         .Dependencies = {"PubSubManager", "AppsFlyerManager", "FacebookManager"}},
     };
 }
 

@@ -8,6 +8,9 @@
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopLoop.h"
 #include "platform/desktop/Window.h"
+#include "platform/services/LocalAds.h"
+#include "platform/services/LocalConsentPlatform.h"
+#include "platform/services/LoggedAnalytics.h"
 #include "platform/services/LoggedDebugConsole.h"
 #include "platform/services/LoggedNotifications.h"
 #include "platform/services/RumbleHaptics.h"
@@ -41,6 +44,15 @@ int main() {
         Haptics::SetCurrent(&haptics);
         LocalNotifications::SetCurrent(&notifications);
         DebugConsole::SetCurrent(&console);
+        Services::LocalAds ads;
+        Services::LocalConsentPlatform consent;
+        Services::LoggedAnalytics analytics;
+        AdNetwork::SetCurrent(&ads);
+        ConsentPlatform::SetCurrent(&consent);
+        AppMetricaService::SetCurrent(&analytics);
+        AppsFlyerService::SetCurrent(&analytics);
+        FirebaseService::SetCurrent(&analytics);
+        FacebookService::SetCurrent(&analytics);
         Application::Start(device);
         const std::unique_ptr<SoundOutput> sound = MakeSoundOutput();
         SoundOutput::SetCurrent(sound.get());

@@ -1,6 +1,7 @@
 #include "engine/Application.h"
 
 #include "engine/audio/SoundOutput.h"
+#include "engine/core/MainThread.h"
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
@@ -58,6 +59,7 @@ void RunFrame(double measuredSeconds) {
     Device::Current().PollEvents(events);
     Input::BeginFrame(events);
     HandleAppEvents();
+    MainThread::RunPosted();
 
     Behaviour::StartPending();
     RunPhysicsSteps();

@@ -1,11 +1,14 @@
 #include "engine/core/Log.h"
 
+#include <atomic>
 #include <cstdio>
 #include <mutex>
 
 namespace Engine::Log {
 
 namespace {
+
+std::atomic<bool> isEnabled = true;
 
 std::mutex& Guard() {
     static std::mutex guard;
@@ -32,6 +35,8 @@ const char* PrefixOf(Level level) {
 } // namespace
 
 void Write(Level level, std::string_view message) {
+    if (level != Level::Error && !isEnabled)
+        return;
     // Sounds are prepared on workers, which may have something to say.
     const std::scoped_lock lock(Guard());
     if (Sink()) {
@@ -44,6 +49,14 @@ void Write(Level level, std::string_view message) {
 void SetSink(std::function<void(Level, std::string_view)> sink) {
     const std::scoped_lock lock(Guard());
     Sink() = std::move(sink);
+}
+
+bool IsEnabled() {
+    return isEnabled;
+}
+
+void SetEnabled(bool enabled) {
+    isEnabled = enabled;
 }
 
 } // namespace Engine::Log

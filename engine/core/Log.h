@@ -14,6 +14,10 @@ enum class Level { Info, Warning, Error };
 void Write(Level level, std::string_view message);
 void SetSink(std::function<void(Level, std::string_view)> sink);
 
+// A build for players may turn the log off. Errors are written all the same; the rest is dropped.
+bool IsEnabled();
+void SetEnabled(bool isEnabled);
+
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {
     Write(Level::Info, fmt::format(format, std::forward<Args>(args)...));

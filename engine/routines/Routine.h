@@ -2,6 +2,8 @@
 // handle of a routine that runs elsewhere.
 //
 // A routine outlives the call that made it: take its arguments by value, and never write one as a capturing lambda.
+// Give Until a lambda that has a name: this compiler destroys the captures of a lambda written inside a co_await
+// expression twice.
 #pragma once
 
 #include "engine/core/Ref.h"

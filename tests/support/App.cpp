@@ -53,6 +53,12 @@ App::App(const PhoneSettings& settings) : device(settings) {
     Haptics::SetCurrent(&haptics);
     LocalNotifications::SetCurrent(&notifications);
     DebugConsole::SetCurrent(&console);
+    AdNetwork::SetCurrent(&ads);
+    ConsentPlatform::SetCurrent(&consent);
+    AppMetricaService::SetCurrent(&analytics);
+    AppsFlyerService::SetCurrent(&analytics);
+    FirebaseService::SetCurrent(&analytics);
+    FacebookService::SetCurrent(&analytics);
     Application::Start(device);
     SoundOutput::SetCurrent(&sound);
     Startup::RegisterContent();
@@ -63,6 +69,12 @@ App::~App() {
     Haptics::SetCurrent(nullptr);
     LocalNotifications::SetCurrent(nullptr);
     DebugConsole::SetCurrent(nullptr);
+    AdNetwork::SetCurrent(nullptr);
+    ConsentPlatform::SetCurrent(nullptr);
+    AppMetricaService::SetCurrent(nullptr);
+    AppsFlyerService::SetCurrent(nullptr);
+    FirebaseService::SetCurrent(nullptr);
+    FacebookService::SetCurrent(nullptr);
 }
 
 void App::StartManagers() {

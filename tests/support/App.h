@@ -6,6 +6,7 @@
 #include "game/Zorvek.h"
 #include "tests/support/RecordedServices.h"
 #include "tests/support/RecordedSound.h"
+#include "tests/support/ScriptedServices.h"
 #include "tests/support/TestDevice.h"
 
 #include <functional>
@@ -71,6 +72,9 @@ public:
     RecordedHaptics haptics;
     RecordedNotifications notifications;
     RecordedDebugConsole console;
+    ScriptedAds ads;
+    ScriptedConsentPlatform consent;
+    RecordedAnalytics analytics;
 
 private:
     struct LogLine {

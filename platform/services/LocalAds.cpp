@@ -1,0 +1,60 @@
+#include "platform/services/LocalAds.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
+#include "engine/device/Device.h"
+
+namespace Engine::Services {
+
+namespace {
+
+constexpr const char* NetworkName = "Local placeholder";
+
+int IndexOf(AdFormat format) {
+    return format == AdFormat::Interstitial ? 0 : 1;
+}
+
+} // namespace
+
+void LocalAds::SetHasUserConsent(bool hasConsent) {
+    Log::Info("Ads: the viewer has {}consented", hasConsent ? "" : "not ");
+}
+
+void LocalAds::Initialize() {
+    MainThread::Post([this] {
+        countryCode = Device::Current().Locale().country;
+        Log::Info("Ads: placeholder ads ready");
+        Initialized();
+    });
+}
+
+void LocalAds::Load(AdFormat format, const std::string& adUnit) {
+    MainThread::PostAfter(LoadSeconds, [this, format, adUnit] {
+        isLoaded[IndexOf(format)] = true;
+        Events(format).Loaded(adUnit);
+    });
+}
+
+void LocalAds::Show(AdFormat format, const std::string& adUnit) {
+    AdFormatEvents& events = Events(format);
+    if (!isLoaded[IndexOf(format)]) {
+        MainThread::Post([&events, adUnit] { events.DisplayFailed(adUnit); });
+        return;
+    }
+    isLoaded[IndexOf(format)] = false;
+    Log::Info("Ads: a placeholder {} ad is on screen", format == AdFormat::Interstitial ? "interstitial" : "rewarded");
+    MainThread::Post([&events, adUnit] {
+        events.Displayed(adUnit);
+        events.RevenuePaid({.adUnitIdentifier = adUnit, .networkName = NetworkName, .revenue = 0});
+    });
+    if (format == AdFormat::Interstitial) {
+        MainThread::PostAfter(InterstitialSeconds, [&events, adUnit] { events.Hidden(adUnit); });
+        return;
+    }
+    MainThread::PostAfter(RewardCountdownSeconds, [&events, adUnit] {
+        events.RewardReceived(adUnit);
+        events.Hidden(adUnit);
+    });
+}
+
+} // namespace Engine::Services

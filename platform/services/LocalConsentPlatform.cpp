@@ -1,0 +1,56 @@
+#include "platform/services/LocalConsentPlatform.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
+#include "engine/device/Device.h"
+#include "engine/storage/Table.h"
+
+#include <algorithm>
+#include <array>
+
+namespace Engine::Services {
+
+namespace {
+
+constexpr std::array<std::string_view, 32> ConsentCountries = {
+    "AT", "BE", "BG", "CH", "CY", "CZ", "DE", "DK", "EE", "ES", "FI", "FR", "GB", "GR", "HR", "HU",
+    "IE", "IS", "IT", "LI", "LT", "LU", "LV", "MT", "NL", "NO", "PL", "PT", "RO", "SE", "SI", "SK"};
+
+} // namespace
+
+bool LocalConsentPlatform::NeedsConsent(std::string_view countryCode) {
+    return std::ranges::find(ConsentCountries, countryCode) != ConsentCountries.end();
+}
+
+void LocalConsentPlatform::Configure(const ConsentOptions&) {}
+
+void LocalConsentPlatform::Initialize(std::function<void(const ConsentReadyStatus&)> onReady,
+                                      std::function<void(const std::string&)>) {
+    MainThread::PostAfter(StartSeconds, [this, onReady = std::move(onReady)] {
+        const std::string country = Device::Current().Locale().country;
+        const bool isAnswered = Storage::Preferences().Has(AnswerKey);
+        ConsentReadyStatus status;
+        status.isBannerRequiredAtLocation = NeedsConsent(country);
+        status.shouldCollectConsent = status.isBannerRequiredAtLocation && !isAnswered;
+        status.consents = Consents(Storage::Preferences().Get(AnswerKey, false));
+        status.location.countryCode = country;
+        isInitialized = true;
+        onReady(status);
+    });
+}
+
+void LocalConsentPlatform::ShowFirstLayer(std::function<void(const ConsentResponse&)> onResponse) {
+    Log::Info("Consent: the question cannot be drawn yet, so it counts as denied");
+    MainThread::Post([this, onResponse = std::move(onResponse)] {
+        Storage::Preferences().Set(AnswerKey, false);
+        onResponse({.interaction = ConsentResponse::Interaction::DenyAll, .consents = Consents(false)});
+    });
+}
+
+std::vector<ServiceConsent> LocalConsentPlatform::Consents(bool isGiven) const {
+    return {{.templateId = "ads", .name = "Ads", .isGiven = isGiven},
+            {.templateId = "analytics", .name = "Analytics", .isGiven = isGiven},
+            {.templateId = "attribution", .name = "Attribution", .isGiven = isGiven}};
+}
+
+} // namespace Engine::Services
