@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "engine/scene/Scenes.h"
+#include "framework/Scripts/Systems/AudioSystem/AudioManager.h"
 #include "framework/Scripts/Systems/BrantelCore.h"
 #include "framework/Scripts/Systems/CreativeSystem/CreativeManager.h"
 #include "framework/Scripts/Systems/CurrencySystem/GameCurrencyManager.h"
@@ -48,6 +49,7 @@ LaunchTable LaunchFunctions() {
          .function = &GameCurrencyManager::Initialize,
          .Dependencies = {"PubSubManager", "OfflineManager"}},
         {.manager = "CreativeManager", .function = &CreativeManager::Initialize, .Dependencies = {"InputManager"}},
+        {.manager = "AudioManager", .function = &AudioManager::Initialize, .Dependencies = {"PubSubManager"}},
     };
 }
 
