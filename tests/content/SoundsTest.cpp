@@ -1,9 +1,11 @@
 // Every sound the game ships, heard through the mixer as a player would hear it.
 #include "engine/audio/OpenAlOutput.h"
 #include "engine/audio/Synthesiser.h"
+#include "engine/resources/Resources.h"
+#include "game/Scripts/Game/Data/GameDataManager.h"
 #include "tests/engine/audio/Samples.h"
 #include "tests/engine/device/FakeDevice.h"
-#include "tests/support/TestDevice.h"
+#include "tests/support/Phone.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +90,18 @@ INSTANTIATE_TEST_SUITE_P(Audio, ShippedSound, testing::ValuesIn(ShippedSounds())
                          [](const testing::TestParamInfo<std::string>& info) {
                              return info.param.substr(info.param.rfind('/') + 1);
                          });
+
+// The data store's clips start to be made at launch, so that none waits when it is first played, and each has its
+// recipe.
+TEST(ShippedSounds, EveryClipOfTheDataStoreIsPreparedAtLaunchFromItsRecipe) {
+    Phone phone;
+    phone.LaunchManagers([](App& app) {
+        EXPECT_EQ(app.sound.prepared.size(), 12);
+        EXPECT_THAT(app.sound.prepared, testing::Contains(Scripts::Game::GameDataManager::AudioButton));
+        for (const AudioClip& clip : app.sound.prepared)
+            EXPECT_TRUE(Resources::Exists(clip.path)) << clip.path;
+    });
+}
 
 } // namespace
 } // namespace Zorvek::Tests

@@ -198,6 +198,9 @@ TEST(AudioManager, MutedDuringACrossFadeNothingIsHeardThroughAnAdUntilSoundIsBac
 
         AudioManager::PlayMusic(GameDataManager::AudioGamePlayBackground1, 2);
         heard.Listen(0.5f);
+        // An effect that sounds as the switch goes off is cut off too.
+        AudioManager::PlaySfx(GameDataManager::AudioWinPopup, 1);
+        heard.Listen(0.1f);
         AudioManager::Mute();
         heard.LetSettle();
         EXPECT_LT(Peak(heard.Listen(1)), 1e-4) << "the fade went on being heard";
