@@ -39,16 +39,14 @@ double RootMeanSquare(std::span<const float> samples) {
     return samples.empty() ? 0 : std::sqrt(sum / static_cast<double>(samples.size()));
 }
 
-// The size of step between neighbours that only one step in a thousand exceeds.
-double UsualLargestStep(std::span<const float> samples) {
-    std::vector<double> steps;
-    for (std::size_t i = 1; i < samples.size(); ++i)
-        steps.push_back(std::abs(static_cast<double>(samples[i]) - samples[i - 1]));
-    if (steps.empty())
-        return 0;
-    const auto at = steps.begin() + static_cast<std::ptrdiff_t>(steps.size() * 999 / 1000);
-    std::ranges::nth_element(steps, at);
-    return *at;
+// The largest step between neighbours within 5 ms either side of `at`, leaving out the step into `at` itself.
+double LargestStepAround(std::span<const float> samples, std::size_t at) {
+    const std::size_t reach = SampleRate / 200;
+    double largest = 0;
+    for (std::size_t i = at - reach; i <= at + reach; ++i)
+        if (i != at)
+            largest = std::max(largest, std::abs(static_cast<double>(samples[i]) - samples[i - 1]));
+    return largest;
 }
 
 class ShippedSound : public testing::TestWithParam<std::string> {};
@@ -67,7 +65,7 @@ TEST_P(ShippedSound, IsHeardUnclippedAndALoopMeetsItsStartWithoutAClick) {
     SoundOutput::SetCurrent(output.get());
     output->Start(AudioClip{path}, {.volume = 1, .loop = recipe.loop});
     output->WaitUntilPrepared();
-    std::vector<float> heard(length + (recipe.loop ? SampleRate / 10 : 0));
+    std::vector<float> heard(length + SampleRate / 10);
     output->RenderInto(heard);
     const std::span<const float> pass = std::span<const float>(heard).first(length);
 
@@ -75,8 +73,9 @@ TEST_P(ShippedSound, IsHeardUnclippedAndALoopMeetsItsStartWithoutAClick) {
     EXPECT_LT(Testing::Peak(pass), 0.95) << path << " reaches full scale";
     const double seconds = static_cast<double>(length) / SampleRate;
     if (recipe.loop) {
+        ASSERT_GT(length, SampleRate / 100) << path;
         const double seam = std::abs(static_cast<double>(heard[length]) - heard[length - 1]);
-        EXPECT_LE(seam, std::max(UsualLargestStep(pass), 1e-3)) << path << " clicks where it starts again";
+        EXPECT_LE(seam, 1.5 * LargestStepAround(heard, length) + 1e-4) << path << " clicks where it starts again";
         // Music is heard through a whole 90 s level and should not come round too often in it.
         if (path.starts_with("Audio/Music/") && path != "Audio/Music/ZK_Wind") {
             EXPECT_GE(seconds, 60) << path;

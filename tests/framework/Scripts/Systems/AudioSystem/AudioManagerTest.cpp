@@ -121,6 +121,10 @@ TEST(AudioManager, MusicCrossFadesInGameTimeAndStopsTheTrackItLeaves) {
         AudioManager::PlayMusic(GameDataManager::AudioMainMenu, 0);
         EXPECT_FLOAT_EQ(music[1]->Volume(), 0.5f);
         EXPECT_FALSE(music[0]->IsPlaying());
+
+        // The sources belong to no scene, so the music plays on across a scene load.
+        app.LoadScene(1);
+        EXPECT_TRUE(music[1]->IsPlaying());
     });
 }
 
