@@ -4,6 +4,7 @@
 #include "framework/Scripts/Systems/AdvertisingSystem/AdvertisingManager.h"
 #include "framework/Scripts/Systems/AnalyticsSystem/AnalyticsManager.h"
 #include "framework/Scripts/Systems/AnalyticsSystem/AnalyticsProviders.h"
+#include "framework/Scripts/Systems/AudioSystem/AudioManager.h"
 #include "framework/Scripts/Systems/BrantelCore.h"
 #include "framework/Scripts/Systems/CreativeSystem/CreativeManager.h"
 #include "framework/Scripts/Systems/CurrencySystem/GameCurrencyManager.h"
@@ -51,6 +52,7 @@ LaunchTable LaunchFunctions() {
          .function = &GameCurrencyManager::Initialize,
          .Dependencies = {"PubSubManager", "OfflineManager"}},
         {.manager = "CreativeManager", .function = &CreativeManager::Initialize, .Dependencies = {"InputManager"}},
+        {.manager = "AudioManager", .function = &AudioManager::Initialize, .Dependencies = {"PubSubManager"}},
         {.manager = "AnalyticsManager", .function = &AnalyticsManager::Initialize, .Dependencies = {}},
         {.manager = "AppMetricaManager",
          .function = &AppMetricaManager::Initialize,

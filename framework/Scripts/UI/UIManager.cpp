@@ -1,5 +1,6 @@
 #include "framework/Scripts/UI/UIManager.h"
 
+#include "framework/Scripts/Systems/AudioSystem/AudioManager.h"
 #include "framework/Scripts/Systems/VibrationSystem/VibrationManager.h"
 
 namespace Brantel::Scripts::UI {
@@ -14,12 +15,15 @@ void SetShown(const Ref<SceneObject>& screen, bool show) {
 } // namespace
 
 void UIManager::OnCreate() {
+    AudioManager::OnAudioStateChange.Add(this, &UIManager::UpdateSoundIcons);
     GameStateManager::OnGameStateChange.Add(this, &UIManager::OnGameStateChange);
     VibrationManager::OnVibrationStateChange.Add(this, &UIManager::UpdateVibrationIcons);
+    UpdateSoundIcons();
     UpdateVibrationIcons();
 }
 
 void UIManager::OnDestroy() {
+    AudioManager::OnAudioStateChange.Remove(this, &UIManager::UpdateSoundIcons);
     GameStateManager::OnGameStateChange.Remove(this, &UIManager::OnGameStateChange);
     VibrationManager::OnVibrationStateChange.Remove(this, &UIManager::UpdateVibrationIcons);
 }
@@ -30,6 +34,13 @@ void UIManager::OnPlayButtonClick() {
 
 void UIManager::OnVibrationButtonClick() {
     VibrationManager::SetCanVibrate(!VibrationManager::CanVibrate());
+}
+
+void UIManager::OnSoundButtonClick() {
+    if (AudioManager::IsMuted())
+        AudioManager::UnMute();
+    else
+        AudioManager::Mute();
 }
 
 void UIManager::OnGameStateChange(GameState state) {
@@ -49,6 +60,11 @@ void UIManager::OnGameStateChange(GameState state) {
     default:
         break;
     }
+}
+
+void UIManager::UpdateSoundIcons() {
+    for (const Ref<SceneObject>& icon : authored.turnedOffSoundIcons)
+        SetShown(icon, AudioManager::IsMuted());
 }
 
 void UIManager::UpdateVibrationIcons() {

@@ -1,5 +1,5 @@
 // A ready-made screen switcher for simple games: a main menu, a HUD during play and an end screen for each outcome,
-// with icons that show when haptics are off. The game has screens of its own and does not use it.
+// with icons that show when sound or haptics are off. The game has screens of its own and does not use it.
 #pragma once
 
 #include "engine/scene/Behaviour.h"
@@ -26,6 +26,7 @@ public:
     // Buttons.
     void OnPlayButtonClick();
     void OnVibrationButtonClick();
+    void OnSoundButtonClick();
 
 protected:
     void OnCreate() override;
@@ -34,6 +35,7 @@ protected:
 private:
     void OnGameStateChange(GameState state);
     void UpdateVibrationIcons();
+    void UpdateSoundIcons();
 
     Authored authored;
 };

@@ -1,4 +1,5 @@
 #include "framework/Scripts/Systems/AdvertisingSystem/AdvertisingManager.h"
+#include "framework/Scripts/Systems/AudioSystem/AudioManager.h"
 
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
@@ -17,6 +18,7 @@ namespace Brantel::Scripts::Systems::AdvertisingSystem {
 namespace {
 
 using namespace Events;
+using AudioSystem::AudioManager;
 
 constexpr const char* RevenueCurrency = "USD";
 
@@ -195,12 +197,12 @@ void AdvertisingManager::OpenPrivacySettings() {
 void AdvertisingManager::StopTime() {
     currentTimeScale = Time::Scale();
     Time::SetScale(0);
-    OnMusicPauseRequested(true);
+    AudioManager::PauseMusic();
 }
 
 void AdvertisingManager::ResetTime() {
     Time::SetScale(currentTimeScale);
-    OnMusicPauseRequested(false);
+    AudioManager::ResumeMusic();
 }
 
 void AdvertisingManager::SendVideoAdsEvent(const std::string& eventName, AdFormat format, const std::string& result) {

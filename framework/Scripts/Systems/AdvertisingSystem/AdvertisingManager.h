@@ -39,10 +39,6 @@ public:
     static bool UseInterstitials();
     static bool UseRewardedAds();
 
-    // Raised with true when an ad takes the screen and with false when it leaves it. The audio system pauses and
-    // resumes the music on it.
-    static inline Signal<bool> OnMusicPauseRequested;
-
 private:
     static void InitializeAds();
     static void HandleSdkInitialization();

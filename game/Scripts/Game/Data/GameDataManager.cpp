@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/resources/Resources.h"
+#include "framework/Scripts/Systems/AudioSystem/AudioManager.h"
 #include "framework/Scripts/Systems/CurrencySystem/GameCurrencyManager.h"
 #include "framework/Scripts/Systems/SaveSystem/SaveManager.h"
 #include "game/Scripts/Game/Data/ProgressCredits.h"
@@ -89,18 +90,20 @@ void LocationSettings::ResolveSkin(std::vector<Game::SkinSettings>& skins) {
 void GameDataManager::Initialize() {
     GameStateManager::OnGameStateChange.Add(&DeactivateMultitouch);
 
-    AudioButton = {"Audio/FX/ZK_Button"};
-    AudioCollectCoins = {"Audio/FX/ZK_Collect_Coins"};
-    AudioDeath = {"Audio/FX/ZK_Death"};
-    AudioOpenChest = {"Audio/FX/ZK_Open_Chest"};
-    AudioRainbowBall = {"Audio/FX/ZK_Rainbow_Ball"};
-    AudioUnlockNewSkin = {"Audio/FX/ZK_Unlock_New_Skin"};
-    AudioKillEnemies = {"Audio/FX/ZK_Kill_Enemies"};
-    AudioWinPopup = {"Audio/FX/ZK_Win_Popup"};
-    AudioGamePlayBackground1 = {"Audio/Music/ZK_Gameplay_Background_1"};
-    AudioGamePlayBackground2 = {"Audio/Music/ZK_Gameplay_Background_2"};
-    AudioMainMenu = {"Audio/Music/ZK_Main_Menu"};
-    AudioWind = {"Audio/Music/ZK_Wind"};
+    AudioButton = AudioClip::Load("Audio/FX/ZK_Button");
+    AudioCollectCoins = AudioClip::Load("Audio/FX/ZK_Collect_Coins");
+    AudioDeath = AudioClip::Load("Audio/FX/ZK_Death");
+    AudioOpenChest = AudioClip::Load("Audio/FX/ZK_Open_Chest");
+    AudioRainbowBall = AudioClip::Load("Audio/FX/ZK_Rainbow_Ball");
+    AudioUnlockNewSkin = AudioClip::Load("Audio/FX/ZK_Unlock_New_Skin");
+    AudioKillEnemies = AudioClip::Load("Audio/FX/ZK_Kill_Enemies");
+    AudioWinPopup = AudioClip::Load("Audio/FX/ZK_Win_Popup");
+    AudioGamePlayBackground1 = AudioClip::Load("Audio/Music/ZK_Gameplay_Background_1");
+    AudioGamePlayBackground2 = AudioClip::Load("Audio/Music/ZK_Gameplay_Background_2");
+    AudioMainMenu = AudioClip::Load("Audio/Music/ZK_Main_Menu");
+    AudioWind = AudioClip::Load("Audio/Music/ZK_Wind");
+    // The wind blows under the framework's audio, which cannot know the game's clips.
+    AudioManager::SetWindClip(AudioWind);
 
     NotificationsSettings = LoadAsset<Game::NotificationsSettings>("Notifications Settings");
     StartsCount = SaveManager::Load(SaveKeys::StartsCount, 0);

@@ -1,5 +1,6 @@
 #include "framework/Scripts/UI/UIManager.h"
 
+#include "framework/Scripts/Systems/AudioSystem/AudioManager.h"
 #include "framework/Scripts/Systems/VibrationSystem/VibrationManager.h"
 #include "tests/support/Phone.h"
 
@@ -9,7 +10,7 @@ namespace {
 using Zorvek::Tests::App;
 using Zorvek::Tests::Phone;
 
-TEST(UIManager, SwitchesScreensByTheGameStateAndShowsTheHapticsOffIcon) {
+TEST(UIManager, SwitchesScreensByTheGameStateAndShowsTheSoundAndHapticsOffIcons) {
     Phone phone;
     phone.LaunchManagers([](App&) {
         SceneObject& canvas = Scenes::Root().AddChild("Canvas");
@@ -18,16 +19,26 @@ TEST(UIManager, SwitchesScreensByTheGameStateAndShowsTheHapticsOffIcon) {
         SceneObject& complete = canvas.AddChild("Level Complete");
         SceneObject& failed = canvas.AddChild("Level Failed");
         SceneObject& vibrationOff = menu.AddChild("Vibration Off");
+        SceneObject& soundOff = menu.AddChild("Sound Off");
         for (SceneObject* screen : {&hud, &complete, &failed})
             screen->Hide();
         UIManager& ui = canvas.Add<UIManager>(UIManager::Authored{
             .turnedOffVibrationIcons = {vibrationOff},
+            .turnedOffSoundIcons = {soundOff},
             .mainMenuScreen = menu,
             .hudScreen = hud,
             .levelCompleteScreen = complete,
             .levelFailedScreen = failed,
         });
         EXPECT_FALSE(vibrationOff.IsShown());
+        EXPECT_FALSE(soundOff.IsShown());
+
+        ui.OnSoundButtonClick();
+        EXPECT_TRUE(AudioManager::IsMuted());
+        EXPECT_TRUE(soundOff.IsShown());
+        // Muted from elsewhere, the icon follows all the same.
+        AudioManager::UnMute();
+        EXPECT_FALSE(soundOff.IsShown());
 
         ui.OnVibrationButtonClick();
         EXPECT_FALSE(VibrationManager::CanVibrate());

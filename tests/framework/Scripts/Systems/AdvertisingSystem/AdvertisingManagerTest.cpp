@@ -1,4 +1,5 @@
 #include "framework/Scripts/Systems/AdvertisingSystem/AdvertisingManager.h"
+#include "framework/Scripts/Systems/AudioSystem/AudioManager.h"
 
 #include "engine/core/Time.h"
 #include "framework/Scripts/Systems/SaveSystem/BrantelSaveKeys.h"
@@ -9,6 +10,7 @@
 namespace Brantel::Scripts::Systems::AdvertisingSystem {
 namespace {
 
+using AudioSystem::AudioManager;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
@@ -51,19 +53,18 @@ TEST_P(RewardedAd, EndsWithItsCallbackReportAndTime) {
         Zorvek::Tests::PassConsentAndLoadAds(app);
         app.Run(61 - static_cast<float>(Time::RealNow())); // past the first launch's wait for an interstitial
         app.ads.outcomes = {given.outcome};
-        static std::vector<bool> music;
-        AdvertisingManager::OnMusicPauseRequested.Add([](bool isPaused) { music.push_back(isPaused); });
         static std::optional<bool> result;
         const std::size_t before = app.analytics.reports.size();
         Time::SetScale(0.5f);
 
         AdvertisingManager::ShowRewardedAd("revive", [](bool isRewarded) { result = isRewarded; });
         EXPECT_EQ(Time::Scale(), 0);
+        EXPECT_TRUE(AudioManager::IsMusicPaused());
         EXPECT_FALSE(AdvertisingManager::IsRewardedAdAvailable());
         ASSERT_TRUE(app.RunUntil([] { return result.has_value(); }));
         EXPECT_EQ(*result, given.isRewarded);
         EXPECT_EQ(Time::Scale(), 0.5f);
-        EXPECT_THAT(music, ElementsAre(true, false));
+        EXPECT_FALSE(AudioManager::IsMusicPaused());
         EXPECT_THAT(AdReports(app, before),
                     ElementsAre("video_ads_available rewarded revive success True",
                                 "video_ads_started rewarded revive start True", given.reported));
