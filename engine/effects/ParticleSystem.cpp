@@ -1,6 +1,7 @@
 #include "engine/effects/ParticleSystem.h"
 
 #include "engine/core/Time.h"
+#include "engine/render/LiveComponents.h"
 #include "engine/resources/Resources.h"
 
 #include <algorithm>
@@ -18,11 +19,6 @@ constexpr float SimulationStep = 1.0f / 30;
 constexpr float LongestStep = 0.1f;
 // Seconds of rounding within which a run counts as ended.
 constexpr float EndTolerance = 1e-4f;
-
-std::vector<ParticleSystem*>& LiveSystems() {
-    static std::vector<ParticleSystem*> systems;
-    return systems;
-}
 
 // Each effect draws its own chances, so that effects never disturb the game's draws or one another.
 std::uint64_t NextSeed() {
@@ -251,25 +247,21 @@ void ParticleSystem::AppendDrawn(std::vector<Drawn>& drawn) const {
     }
 }
 
-std::span<ParticleSystem* const> ParticleSystem::Live() {
-    return LiveSystems();
-}
-
 void ParticleSystem::UpdateAll() {
     // Copied: an effect may end its object's life from nowhere here, but the list must not change under the loop.
-    const std::vector<ParticleSystem*> systems = LiveSystems();
+    const std::vector<ParticleSystem*> systems = LiveComponents::ParticleSystems();
     for (ParticleSystem* system : systems)
         system->Advance(system->recipe.realTime ? Time::RealDelta() : Time::Delta());
 }
 
 void ParticleSystem::OnEnable() {
-    LiveSystems().push_back(this);
+    LiveComponents::Join(LiveComponents::ParticleSystems(), this);
     if (recipe.playOnStart)
         Play();
 }
 
 void ParticleSystem::OnDisable() {
-    std::erase(LiveSystems(), this);
+    LiveComponents::Leave(LiveComponents::ParticleSystems(), this);
     Clear();
 }
 

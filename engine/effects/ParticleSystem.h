@@ -113,8 +113,6 @@ public:
     // Appends the live particles, for whatever draws them: the 3D renderer or, later, the canvas.
     void AppendDrawn(std::vector<Drawn>& drawn) const;
 
-    // The effects that are live, in the order they went live.
-    static std::span<ParticleSystem* const> Live();
     // For the frame loop: each live effect moves on by its frame time, scaled or real as its recipe says.
     static void UpdateAll();
 
