@@ -1,7 +1,9 @@
 #include "engine/effects/ParticleSystem.h"
 
 #include "tests/engine/FrameLoop.h"
+#include "engine/resources/Resources.h"
 #include "tests/engine/device/FakeDevice.h"
+#include "tests/support/TestDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -203,6 +205,21 @@ TEST_F(ParticleSystemTest, ARecipeIsReadFromItsFileAndAMalformedOneNamesItsField
         EXPECT_NE(std::string(error.what()).find("look"), std::string::npos) << error.what();
     }
     std::filesystem::remove_all(device.resources);
+}
+
+TEST_F(ParticleSystemTest, EveryShippedEffectLoadsAndShowsParticlesOnceItPlays) {
+    Zorvek::Tests::TestDevice device;
+    Device::SetCurrent(&device);
+    const std::vector<std::string> paths = Resources::List("Effects");
+    EXPECT_GE(paths.size(), 9u);
+    for (const std::string& path : paths) {
+        ParticleSystem& effect = root->AddChild(path).Add<ParticleSystem>(path);
+        effect.Simulate(0.3f);
+        EXPECT_GT(effect.ParticleCount(), 0u) << path;
+        for (const ParticleSystem::Drawn& particle : Drawn(effect))
+            EXPECT_TRUE(particle.size > 0 && particle.size < 3) << path;
+    }
+    Device::SetCurrent(nullptr);
 }
 
 } // namespace
