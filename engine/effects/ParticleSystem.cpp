@@ -4,8 +4,11 @@
 #include "engine/render/LiveComponents.h"
 #include "engine/resources/Resources.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace Engine {
 
@@ -17,6 +20,8 @@ constexpr float EarthGravity = 9.81f;
 constexpr float SimulationStep = 1.0f / 30;
 // Frames longer than this are cut, so that a stall does not throw a burst of particles far from home.
 constexpr float LongestStep = 0.1f;
+// More would cost a phone more than any effect is worth.
+constexpr int MostParticles = 10000;
 // Seconds of rounding within which a run counts as ended.
 constexpr float EndTolerance = 1e-4f;
 
@@ -71,8 +76,8 @@ ParticleRecipe ParticleRecipe::From(const Data& data) {
     recipe.looping = data.Get<bool>("looping", recipe.looping);
     recipe.playOnStart = data.Get<bool>("playOnStart", recipe.playOnStart);
     recipe.maxParticles = data.Get<int>("maxParticles", recipe.maxParticles);
-    if (recipe.maxParticles < 0)
-        data["maxParticles"].Fail("must not be below 0");
+    if (recipe.maxParticles < 0 || recipe.maxParticles > MostParticles)
+        data["maxParticles"].Fail(fmt::format("must lie between 0 and {}", MostParticles));
     recipe.rate = data.Get<float>("rate", recipe.rate);
     if (recipe.rate < 0)
         data["rate"].Fail("must not be below 0");
@@ -140,6 +145,18 @@ void ParticleSystem::Simulate(float seconds) {
         return;
     if (!isPlaying)
         Play();
+    // Only the last stretch as long as the longest life can still show; whole runs before it are skipped, so that
+    // any fast-forward ends at once.
+    const float shown = recipe.lifetime.max + recipe.duration;
+    if (seconds > shown) {
+        if (!recipe.looping) {
+            particles.clear();
+            isPlaying = false;
+            return;
+        }
+        const double skipped = std::isfinite(seconds) ? std::fmod(double(seconds) - shown, recipe.duration) : 0;
+        seconds = shown + static_cast<float>(skipped);
+    }
     while (seconds > 0) {
         const float step = std::min(seconds, SimulationStep);
         Step(step);
@@ -169,16 +186,13 @@ void ParticleSystem::Step(float seconds) {
             ++nextBurst;
         }
         if (recipe.rate > 0) {
-            for (float at = 0;;) {
-                const float untilNext = (1 - owed) / recipe.rate;
-                if (at + untilNext > span) {
-                    owed += (span - at) * recipe.rate;
-                    break;
-                }
-                at += untilNext;
-                owed = 0;
-                Emit(1, into + at);
-            }
+            // Births fall where the owed share reaches a whole particle; those past the cap are never born.
+            const float due = owed + recipe.rate * span;
+            const auto births = static_cast<std::int64_t>(due);
+            const std::int64_t room = std::max<std::int64_t>(recipe.maxParticles - std::ssize(particles), 0);
+            for (std::int64_t birth = 0; birth < std::min(births, room); ++birth)
+                Emit(1, into + (static_cast<float>(birth) + 1 - owed) / recipe.rate);
+            owed = due - static_cast<float>(births);
         }
         time = end;
         into = endsRun ? std::min(seconds, into + std::max(span, EndTolerance)) : seconds;

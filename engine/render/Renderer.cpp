@@ -370,8 +370,15 @@ const RenderTarget& Renderer::State::IconOf(const std::string& path, Pixels size
     if (const auto found = icons.find(key); found != icons.end())
         return found->second;
 
-    const MeshPtr mesh = Models::LoadMesh(path);
+    MeshPtr mesh = Models::LoadMesh(path);
     const Models::IconView view = Models::IconViewOf(path);
+    // A recipe without shapes shows a clear picture.
+    const bool isEmpty = mesh->indices.empty();
+    if (isEmpty) {
+        auto point = std::make_shared<Mesh>();
+        point->bounds.Include({});
+        mesh = point;
+    }
     // The model turned as its recipe asks about the middle of its bounds, seen from in front and above.
     const Matrix model = glm::mat4_cast(AngleAxis(view.roll, World::Forward) * AngleAxis(view.yaw, World::Up)) *
                          glm::translate(Matrix(1), -mesh->bounds.Center());
@@ -410,7 +417,8 @@ const RenderTarget& Renderer::State::IconOf(const std::string& path, Pixels size
     Engine::DrawList list;
     list.instances.push_back({RowsOf(model), Colors::White, Colors::Black});
     list.draws.push_back({mesh, Shading::Lit, false, false, false, 0, 1});
-    Submit(list, false, viewProjection);
+    if (!isEmpty)
+        Submit(list, false, viewProjection);
     target.Resolve();
     ++stats.iconsDrawn;
     Gl::Check("drawing an icon");

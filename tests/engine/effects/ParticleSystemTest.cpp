@@ -1,7 +1,7 @@
 #include "engine/effects/ParticleSystem.h"
 
-#include "tests/engine/FrameLoop.h"
 #include "engine/resources/Resources.h"
+#include "tests/engine/FrameLoop.h"
 #include "tests/engine/device/FakeDevice.h"
 #include "tests/support/TestDevice.h"
 
@@ -102,6 +102,27 @@ TEST_F(ParticleSystemTest, PlayStopAndClear) {
     effect.Simulate(0.1f);
     effect.Object().Hide();
     EXPECT_EQ(effect.ParticleCount(), 0u) << "a hidden effect keeps nothing";
+}
+
+TEST_F(ParticleSystemTest, AHugeFastForwardOrRateEndsAtOnceWithinTheCap) {
+    ParticleRecipe recipe = Counted(10, 1);
+    ParticleSystem& steady = Effect(recipe);
+    steady.Simulate(1e9f);
+    EXPECT_NEAR(static_cast<int>(steady.ParticleCount()), 10, 1) << "as after any long run";
+    steady.Simulate(std::numeric_limits<float>::infinity());
+    EXPECT_NEAR(static_cast<int>(steady.ParticleCount()), 10, 1);
+
+    recipe.rate = 1e9f;
+    recipe.maxParticles = 300;
+    ParticleSystem& flood = Effect(recipe);
+    flood.Simulate(0.5f);
+    EXPECT_EQ(flood.ParticleCount(), 300u);
+
+    recipe.looping = false;
+    ParticleSystem& once = Effect(recipe);
+    once.Simulate(1e6f);
+    EXPECT_EQ(once.ParticleCount(), 0u);
+    EXPECT_FALSE(once.IsPlaying());
 }
 
 TEST_F(ParticleSystemTest, FramesAdvanceAnEffectByScaledTimeUnlessItKeepsRealTime) {

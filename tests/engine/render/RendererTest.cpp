@@ -335,6 +335,7 @@ TEST_F(RendererTest, AnIconIsDrawnOnceForEachPathAndSizeAndFillsItsPicture) {
     std::ofstream(folder / "Models/Berry.json")
         << R"({"shapes": [{"kind": "ellipsoid", "at": [5, 0.3, 0], "size": [0.6, 0.3, 0.3], "color": "#E8262B"}],
               "icon": {"yaw": 180, "pitch": 0}})";
+    std::ofstream(folder / "Models/Nothing.json") << R"({"shapes": []})";
     device.resourceFolder = folder;
 
     renderer->Draw(ScreenSize);
@@ -356,6 +357,9 @@ TEST_F(RendererTest, AnIconIsDrawnOnceForEachPathAndSizeAndFillsItsPicture) {
     EXPECT_EQ(renderer->CaptureIcon("Models/Berry", {32, 32}).size, Pixels(32, 32));
     EXPECT_EQ(renderer->Stats().iconsDrawn, 2) << "another size is another picture";
     EXPECT_THROW(renderer->CaptureIcon("Models/Missing", {32, 32}), DataError);
+    const Image nothing = renderer->CaptureIcon("Models/Nothing", {8, 8});
+    EXPECT_TRUE(std::ranges::all_of(nothing.rgba, [](std::uint8_t value) { return value == 0; }))
+        << "a recipe without shapes is a clear picture";
     std::filesystem::remove_all(folder);
 }
 
