@@ -137,6 +137,7 @@ struct Renderer::State {
     void DrawCamera(const Camera& camera, const RenderTarget& target, bool clearsColor);
     void SetLighting(const Lighting& lighting);
     void Submit(const Engine::DrawList& list, bool isForShadows, const Matrix& viewProjection);
+    // The picture of a model recipe's icon, kept by path and size; its Texture() is what the canvas shows.
     const RenderTarget& IconOf(const std::string& path, Pixels size);
     void UploadBones(const std::vector<glm::vec4>& rows);
     RenderTarget& PictureOf(const Camera& camera);
@@ -406,6 +407,12 @@ const RenderTarget& Renderer::State::IconOf(const std::string& path, Pixels size
         glm::orthoLH_NO(-half * aspect, half * aspect, -half, half, std::max(nearest - 1, 1e-3f), farthest + 1);
     const Matrix viewProjection = projection * viewMatrix;
 
+    // Whoever asks, the canvas in the middle of painting among them, finds its framebuffer and viewport as it left
+    // them.
+    GLint framebuffer = 0;
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
+    glGetIntegerv(GL_VIEWPORT, viewport);
     RenderTarget& target = icons.try_emplace(key, size, IconSamples).first->second;
     SetDrawingState();
     target.BindForDrawing();
@@ -420,6 +427,8 @@ const RenderTarget& Renderer::State::IconOf(const std::string& path, Pixels size
     if (!isEmpty)
         Submit(list, false, viewProjection);
     target.Resolve();
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
     ++stats.iconsDrawn;
     Gl::Check("drawing an icon");
     return target;
