@@ -298,30 +298,39 @@ TEST_F(RendererTest, AnOutlineInksChosenRenderersOnlyInACameraWithAnOutlineRende
     EXPECT_EQ(renderer->Stats().drawCalls, 1);
 }
 
-TEST_F(RendererTest, AWorldLabelShowsItsLettersOverTheirOutlineFacingTheCamera) {
+TEST_F(RendererTest, AWorldLabelShowsItsLettersOverTheirOutlineFacingTheCameraTheFirstLineInItsOwnColour) {
     const Color background = Color::Rgb(0x3366CC);
     Camera& camera = Look({4, 1, -4}, {}, {.background = background, .drawsIntoPicture = true});
     camera.pictureSize = {256, 256};
-    WorldLabel& label =
-        Place("Label", {})
-            .Add<WorldLabel>(WorldLabel::Style{
-                .size = 1, .firstLineColor = Color::Rgb(0xFFFFFF), .outlineColor = Color::Rgb(0x000000)});
-    label.SetText("Lv16");
+    WorldLabel& label = Place("Label", {})
+                            .Add<WorldLabel>(WorldLabel::Style{.size = 1,
+                                                               .firstLineColor = Color::Rgb(0xFFFF00),
+                                                               .color = Color::Rgb(0xFFFFFF),
+                                                               .outlineColor = Color::Rgb(0x000000)});
+    label.SetText("Lv16\nPipkin");
 
     renderer->Draw(ScreenSize);
     const Image picture = renderer->CapturePicture(camera);
-    int white = 0;
+    // Counted in the upper and the lower half of the picture, where the two lines lie.
+    std::array<int, 2> yellow{};
+    std::array<int, 2> white{};
     int black = 0;
     for (int y = 0; y < picture.size.y; ++y) {
         for (int x = 0; x < picture.size.x; ++x) {
             const Color color = picture.At({x, y});
-            white += color.r > 0.95f && color.g > 0.95f && color.b > 0.95f ? 1 : 0;
+            const bool isBright = color.r > 0.95f && color.g > 0.95f;
+            const std::size_t half = y >= picture.size.y / 2 ? 0 : 1;
+            yellow[half] += isBright && color.b < 0.05f ? 1 : 0;
+            white[half] += isBright && color.b > 0.95f ? 1 : 0;
             black += color.r < 0.05f && color.g < 0.05f && color.b < 0.05f ? 1 : 0;
         }
     }
-    // Four letters a world unit tall, seen from under six units away, cover hundreds of pixels of each.
-    EXPECT_GT(white, 400);
-    EXPECT_GT(black, 200);
+    // Letters a world unit tall, seen from under six units away, cover hundreds of pixels.
+    EXPECT_GT(yellow[0], 300) << "the first line, above";
+    EXPECT_EQ(white[0], 0);
+    EXPECT_GT(white[1], 300) << "the second line, below";
+    EXPECT_EQ(yellow[1], 0);
+    EXPECT_GT(black, 300) << "the outline";
     EXPECT_EQ(renderer->Stats().drawCalls, 1) << "every glyph of every label in one draw";
 
     label.Object().SetPosition({8, 2, -8});
