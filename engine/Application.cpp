@@ -4,6 +4,8 @@
 #include "engine/core/MainThread.h"
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
+#include "engine/effects/Animator.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/routines/Routine.h"
@@ -67,7 +69,8 @@ void RunFrame(double measuredSeconds) {
     Behaviour::UpdateAll();
     Routines::ResumeInFrame();
     Tweens::Update();
-    // Animators and particle systems advance here, once the engine has them.
+    Animator::UpdateAll();
+    ParticleSystem::UpdateAll();
     SoundOutput::Current().Update();
     Behaviour::StartPending();
     SceneObject::DestroyDoomed();

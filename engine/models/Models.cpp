@@ -1,5 +1,6 @@
 #include "engine/models/Models.h"
 
+#include "engine/effects/Animator.h"
 #include "engine/math/Math.h"
 #include "engine/models/MeshBuilder.h"
 #include "engine/resources/Resources.h"
@@ -23,6 +24,8 @@ struct Model {
     std::vector<Part> parts;
     MeshPtr whole;
     IconView icon;
+    std::vector<AnimationClip> clips;
+    std::string startClip;
 };
 
 // Adds one shape of the recipe, turned about its own place when it says so.
@@ -61,10 +64,43 @@ void AddShape(MeshBuilder& builder, const Data& shape) {
     }
 }
 
+template <class T>
+std::vector<Keyframe<T>> ReadKeys(const Data& keys) {
+    std::vector<Keyframe<T>> read;
+    for (const Data& key : keys.Items()) {
+        const std::vector<Data> pair = key.Items();
+        if (pair.size() != 2)
+            key.Fail("a key is [time, value]");
+        read.push_back({pair[0].As<float>(), pair[1].As<T>()});
+        if (read.size() > 1 && read.back().time < read[read.size() - 2].time)
+            key.Fail("keys must come in rising order of time");
+    }
+    return read;
+}
+
+AnimationClip ReadClip(const Data& clip, const std::map<std::string, MeshBuilder>& parts) {
+    AnimationClip read{clip.Get<std::string>("name"), clip.Get<float>("length", 1), clip.Get<bool>("loops", false), {}};
+    if (!(read.length > 0))
+        clip["length"].Fail("must be above 0");
+    for (const Data& track : clip["tracks"].Items()) {
+        AnimationTrack& added = read.tracks.emplace_back();
+        added.part = track.Get<std::string>("part", "");
+        if (!added.part.empty() && !parts.contains(added.part))
+            track["part"].Fail("names no part of the model");
+        if (track.Has("position"))
+            added.position = ReadKeys<Vector3>(track["position"]);
+        if (track.Has("rotation"))
+            added.rotation = ReadKeys<Vector3>(track["rotation"]);
+        if (track.Has("scale"))
+            added.scale = ReadKeys<Vector3>(track["scale"]);
+        if (track.Has("color"))
+            added.color = ReadKeys<Color>(track["color"]);
+    }
+    return read;
+}
+
 Model Mesh(const std::string& path) {
     const Data recipe = Resources::Load(path);
-    if (recipe.Has("clips"))
-        recipe["clips"].Fail("animated models are not drawn yet");
     std::map<std::string, MeshBuilder> parts;
     MeshBuilder main;
     MeshBuilder whole;
@@ -90,6 +126,14 @@ Model Mesh(const std::string& path) {
         builder.Transform(0, glm::translate(Matrix(1), -pivot));
         model.parts.push_back({name, pivot, builder.Build()});
     }
+    if (recipe.Has("clips")) {
+        for (const Data& clip : recipe["clips"].Items())
+            model.clips.push_back(ReadClip(clip, parts));
+        model.startClip = recipe.Get<std::string>("startClip", "");
+        if (!model.startClip.empty() &&
+            std::ranges::find(model.clips, model.startClip, &AnimationClip::name) == model.clips.end())
+            recipe["startClip"].Fail("names no clip of the model");
+    }
     if (recipe.Has("icon")) {
         const Data icon = recipe["icon"];
         model.icon = {icon.Get<float>("yaw", 150), icon.Get<float>("pitch", 20), icon.Get<float>("roll", 0),
@@ -111,8 +155,19 @@ const Model& ModelOf(const std::string& path) {
 MeshRenderer& Attach(SceneObject& object, const std::string& path) {
     const Model& model = ModelOf(path);
     MeshRenderer& renderer = object.Add<MeshRenderer>(model.main);
-    for (const Model::Part& part : model.parts)
-        object.AddChild(part.name, part.pivot).Add<MeshRenderer>(part.mesh).ShareMaterialOf(renderer);
+    for (const Model::Part& part : model.parts) {
+        MeshRenderer& partRenderer = object.AddChild(part.name, part.pivot).Add<MeshRenderer>(part.mesh);
+        // A part whose colour a clip changes keeps a material of its own.
+        const bool isTinted = std::ranges::any_of(model.clips, [&part](const AnimationClip& clip) {
+            return std::ranges::any_of(clip.tracks, [&part](const AnimationTrack& track) {
+                return track.part == part.name && !track.color.empty();
+            });
+        });
+        if (!isTinted)
+            partRenderer.ShareMaterialOf(renderer);
+    }
+    if (!model.clips.empty())
+        object.Add<Animator>(model.clips, model.startClip);
     return renderer;
 }
 

@@ -7,10 +7,14 @@
 //                 {"kind": "box", "at": [0, 0, 0], "size": [1, 0.2, 1], "faceted": true, "turn": [0, 45, 0]},
 //                 {"kind": "tube", "points": [[0, 0, 0, 0.1], [0, 1, 0, 0.05]], "sectors": 8}],
 //      "parts": {"Eyes": {"pivot": [0, 0.5, 0.4]}},
+//      "clips": [{"name": "isEating", "length": 0.3, "loops": false,
+//                 "tracks": [{"part": "Eyes", "scale": [[0, [1, 1, 1]], [0.15, [1.2, 0.8, 1]], [0.3, [1, 1, 1]]]}]}],
+//      "startClip": "idle",
 //      "icon": {"yaw": 150, "pitch": 20, "zoom": 1}}
 //
 // Ellipsoids take "rings" and "sectors", cones and tubes "sectors". "mirror" adds a copy across x = 0 and "turn"
-// turns a shape about its "at" by Euler angles in degrees.
+// turns a shape about its "at" by Euler angles in degrees. A clip's tracks key the "position", "rotation" (Euler
+// degrees), "scale" and "color" of a part, or of the whole model where "part" is left out, against seconds.
 #pragma once
 
 #include "engine/render/MeshRenderer.h"
@@ -18,7 +22,8 @@
 namespace Engine::Models {
 
 // Puts a model on `object`: a renderer for its main mesh and a child at the pivot of each named sub-part, all with one
-// material. A malformed recipe throws a DataError that names the file and the field; so, for now, does one with clips.
+// material but those whose colour a clip keys, and an Animator when the recipe has clips. A malformed recipe throws a
+// DataError that names the file and the field.
 MeshRenderer& Attach(SceneObject& object, const std::string& path);
 
 // The whole model at rest, as one mesh.

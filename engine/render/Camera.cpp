@@ -28,6 +28,21 @@ std::vector<MeshRenderer*>& Renderers() {
     return renderers;
 }
 
+std::vector<Outline*>& Outlines() {
+    static std::vector<Outline*> outlines;
+    return outlines;
+}
+
+std::vector<ParticleSystem*>& ParticleSystems() {
+    static std::vector<ParticleSystem*> systems;
+    return systems;
+}
+
+std::vector<WorldLabel*>& Labels() {
+    static std::vector<WorldLabel*> labels;
+    return labels;
+}
+
 } // namespace LiveComponents
 
 namespace {

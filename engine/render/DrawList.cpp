@@ -69,12 +69,58 @@ struct Item {
     MeshRenderer* renderer = nullptr;
     bool isBlended = false;
     float depth = 0;
+    // Only for an outline: its ink.
+    const Outline* outline = nullptr;
 };
 
 bool SameDraw(const Draw& draw, const Item& item) {
     const Material& material = item.renderer->Material();
-    return draw.mesh == item.renderer->Mesh() && draw.shading == material.shading &&
-           draw.isSkinned == (item.renderer->AsSkinned() != nullptr) && draw.isBlended == item.isBlended;
+    return draw.mesh == item.renderer->Mesh() && draw.isSkinned == (item.renderer->AsSkinned() != nullptr) &&
+           draw.isOutline == (item.outline != nullptr) &&
+           (item.outline || (draw.shading == material.shading && draw.isBlended == item.isBlended));
+}
+
+void Add(DrawList& list, const Item& item) {
+    const MeshRenderer& renderer = *item.renderer;
+    const Material& material = renderer.Material();
+    if (list.draws.empty() || !SameDraw(list.draws.back(), item)) {
+        list.draws.push_back({renderer.Mesh(), material.shading, renderer.AsSkinned() != nullptr, item.isBlended,
+                              item.outline != nullptr, static_cast<int>(list.instances.size()), 0});
+    }
+    ++list.draws.back().instanceCount;
+
+    Instance& instance = list.instances.emplace_back();
+    instance.color = item.outline ? item.outline->color : material.color;
+    instance.emission = item.outline ? Colors::Black : material.emission;
+    if (const SkinnedMeshRenderer* skinned = renderer.AsSkinned()) {
+        const auto firstBone = static_cast<float>(list.boneRows.size() / 3);
+        instance.rows[0] = {firstBone, skinned->Spacing(), 0, 0};
+        for (int index = 0; index < SkinnedMeshRenderer::BoneCount; ++index) {
+            for (const glm::vec4& row : RowsOf(BoneMatrix(*skinned, index)))
+                list.boneRows.push_back(row);
+        }
+    } else {
+        instance.rows = RowsOf(renderer.Object().WorldMatrix());
+    }
+}
+
+bool IsDrawable(const MeshRenderer& renderer, const View& view) {
+    return view.layers.Contains(renderer.Object().Layer()) && !renderer.Mesh()->indices.empty();
+}
+
+// The renderers on and under each live outline that the view sees, by what they draw with.
+std::vector<Item> OutlinedItems(const View& view, const Frustum& frustum) {
+    std::vector<Item> items;
+    for (const Outline* outline : LiveComponents::Outlines()) {
+        for (MeshRenderer* renderer : outline->Object().GetAllInChildren<MeshRenderer>()) {
+            if (renderer->IsLive() && IsDrawable(*renderer, view) && frustum.Overlaps(WorldBounds(*renderer)))
+                items.push_back({renderer, false, 0, outline});
+        }
+    }
+    std::ranges::stable_sort(items, {}, [](const Item& item) {
+        return std::pair(item.renderer->AsSkinned() != nullptr, item.renderer->Mesh().get());
+    });
+    return items;
 }
 
 } // namespace
@@ -107,7 +153,7 @@ DrawList Gather(const View& view) {
     std::vector<Item> items;
     for (MeshRenderer* renderer : LiveComponents::Renderers()) {
         const Material& material = renderer->Material();
-        if (!view.layers.Contains(renderer->Object().Layer()) || renderer->Mesh()->indices.empty())
+        if (!IsDrawable(*renderer, view))
             continue;
         if (view.isForShadows && (!material.castsShadow || material.shading == Shading::Glow))
             continue;
@@ -134,29 +180,15 @@ DrawList Gather(const View& view) {
     });
 
     list.instances.reserve(items.size());
-    for (const Item& item : items) {
-        const MeshRenderer& renderer = *item.renderer;
-        const Material& material = renderer.Material();
-        if (list.draws.empty() || !SameDraw(list.draws.back(), item)) {
-            list.draws.push_back({renderer.Mesh(), material.shading, renderer.AsSkinned() != nullptr, item.isBlended,
-                                  static_cast<int>(list.instances.size()), 0});
-        }
-        ++list.draws.back().instanceCount;
-
-        Instance& instance = list.instances.emplace_back();
-        instance.color = material.color;
-        instance.emission = material.emission;
-        if (const SkinnedMeshRenderer* skinned = renderer.AsSkinned()) {
-            const auto firstBone = static_cast<float>(list.boneRows.size() / 3);
-            instance.rows[0] = {firstBone, skinned->Spacing(), 0, 0};
-            for (int index = 0; index < SkinnedMeshRenderer::BoneCount; ++index) {
-                for (const glm::vec4& row : RowsOf(BoneMatrix(*skinned, index)))
-                    list.boneRows.push_back(row);
-            }
-        } else {
-            instance.rows = RowsOf(renderer.Object().WorldMatrix());
-        }
+    const auto firstBlended = std::ranges::find_if(items, &Item::isBlended);
+    for (auto item = items.begin(); item != firstBlended; ++item)
+        Add(list, *item);
+    if (view.drawsOutlines && !view.isForShadows) {
+        for (const Item& item : OutlinedItems(view, frustum))
+            Add(list, item);
     }
+    for (auto item = firstBlended; item != items.end(); ++item)
+        Add(list, *item);
     return list;
 }
 

@@ -1,6 +1,7 @@
 // What one view of the scene draws, worked out without OpenGL: the renderers it sees, culled by the view's frustum
-// and grouped so that renderers of one mesh and one way of shading become one instanced draw. See-through renderers
-// come last, farthest first, and only neighbours in that order are drawn together.
+// and grouped so that renderers of one mesh and one way of shading become one instanced draw. Outlines follow the
+// solid renderers; see-through renderers come last, farthest first, and only neighbours in that order are drawn
+// together.
 #pragma once
 
 #include "engine/math/Color.h"
@@ -41,6 +42,8 @@ struct Draw {
     Shading shading = Shading::Lit;
     bool isSkinned = false;
     bool isBlended = false;
+    // The mesh grown a little and turned inside out, in its instances' colour: the ink round an outlined object.
+    bool isOutline = false;
     int firstInstance = 0;
     int instanceCount = 0;
 };
@@ -60,6 +63,8 @@ struct View {
     LayerMask layers = LayerMask::All();
     // A view from the sun: only what casts a shadow, nothing blended.
     bool isForShadows = false;
+    // Adds an outline draw for the renderers on and under each live Outline, after the solid draws.
+    bool drawsOutlines = false;
 };
 
 DrawList Gather(const View& view);

@@ -1,5 +1,5 @@
-// The cameras, lights and renderers that are live, each list in the order in which they went live. The renderer
-// reads them every frame instead of walking the scene.
+// The cameras, lights, renderers, outlines, particle effects and world labels that are live, each list in the order
+// in which they went live. The renderer reads them every frame instead of walking the scene.
 #pragma once
 
 #include <algorithm>
@@ -10,12 +10,18 @@ namespace Engine {
 class Camera;
 class Light;
 class MeshRenderer;
+class Outline;
+class ParticleSystem;
+class WorldLabel;
 
 namespace LiveComponents {
 
 std::vector<Camera*>& Cameras();
 std::vector<Light*>& Lights();
 std::vector<MeshRenderer*>& Renderers();
+std::vector<Outline*>& Outlines();
+std::vector<ParticleSystem*>& ParticleSystems();
+std::vector<WorldLabel*>& Labels();
 
 template <class T>
 void Join(std::vector<T*>& list, T* component) {

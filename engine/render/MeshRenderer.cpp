@@ -20,6 +20,14 @@ void MeshRenderer::OnDisable() {
     LiveComponents::Leave(LiveComponents::Renderers(), this);
 }
 
+void Outline::OnEnable() {
+    LiveComponents::Join(LiveComponents::Outlines(), this);
+}
+
+void Outline::OnDisable() {
+    LiveComponents::Leave(LiveComponents::Outlines(), this);
+}
+
 SkinnedMeshRenderer::SkinnedMeshRenderer(MeshPtr mesh, Bones bones, float spacing, Engine::Material material)
     : MeshRenderer(std::move(mesh), material), bones(std::move(bones)), spacing(spacing) {}
 

@@ -72,6 +72,10 @@ class Outline : public Component {
 public:
     explicit Outline(Color color) : color(color) {}
     Color color;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 } // namespace Engine

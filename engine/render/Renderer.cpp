@@ -1,6 +1,8 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/device/Screen.h"
+#include "engine/models/Models.h"
+#include "engine/render/Billboards.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Gl.h"
@@ -40,6 +42,7 @@ struct ShaderProgram {
     GLint hasShadows = -1;
     GLint shadowMap = -1;
     GLint shadowTexel = -1;
+    GLint outlineWidth = -1;
 
     ShaderProgram(bool isSkinned, bool isForShadows)
         : program(Gl::Link(Shaders::Vertex(isSkinned, isForShadows), Shaders::Fragment(isForShadows))) {
@@ -58,6 +61,7 @@ struct ShaderProgram {
         hasShadows = at("hasShadows");
         shadowMap = at("shadowMap");
         shadowTexel = at("shadowTexel");
+        outlineWidth = at("outlineWidth");
     }
 };
 
@@ -69,6 +73,15 @@ int SamplesFor(int qualityLevel) {
     return SamplesAtQuality[std::clamp(qualityLevel, 0, static_cast<int>(std::size(SamplesAtQuality)) - 1)];
 }
 
+// The width of an outline, as a share of the height of the picture it is drawn into.
+constexpr float OutlineShare = 0.0045f;
+// The shading value with which the shaders draw ink.
+constexpr int InkShading = 4;
+// Icons are always drawn smooth, whatever the quality level.
+constexpr int IconSamples = 4;
+// Room left round a model in its icon, as a share of its size.
+constexpr float IconMargin = 1.06f;
+
 // Texture units.
 constexpr GLint BonesUnit = 0;
 constexpr GLint ShadowUnit = 1;
@@ -76,6 +89,28 @@ constexpr GLint ShadowUnit = 1;
 struct Picture {
     Lifetime owner;
     std::optional<RenderTarget> target;
+};
+
+void SetDrawingState() {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    // A front face winds clockwise, seen from outside.
+    glFrontFace(GL_CW);
+}
+
+std::array<glm::vec4, 3> RowsOf(const Matrix& matrix) {
+    const Matrix rows = glm::transpose(matrix);
+    return {rows[0], rows[1], rows[2]};
+}
+
+struct Lighting {
+    AmbientLight ambient;
+    Color sun;
+    Vector3 towardSun{};
+    Vector3 eye{};
+    bool hasShadows = false;
 };
 
 } // namespace
@@ -90,13 +125,20 @@ struct Renderer::State {
     Gl::Texture boneTexture = Gl::MakeTexture();
     int boneTextureRows = 0;
     ShadowMap shadowMap;
+    Billboards billboards;
     std::optional<RenderTarget> screen;
     std::map<const Camera*, Picture> pictures;
+    std::map<std::tuple<std::string, int, int>, RenderTarget> icons;
     Pixels lastScreenSize{1, 1};
     FrameStats stats;
+    // In world units for each unit of distance from the eye, for the view being drawn.
+    float outlineWidth = 0;
 
     void DrawCamera(const Camera& camera, const RenderTarget& target, bool clearsColor);
+    void SetLighting(const Lighting& lighting);
     void Submit(const Engine::DrawList& list, bool isForShadows, const Matrix& viewProjection);
+    // The picture of a model recipe's icon, kept by path and size; its Texture() is what the canvas shows.
+    const RenderTarget& IconOf(const std::string& path, Pixels size);
     void UploadBones(const std::vector<glm::vec4>& rows);
     RenderTarget& PictureOf(const Camera& camera);
 };
@@ -135,13 +177,7 @@ void Renderer::Draw(Pixels screenSize) {
     s.stats = {};
     s.lastScreenSize = glm::max(screenSize, Pixels(1));
     s.meshes.BeginFrame();
-
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    // A front face winds clockwise, seen from outside.
-    glFrontFace(GL_CW);
+    SetDrawingState();
 
     const int samples = SamplesFor(Screen::qualityLevel);
     const Pixels scaled = glm::max(Pixels(Vector2(s.lastScreenSize) * Screen::resolutionScale), Pixels(1));
@@ -222,28 +258,37 @@ void Renderer::State::DrawCamera(const Camera& camera, const RenderTarget& targe
     glDepthMask(GL_TRUE);
     glClear(clearsColor ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
 
-    const AmbientLight& ambient = AmbientLight::Current();
-    const Vector3 towardSun = sun ? -sun->Object().Forward() : World::Up;
+    SetLighting({AmbientLight::Current(), sun ? sun->color : Colors::Black, sun ? -sun->Object().Forward() : World::Up,
+                 eye.Position(), hasShadows});
+
+    const bool drawsOutlines = eye.Get<OutlineRenderer>() && eye.Get<OutlineRenderer>()->IsLive();
+    outlineWidth = 2 * OutlineShare / projection[1][1];
+    const Engine::DrawList list =
+        Gather({viewProjection, eye.Position(), eye.Forward(), camera.settings.layers, false, drawsOutlines});
+    Submit(list, false, viewProjection);
+    billboards.Draw({viewProjection, projection, eye.Position(), eye.Forward(), eye.Right(), eye.Up(),
+                     camera.settings.layers, size.y},
+                    stats);
+}
+
+void Renderer::State::SetLighting(const Lighting& lighting) {
     for (ShaderProgram* program : {&rigid, &skinned}) {
         glUseProgram(program->program.Id());
-        SetColor(program->skyColor, ambient.sky);
-        SetColor(program->equatorColor, ambient.equator);
-        SetColor(program->groundColor, ambient.ground);
-        SetColor(program->sunColor, sun ? sun->color : Colors::Black);
-        glUniform3f(program->towardSun, towardSun.x, towardSun.y, towardSun.z);
-        glUniform3f(program->cameraPosition, eye.Position().x, eye.Position().y, eye.Position().z);
-        glUniform1i(program->hasShadows, hasShadows ? 1 : 0);
+        SetColor(program->skyColor, lighting.ambient.sky);
+        SetColor(program->equatorColor, lighting.ambient.equator);
+        SetColor(program->groundColor, lighting.ambient.ground);
+        SetColor(program->sunColor, lighting.sun);
+        glUniform3f(program->towardSun, lighting.towardSun.x, lighting.towardSun.y, lighting.towardSun.z);
+        glUniform3f(program->cameraPosition, lighting.eye.x, lighting.eye.y, lighting.eye.z);
+        glUniform1i(program->hasShadows, lighting.hasShadows ? 1 : 0);
         glUniform1i(program->shadowMap, ShadowUnit);
         glUniform2f(program->shadowTexel, 1.0f / ShadowMap::Size, 1.0f / ShadowMap::Size);
-        glUniform1f(program->shadowNormalOffset, hasShadows ? shadowMap.NormalOffset() : 0);
-        const Matrix shadowMatrix = hasShadows ? shadowMap.TextureMatrix() : Matrix(1);
+        glUniform1f(program->shadowNormalOffset, lighting.hasShadows ? shadowMap.NormalOffset() : 0);
+        const Matrix shadowMatrix = lighting.hasShadows ? shadowMap.TextureMatrix() : Matrix(1);
         glUniformMatrix4fv(program->shadowMatrix, 1, GL_FALSE, &shadowMatrix[0][0]);
     }
     glActiveTexture(GL_TEXTURE0 + ShadowUnit);
     glBindTexture(GL_TEXTURE_2D, shadowMap.Texture());
-
-    const Engine::DrawList list = Gather({viewProjection, eye.Position(), eye.Forward(), camera.settings.layers});
-    Submit(list, false, viewProjection);
 }
 
 void Renderer::State::UploadBones(const std::vector<glm::vec4>& rows) {
@@ -287,7 +332,12 @@ void Renderer::State::Submit(const Engine::DrawList& list, bool isForShadows, co
             glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
             glUniform1i(program.bones, BonesUnit);
         }
-        glUniform1i(program.shading, static_cast<int>(draw.shading));
+        glUniform1i(program.shading, draw.isOutline ? InkShading : static_cast<int>(draw.shading));
+        if (!isForShadows) {
+            glUniform1f(program.outlineWidth, draw.isOutline ? outlineWidth : 0.0f);
+            // An outline is the back of its grown mesh, so that only its rim shows round the mesh itself.
+            glCullFace(draw.isOutline ? GL_FRONT : GL_BACK);
+        }
         if (draw.isBlended != isBlending) {
             isBlending = draw.isBlended;
             if (isBlending) {
@@ -312,6 +362,80 @@ void Renderer::State::Submit(const Engine::DrawList& list, bool isForShadows, co
     glBindVertexArray(0);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
+    glCullFace(GL_BACK);
+}
+
+const RenderTarget& Renderer::State::IconOf(const std::string& path, Pixels size) {
+    size = glm::max(size, Pixels(1));
+    const auto key = std::tuple(path, size.x, size.y);
+    if (const auto found = icons.find(key); found != icons.end())
+        return found->second;
+
+    MeshPtr mesh = Models::LoadMesh(path);
+    const Models::IconView view = Models::IconViewOf(path);
+    // A recipe without shapes shows a clear picture.
+    const bool isEmpty = mesh->indices.empty();
+    if (isEmpty) {
+        auto point = std::make_shared<Mesh>();
+        point->bounds.Include({});
+        mesh = point;
+    }
+    // The model turned as its recipe asks about the middle of its bounds, seen from in front and above.
+    const Matrix model = glm::mat4_cast(AngleAxis(view.roll, World::Forward) * AngleAxis(view.yaw, World::Up)) *
+                         glm::translate(Matrix(1), -mesh->bounds.Center());
+    const Quaternion look = AngleAxis(view.pitch, World::Right);
+    const float reach = glm::length(mesh->bounds.Size()) + 1;
+    const Vector3 eye = look * World::Forward * -reach;
+    const Matrix viewMatrix = glm::inverse(glm::translate(Matrix(1), eye) * glm::mat4_cast(look));
+
+    // Fitted to the corners of the turned bounds, as seen.
+    const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
+    float half = 1e-3f;
+    float nearest = reach * 2;
+    float farthest = 0;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 at(corner & 1 ? mesh->bounds.max.x : mesh->bounds.min.x,
+                         corner & 2 ? mesh->bounds.max.y : mesh->bounds.min.y,
+                         corner & 4 ? mesh->bounds.max.z : mesh->bounds.min.z);
+        const glm::vec4 seen = viewMatrix * model * glm::vec4(at, 1);
+        half = std::max({half, std::abs(seen.x) / aspect, std::abs(seen.y)});
+        nearest = std::min(nearest, seen.z);
+        farthest = std::max(farthest, seen.z);
+    }
+    half *= IconMargin / std::max(view.zoom, 1e-3f);
+    const Matrix projection =
+        glm::orthoLH_NO(-half * aspect, half * aspect, -half, half, std::max(nearest - 1, 1e-3f), farthest + 1);
+    const Matrix viewProjection = projection * viewMatrix;
+
+    // Whoever asks, the canvas in the middle of painting among them, finds its framebuffer and viewport as it left
+    // them.
+    GLint framebuffer = 0;
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    RenderTarget& target = icons.try_emplace(key, size, IconSamples).first->second;
+    SetDrawingState();
+    target.BindForDrawing();
+    glClearColor(0, 0, 0, 0);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // The light of a sunny island, whatever the scene's, from above the viewer's left shoulder.
+    SetLighting({AmbientLight{}, Engine::Light().color, look * Normalized({-0.5f, 1, -0.7f}), eye, false});
+    Engine::DrawList list;
+    list.instances.push_back({RowsOf(model), Colors::White, Colors::Black});
+    list.draws.push_back({mesh, Shading::Lit, false, false, false, 0, 1});
+    if (!isEmpty)
+        Submit(list, false, viewProjection);
+    target.Resolve();
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    ++stats.iconsDrawn;
+    Gl::Check("drawing an icon");
+    return target;
+}
+
+Image Renderer::CaptureIcon(const std::string& path, Pixels size) {
+    return state->IconOf(path, size).Read();
 }
 
 Image Renderer::CaptureScreen() const {

@@ -25,6 +25,8 @@ struct FrameStats {
     int instances = 0;
     // Renderers left out because their view could not see them.
     int culled = 0;
+    // Pictures of icons drawn anew since the frame began.
+    int iconsDrawn = 0;
 };
 
 class Renderer {
@@ -43,6 +45,10 @@ public:
     Image CaptureScreen() const;
     // The last picture of a camera that draws into one; an empty image when it has not drawn yet.
     Image CapturePicture(const Camera& camera) const;
+    // The icon of a model recipe ("Models/Foods/Apple"), seen as the recipe asks and filling the picture: drawn the
+    // first time it is asked for at that size, then kept. It is clear round the model, its colours premultiplied by
+    // its alpha. Throws a DataError for a recipe that cannot be read.
+    Image CaptureIcon(const std::string& path, Pixels size);
 
 private:
     struct State;

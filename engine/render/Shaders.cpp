@@ -21,9 +21,13 @@ uniform mat4 viewProjection;
 uniform mat4 shadowMatrix;
 // How far a point moves along its normal before it is looked up in the shadow map, against shadow acne.
 uniform float shadowNormalOffset;
-// 0 lit, 1 plain, 2 unlit, 3 glow.
+// 0 lit, 1 plain, 2 unlit, 3 glow, 4 ink: the instance's colour alone, for outlines.
 uniform int shading;
 uniform highp sampler2D bones;
+// Above 0 for an outline: how far the surface is pushed out along its normal, in units for each unit of distance
+// from the eye, so that the line keeps one width on screen.
+uniform float outlineWidth;
+uniform vec3 cameraPosition;
 
 out vec3 worldPosition;
 out vec3 worldNormal;
@@ -69,9 +73,11 @@ void main() {
 #else
     Place(row0, row1, row2, place, direction);
 #endif
-    worldPosition = place;
     worldNormal = normalize(direction);
-    color = shading == 1 ? instanceColor : vertexColor * instanceColor;
+    if (outlineWidth > 0.0)
+        place += worldNormal * outlineWidth * length(cameraPosition - place);
+    worldPosition = place;
+    color = shading == 1 || shading == 4 ? instanceColor : vertexColor * instanceColor;
     emission = instanceEmission.rgb;
     shininess = gloss;
     shadowCoordinate = shadowMatrix * vec4(place + worldNormal * shadowNormalOffset, 1.0);

@@ -1,5 +1,6 @@
 #include "engine/text/WorldLabel.h"
 
+#include "engine/render/LiveComponents.h"
 #include "engine/text/FontLibrary.h"
 
 #include <utility>
@@ -8,14 +9,20 @@ namespace Engine {
 
 namespace {
 
-// Thin enough to read against any ground, thick enough to stay visible when the label is far away.
-constexpr float WorldOutline = 0.12f;
 // A label is as many lines as its text has; this bounds the box only so that no line is ever dropped.
 constexpr float UnboundedLines = 1000;
 
 } // namespace
 
 WorldLabel::WorldLabel(Style style) : style(style) {}
+
+void WorldLabel::OnEnable() {
+    LiveComponents::Join(LiveComponents::Labels(), this);
+}
+
+void WorldLabel::OnDisable() {
+    LiveComponents::Leave(LiveComponents::Labels(), this);
+}
 
 const std::string& WorldLabel::Text() const {
     return text;
@@ -36,7 +43,7 @@ const TextLayout& WorldLabel::Layout() const {
                             .align = TextAlign::Center,
                             .wraps = false,
                             .markup = false,
-                            .outline = WorldOutline,
+                            .outline = OutlineWidth,
                             .outlineColor = style.outlineColor};
         layout.emplace(text, textStyle, Vector2{style.maxWidth, style.size * UnboundedLines});
     }

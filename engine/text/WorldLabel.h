@@ -20,6 +20,10 @@ public:
         Color outlineColor = Colors::Black;
     };
 
+    // The width of the outline round the letters, as a share of their size: thin enough to read against any ground,
+    // thick enough to stay visible when the label is far away.
+    static constexpr float OutlineWidth = 0.12f;
+
     explicit WorldLabel(Style style);
     const std::string& Text() const;
     void SetText(std::string text);
@@ -28,6 +32,10 @@ public:
     // firstLineColor and the rest in color. Made again only when the text has changed.
     const TextLayout& Layout() const;
     const Style& LabelStyle() const { return style; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     Style style;

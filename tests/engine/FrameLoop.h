@@ -3,6 +3,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/effects/Animator.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/physics/Physics.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Behaviour.h"
@@ -27,6 +29,8 @@ inline void RunFrame(double seconds = Time::Step) {
     Behaviour::UpdateAll();
     Routines::ResumeInFrame();
     Tweens::Update();
+    Animator::UpdateAll();
+    ParticleSystem::UpdateAll();
     Behaviour::StartPending();
     SceneObject::DestroyDoomed();
     Scenes::SwitchIfRequested();

@@ -104,7 +104,7 @@ TEST_F(ModelsTest, EveryShapeFacesOutwardMirroredOrNot) {
 TEST_F(ModelsTest, AMalformedRecipeNamesItsFileAndField) {
     Write("Models/Bad", R"({"shapes": [{"kind": "pyramid"}]})");
     Write("Models/Short", R"({"shapes": [{"kind": "tube", "points": [[0, 0, 0, 1]]}]})");
-    Write("Models/Moving", R"({"shapes": [], "clips": {}})");
+    Write("Models/Moving", R"({"shapes": [], "clips": [{"name": "wag", "tracks": [{"part": "Tail"}]}]})");
     for (const char* path : {"Models/Bad", "Models/Short", "Models/Moving", "Models/Missing"}) {
         try {
             Models::LoadMesh(path);

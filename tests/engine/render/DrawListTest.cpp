@@ -8,9 +8,10 @@ namespace {
 
 class DrawListTest : public RenderScene {
 protected:
-    DrawList Seen(const Camera& camera) {
+    DrawList Seen(const Camera& camera, bool drawsOutlines = false) {
         const Matrix viewProjection = camera.ProjectionMatrix(9.0f / 16.0f) * camera.ViewMatrix();
-        return Gather({viewProjection, camera.Object().Position(), camera.Object().Forward(), camera.settings.layers});
+        return Gather({viewProjection, camera.Object().Position(), camera.Object().Forward(), camera.settings.layers,
+                       false, drawsOutlines});
     }
 };
 
@@ -36,6 +37,45 @@ TEST_F(DrawListTest, RenderersOfOneMeshAndShadingAreOneInstancedDrawWhateverThei
     EXPECT_EQ(counts, (std::vector<int>{2, 3, 10}));
     EXPECT_EQ(list.instances.size(), 15u);
     EXPECT_EQ(list.culledCount, 0);
+}
+
+TEST_F(DrawListTest, OutlinesFollowTheSolidRenderersOneDrawForEachMeshInTheirInk) {
+    const Camera& camera = Look({0, 10, -10}, {});
+    const MeshPtr cube = Cube();
+    const MeshPtr ball = MeshBuilder().AddEllipsoid({}, Vector3(0.5f), {}).Build();
+    const Color ink = Color::Rgb(0x23305C);
+    // A snake's head and body under one outline: two cubes and a ball below it, and a bent segment.
+    SceneObject& preview = Place("Preview", {});
+    Outline& outline = preview.Add<Outline>(ink);
+    for (const float x : {-1.0f, 1.0f})
+        preview.AddChild("Eye", {x, 0, 0}).Add<MeshRenderer>(cube);
+    preview.AddChild("Nose", {0, 0, 1}).Add<MeshRenderer>(ball);
+    SkinnedMeshRenderer::Bones bones;
+    for (int bone = 0; bone < SkinnedMeshRenderer::BoneCount; ++bone)
+        bones[bone] = Place("Bone", {0, 0, -0.5f * bone});
+    preview.AddChild("Body").Add<SkinnedMeshRenderer>(cube, bones, 0.5f);
+    Show(cube, {3, 0, 0});
+    Show(cube, {-3, 0, 0}, {.color = Colors::White.WithAlpha(0.5f)});
+
+    ASSERT_EQ(Seen(camera).draws.size(), 4u) << "solid cubes, the ball, the segment and the see-through cube";
+    const DrawList list = Seen(camera, true);
+    ASSERT_EQ(list.draws.size(), 7u);
+    for (int index = 0; index < 7; ++index)
+        EXPECT_EQ(list.draws[index].isOutline, index >= 3 && index < 6) << index;
+    EXPECT_TRUE(list.draws.back().isBlended) << "see-through renderers come after the outlines";
+    int outlined = 0;
+    for (const Draw& draw : list.draws) {
+        if (!draw.isOutline)
+            continue;
+        outlined += draw.instanceCount;
+        for (int instance = draw.firstInstance; instance < draw.firstInstance + draw.instanceCount; ++instance)
+            EXPECT_EQ(list.instances[instance].color, ink);
+    }
+    EXPECT_EQ(outlined, 4) << "the cube outside the outline has none";
+    EXPECT_EQ(list.boneRows.size(), 2u * 3 * SkinnedMeshRenderer::BoneCount) << "the segment's bones, twice";
+
+    outline.SetEnabled(false);
+    EXPECT_EQ(Seen(camera, true).draws.size(), 4u);
 }
 
 TEST_F(DrawListTest, CullsWhatLiesOutsideTheView) {

@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/device/Screen.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/text/WorldLabel.h"
 #include "tests/engine/render/OffscreenDrawing.h"
 #include "tests/engine/render/RenderScene.h"
 #include "tests/support/TestDevice.h"
@@ -7,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <unistd.h>
 
 namespace Engine::Testing {
 namespace {
@@ -206,6 +210,166 @@ TEST_F(RendererTest, ACapturedPngReadsBackAsTheSamePixels) {
     EXPECT_EQ(loaded.size, image.size);
     EXPECT_EQ(loaded.rgba, image.rgba);
     EXPECT_THROW(SavePng(Image{}, file), std::runtime_error);
+}
+
+// One still particle that lives long enough for any test.
+ParticleRecipe StillParticle(ParticleLook look, float size) {
+    ParticleRecipe recipe;
+    recipe.looping = true;
+    recipe.duration = 100;
+    recipe.bursts = {{0, 1}};
+    recipe.lifetime = {100, 100};
+    recipe.speed = {0, 0};
+    recipe.size = {size, size};
+    recipe.look = look;
+    return recipe;
+}
+
+// The colour of the first pixel, walking in from the left along the middle row, that is not the background.
+Color FirstInkFromTheLeft(const Image& image, Color background) {
+    for (int x = 0; x < image.size.x; ++x) {
+        const Color color = image.At({x, image.size.y / 2});
+        if (std::abs(color.r - background.r) + std::abs(color.g - background.g) + std::abs(color.b - background.b) >
+            0.1f)
+            return color;
+    }
+    return background;
+}
+
+TEST_F(RendererTest, ParticlesFaceTheCameraAndEachLookIsOneDraw) {
+    Screen::qualityLevel = 0;
+    // Looking along x, so that a quad lying in the plane of x and y would be seen edge-on.
+    const Camera& camera = Look({-10, 0, 0}, {}, {.background = Colors::Black});
+    const auto effect = [this](Vector3 at, ParticleLook look, Color color) -> ParticleSystem& {
+        ParticleSystem& system = Place("Effect", at).Add<ParticleSystem>(StillParticle(look, 2));
+        system.startColor = color;
+        system.Simulate(0.1f);
+        return system;
+    };
+    effect({0, 0, 2}, ParticleLook::Disc, Color::Rgb(0xFF0000));
+    effect({0, 0, -2}, ParticleLook::Disc, Color::Rgb(0x00FF00));
+    effect({0, 2.5f, 0}, ParticleLook::Glow, Colors::White);
+    ParticleSystem& hidden = effect({0, -2.5f, 0}, ParticleLook::Soft, Colors::White);
+    hidden.Object().SetLayer(Layer{5});
+    Camera& sideways = const_cast<Camera&>(camera);
+    sideways.settings.layers = ~LayerMask{Layer{5}};
+
+    const Image image = Draw();
+    EXPECT_GT(PixelOf(camera, {0, 0, -2}).x, PixelOf(camera, {0, 0, 2}).x) << "z runs to the left, seen along x";
+    ExpectColorNear(image.At(PixelOf(camera, {0, 0, 2})), Color::Rgb(0xFF0000));
+    ExpectColorNear(image.At(PixelOf(camera, {0, 0, -2})), Color::Rgb(0x00FF00));
+    EXPECT_GT(image.At(PixelOf(camera, {0, 2.5f, 0})).g, 0.9f) << "a glow adds its light";
+    EXPECT_LT(image.At(PixelOf(camera, {0, -2.5f, 0})).g, 0.05f) << "not on the camera's layers";
+    EXPECT_EQ(renderer->Stats().drawCalls, 2) << "two discs in one draw and a glow in another";
+    EXPECT_EQ(renderer->Stats().triangles, 6);
+}
+
+TEST_F(RendererTest, AnOutlineInksChosenRenderersOnlyInACameraWithAnOutlineRenderer) {
+    Screen::qualityLevel = 0;
+    const Color background = Color::Rgb(0x204020);
+    const Color ink = Color::Rgb(0x23305C);
+    Camera& camera = Look({0, 0, -10}, {}, {.background = background, .drawsIntoPicture = true});
+    camera.pictureSize = {600, 600};
+    const MeshPtr ball = MeshBuilder().AddEllipsoid({}, Vector3(1), {.color = Colors::White}, 12, 24).Build();
+    MeshRenderer& outlined = Show(ball, {-1.5f, 0, 0}, {.shading = Shading::Unlit});
+    Show(ball, {1.5f, 0, 0}, {.shading = Shading::Unlit});
+    Outline& outline = outlined.Object().Add<Outline>(ink);
+
+    const auto leftEdge = [&] {
+        renderer->Draw(ScreenSize);
+        return FirstInkFromTheLeft(renderer->CapturePicture(camera), background);
+    };
+    ExpectColorNear(leftEdge(), Colors::White, 0.35f);
+    EXPECT_EQ(renderer->Stats().drawCalls, 1) << "no outline renderer on the camera";
+
+    camera.Object().Add<OutlineRenderer>();
+    ExpectColorNear(leftEdge(), ink, 0.05f);
+    EXPECT_EQ(renderer->Stats().drawCalls, 2) << "the balls, then the outline";
+    const Image picture = renderer->CapturePicture(camera);
+    const Pixels middle{picture.size.x / 2, picture.size.y / 2};
+    // Nothing between the balls, and the ink lies round the ball, not over it.
+    ExpectColorNear(picture.At(middle), background);
+    const Vector3 ballCentre = camera.WorldToViewport({-1.5f, 0, 0});
+    ExpectColorNear(picture.At({static_cast<int>(ballCentre.x * 600), static_cast<int>(ballCentre.y * 600)}),
+                    Colors::White);
+
+    outline.SetEnabled(false);
+    ExpectColorNear(leftEdge(), Colors::White, 0.35f);
+    EXPECT_EQ(renderer->Stats().drawCalls, 1);
+}
+
+TEST_F(RendererTest, AWorldLabelShowsItsLettersOverTheirOutlineFacingTheCameraTheFirstLineInItsOwnColour) {
+    const Color background = Color::Rgb(0x3366CC);
+    Camera& camera = Look({4, 1, -4}, {}, {.background = background, .drawsIntoPicture = true});
+    camera.pictureSize = {256, 256};
+    WorldLabel& label = Place("Label", {})
+                            .Add<WorldLabel>(WorldLabel::Style{.size = 1,
+                                                               .firstLineColor = Color::Rgb(0xFFFF00),
+                                                               .color = Color::Rgb(0xFFFFFF),
+                                                               .outlineColor = Color::Rgb(0x000000)});
+    label.SetText("Lv16\nPipkin");
+
+    renderer->Draw(ScreenSize);
+    const Image picture = renderer->CapturePicture(camera);
+    // Counted in the upper and the lower half of the picture, where the two lines lie.
+    std::array<int, 2> yellow{};
+    std::array<int, 2> white{};
+    int black = 0;
+    for (int y = 0; y < picture.size.y; ++y) {
+        for (int x = 0; x < picture.size.x; ++x) {
+            const Color color = picture.At({x, y});
+            const bool isBright = color.r > 0.95f && color.g > 0.95f;
+            const std::size_t half = y >= picture.size.y / 2 ? 0 : 1;
+            yellow[half] += isBright && color.b < 0.05f ? 1 : 0;
+            white[half] += isBright && color.b > 0.95f ? 1 : 0;
+            black += color.r < 0.05f && color.g < 0.05f && color.b < 0.05f ? 1 : 0;
+        }
+    }
+    // Letters a world unit tall, seen from under six units away, cover hundreds of pixels.
+    EXPECT_GT(yellow[0], 300) << "the first line, above";
+    EXPECT_EQ(white[0], 0);
+    EXPECT_GT(white[1], 300) << "the second line, below";
+    EXPECT_EQ(yellow[1], 0);
+    EXPECT_GT(black, 300) << "the outline";
+    EXPECT_EQ(renderer->Stats().drawCalls, 1) << "every glyph of every label in one draw";
+
+    label.Object().SetPosition({8, 2, -8});
+    renderer->Draw(ScreenSize);
+    EXPECT_EQ(renderer->Stats().drawCalls, 0) << "behind the camera";
+}
+
+TEST_F(RendererTest, AnIconIsDrawnOnceForEachPathAndSizeAndFillsItsPicture) {
+    const auto folder = std::filesystem::temp_directory_path() / ("icons-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder / "Models");
+    std::ofstream(folder / "Models/Berry.json")
+        << R"({"shapes": [{"kind": "ellipsoid", "at": [5, 0.3, 0], "size": [0.6, 0.3, 0.3], "color": "#E8262B"}],
+              "icon": {"yaw": 180, "pitch": 0}})";
+    std::ofstream(folder / "Models/Nothing.json") << R"({"shapes": []})";
+    device.resourceFolder = folder;
+
+    renderer->Draw(ScreenSize);
+    const Image icon = renderer->CaptureIcon("Models/Berry", {64, 64});
+    ASSERT_EQ(icon.size, Pixels(64, 64));
+    EXPECT_EQ(renderer->Stats().iconsDrawn, 1);
+    const Color middle = icon.At({32, 32});
+    EXPECT_GT(middle.r, 0.5f);
+    EXPECT_LT(middle.g, 0.3f);
+    EXPECT_EQ(middle.a, 1);
+    EXPECT_EQ(icon.At({1, 1}).a, 0) << "clear round the model";
+    // A berry twice as wide as it is tall, wherever it lies in its recipe, spans the width of the picture.
+    EXPECT_GT(icon.At({3, 32}).a, 0.5f);
+    EXPECT_GT(icon.At({60, 32}).a, 0.5f);
+    EXPECT_EQ(icon.At({32, 8}).a, 0);
+
+    EXPECT_EQ(renderer->CaptureIcon("Models/Berry", {64, 64}).rgba, icon.rgba);
+    EXPECT_EQ(renderer->Stats().iconsDrawn, 1) << "kept";
+    EXPECT_EQ(renderer->CaptureIcon("Models/Berry", {32, 32}).size, Pixels(32, 32));
+    EXPECT_EQ(renderer->Stats().iconsDrawn, 2) << "another size is another picture";
+    EXPECT_THROW(renderer->CaptureIcon("Models/Missing", {32, 32}), DataError);
+    const Image nothing = renderer->CaptureIcon("Models/Nothing", {8, 8});
+    EXPECT_TRUE(std::ranges::all_of(nothing.rgba, [](std::uint8_t value) { return value == 0; }))
+        << "a recipe without shapes is a clear picture";
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace
