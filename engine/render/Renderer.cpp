@@ -2,6 +2,7 @@
 
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CanvasPainter.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Gl.h"
 #include "engine/render/LiveComponents.h"
@@ -92,6 +93,7 @@ struct Renderer::State {
     ShadowMap shadowMap;
     std::optional<RenderTarget> screen;
     std::map<const Camera*, Picture> pictures;
+    CanvasPainter canvas;
     Pixels lastScreenSize{1, 1};
     FrameStats stats;
 
@@ -176,6 +178,14 @@ void Renderer::Draw(Pixels screenSize) {
     glBlitFramebuffer(0, 0, scaled.x, scaled.y, 0, 0, s.lastScreenSize.x, s.lastScreenSize.y, GL_COLOR_BUFFER_BIT,
                       scaled == s.lastScreenSize ? GL_NEAREST : GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+
+    // The canvas goes over the 3D picture at the screen's own resolution, so its text stays sharp.
+    s.canvas.Paint(s.lastScreenSize, [&s](const Camera& camera) -> GLuint {
+        const auto found = s.pictures.find(&camera);
+        if (found == s.pictures.end() || !(found->second.owner == camera.Life()) || !found->second.target)
+            return 0;
+        return found->second.target->Texture();
+    });
 
     // Pictures of cameras that are gone are let go.
     std::erase_if(s.pictures, [](const auto& entry) { return !entry.second.owner.IsAlive(); });
@@ -314,16 +324,16 @@ void Renderer::State::Submit(const Engine::DrawList& list, bool isForShadows, co
     glDepthMask(GL_TRUE);
 }
 
-Image Renderer::CaptureScreen() const {
+Bitmap Renderer::CaptureScreen() const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    Image image = ReadPixels(state->lastScreenSize);
+    Bitmap image = ReadPixels(state->lastScreenSize);
     // The screen is opaque, whatever its framebuffer keeps in alpha.
     for (std::size_t index = 3; index < image.rgba.size(); index += 4)
         image.rgba[index] = 255;
     return image;
 }
 
-Image Renderer::CapturePicture(const Camera& camera) const {
+Bitmap Renderer::CapturePicture(const Camera& camera) const {
     const auto found = state->pictures.find(&camera);
     if (found == state->pictures.end() || !(found->second.owner == camera.Life()) || !found->second.target)
         return {};

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/math/Math.h"
-#include "engine/resources/Image.h"
+#include "engine/resources/Bitmap.h"
 
 #include <memory>
 #include <stdexcept>
@@ -40,9 +40,9 @@ public:
     const FrameStats& Stats() const;
 
     // What the last Draw left on screen; read it before the buffers are swapped.
-    Image CaptureScreen() const;
+    Bitmap CaptureScreen() const;
     // The last picture of a camera that draws into one; an empty image when it has not drawn yet.
-    Image CapturePicture(const Camera& camera) const;
+    Bitmap CapturePicture(const Camera& camera) const;
 
 private:
     struct State;
