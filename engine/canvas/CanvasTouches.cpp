@@ -107,6 +107,11 @@ void End(Finger& finger, Vector2 position, bool isCanceled) {
 
 } // namespace
 
+const Graphic* Canvas::GraphicAt(Vector2 pixels) {
+    LayOutAll();
+    return HitTest(pixels);
+}
+
 void Canvas::DispatchPointerEvents() {
     LayOutAll();
     TextField::ReadTyping();

@@ -10,6 +10,8 @@
 
 namespace Engine {
 
+class Graphic;
+
 // The root of an interface, scaled to fit the screen. Canvases with a higher order lie on top; of two with the same
 // order, the one made later. The canvas's rectangle is the whole screen: 1080 x 1920 units on a 9:16 screen, taller
 // or wider on others, so that what is anchored to an edge stays on it.
@@ -23,6 +25,9 @@ public:
     static Vector2 Size();
     static float Scale();
     static Pixels ScreenSize();
+
+    // The topmost graphic that blocks touches at a point of the screen, in pixels; null where none does.
+    static const Graphic* GraphicAt(Vector2 pixels);
 
     // For the frame loop and the renderer.
     static void DispatchPointerEvents();
