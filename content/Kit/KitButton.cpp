@@ -58,15 +58,16 @@ SceneObject& Button(SceneObject& parent, std::string name, const ButtonLook& loo
         const float side = height * IconShare;
         const bool isAlone = look.text.empty();
         const Vector2 at = isAlone ? Vector2(0, LipHeight * 0.5f) : Vector2(Padding + side * 0.5f, LipHeight * 0.5f);
-        SceneObject& icon = AddWidget(button, "Icon", {.at = at, .size = Vector2(side), .anchor = isAlone ? Anchor::Center : Anchor::Left});
+        SceneObject& icon = AddWidget(
+            button, "Icon", {.at = at, .size = Vector2(side), .anchor = isAlone ? Anchor::Center : Anchor::Left});
         icon.Add<Image>(mark).keepsAspect = true;
         textLeft = Padding + side + Padding * 0.5f;
     }
     if (!look.text.empty()) {
-        SceneObject& label = AddWidget(
-            button, "Label",
-            {.at = {(textLeft - Padding) * 0.5f, LipHeight * 0.5f}, .size = {-textLeft - Padding, -LipHeight - 24},
-             .anchor = Anchor::Stretch});
+        SceneObject& label = AddWidget(button, "Label",
+                                       {.at = {(textLeft - Padding) * 0.5f, LipHeight * 0.5f},
+                                        .size = {-textLeft - Padding, -LipHeight - 24},
+                                        .anchor = Anchor::Stretch});
         label.Add<Label>(look.text, OutlinedText(look.textSize));
     }
     return button;

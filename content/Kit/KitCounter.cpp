@@ -13,14 +13,16 @@ constexpr float CellBorder = 40;
 } // namespace
 
 SceneObject& Counter(SceneObject& parent, std::string name, const CounterLook& look) {
-    SceneObject& counter = AddWidget(parent, std::move(name), {.at = look.at, .size = look.size, .anchor = look.anchor});
+    SceneObject& counter =
+        AddWidget(parent, std::move(name), {.at = look.at, .size = look.size, .anchor = look.anchor});
     counter.Add<Image>(Sprite{"UI/Pill"}).border = PillBorder;
     // The icon is a little larger than the pill and overhangs its left end, as a coin laid on it.
     const float side = look.size.y * 1.15f;
-    SceneObject& icon = AddWidget(counter, "Icon", {.at = {side * 0.5f - 14, 0}, .size = Vector2(side), .anchor = Anchor::Left});
+    SceneObject& icon =
+        AddWidget(counter, "Icon", {.at = {side * 0.5f - 14, 0}, .size = Vector2(side), .anchor = Anchor::Left});
     icon.Add<Image>(look.icon).keepsAspect = true;
-    SceneObject& label = AddWidget(counter, "Label", {.at = {side * 0.5f - 4, 2}, .size = {-side - 28, -16},
-                                                      .anchor = Anchor::Stretch});
+    SceneObject& label =
+        AddWidget(counter, "Label", {.at = {side * 0.5f - 4, 2}, .size = {-side - 28, -16}, .anchor = Anchor::Stretch});
     label.Add<Label>(look.text, OutlinedText(look.size.y * 0.6f));
     return counter;
 }
@@ -40,12 +42,13 @@ SceneObject& Cell(SceneObject& parent, std::string name, const CellLook& look) {
     SceneObject& cell = AddWidget(parent, std::move(name), {.size = look.size});
     cell.Add<Image>(Sprite{"UI/Cell"}).border = CellBorder;
     if (look.icon) {
-        SceneObject& icon = AddWidget(cell, "Icon", {.at = {0, -20}, .size = Vector2(look.size.x * 0.62f),
-                                                     .anchor = Anchor::Top, .pivot = {0.5f, 1}});
+        SceneObject& icon = AddWidget(
+            cell, "Icon",
+            {.at = {0, -20}, .size = Vector2(look.size.x * 0.62f), .anchor = Anchor::Top, .pivot = {0.5f, 1}});
         icon.Add<Image>(look.icon).keepsAspect = true;
     }
-    SceneObject& label = AddWidget(cell, "Label", {.at = {0, 18}, .size = {-24, 84}, .anchor = Anchor::StretchBottom,
-                                                   .pivot = {0.5f, 0}});
+    SceneObject& label = AddWidget(
+        cell, "Label", {.at = {0, 18}, .size = {-24, 84}, .anchor = Anchor::StretchBottom, .pivot = {0.5f, 0}});
     label.Add<Label>(look.text, OutlinedText(64));
     return cell;
 }

@@ -25,10 +25,11 @@ SceneObject& Popup(SceneObject& canvas, std::string name, const PopupLook& look)
 
     if (!look.title.empty()) {
         const float width = std::min(RibbonSize.x, look.size.x - 60);
-        SceneObject& ribbon = AddWidget(panel, "Title", {.at = {0, RibbonSize.y * RibbonRise},
-                                                         .size = {width, RibbonSize.y},
-                                                         .anchor = Anchor::Top,
-                                                         .pivot = {0.5f, 0.5f}});
+        SceneObject& ribbon = AddWidget(panel, "Title",
+                                        {.at = {0, RibbonSize.y * RibbonRise},
+                                         .size = {width, RibbonSize.y},
+                                         .anchor = Anchor::Top,
+                                         .pivot = {0.5f, 0.5f}});
         ribbon.Add<Image>(FaceOf(look.ribbon)).border = 56;
         SceneObject& label = AddWidget(ribbon, "Label", {.at = {0, 4}, .size = {-60, -36}, .anchor = Anchor::Stretch});
         label.Add<Label>(look.title, OutlinedText(68));

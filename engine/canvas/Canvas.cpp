@@ -26,8 +26,9 @@ void WalkObject(SceneObject& object, CanvasWalk::Place place, CanvasWalk::Visito
         return;
     if (const auto* button = object.Get<Button>(); button && button->IsPressed() && button->IsEnabled()) {
         place.toPixels = place.toPixels * glm::mat3(glm::vec3(CanvasWalk::PressedScale, 0, 0),
-                                                     glm::vec3(0, CanvasWalk::PressedScale, 0), glm::vec3(0, 0, 1));
-        place.tint = place.tint * Color{CanvasWalk::PressedShade, CanvasWalk::PressedShade, CanvasWalk::PressedShade, 1};
+                                                    glm::vec3(0, CanvasWalk::PressedScale, 0), glm::vec3(0, 0, 1));
+        place.tint =
+            place.tint * Color{CanvasWalk::PressedShade, CanvasWalk::PressedShade, CanvasWalk::PressedShade, 1};
     }
     if (const auto* rect = object.Get<RectTransform>())
         place.rect = rect->LocalRect();

@@ -14,8 +14,8 @@ constexpr float PressedShade = 0.82f;
 
 struct Place {
     glm::mat3 toPixels{1};
-    Rect rect;       // the object's rectangle in its own space
-    Rect clip;       // in pixels: what the masks above leave
+    Rect rect; // the object's rectangle in its own space
+    Rect clip; // in pixels: what the masks above leave
     Color tint = Colors::White;
 };
 

@@ -80,13 +80,15 @@ Tween AnchoredMove(RectTransform& rect, Vector2 position, float seconds) {
 Tween AnchoredMoveY(RectTransform& rect, float y, float seconds) {
     return To(
         rect.Object(), [&rect] { return rect.AnchoredPosition().y; },
-        [&rect](float value) { rect.SetAnchoredPosition({rect.AnchoredPosition().x, value}); }, y, seconds);
+        [&rect](float value) {
+            rect.SetAnchoredPosition({rect.AnchoredPosition().x, value});
+        },
+        y, seconds);
 }
 
 Tween Resize(RectTransform& rect, Vector2 size, float seconds) {
     return To(
-        rect.Object(), [&rect] { return rect.Size(); }, [&rect](Vector2 value) { rect.SetSize(value); }, size,
-        seconds);
+        rect.Object(), [&rect] { return rect.Size(); }, [&rect](Vector2 value) { rect.SetSize(value); }, size, seconds);
 }
 
 } // namespace Tweens

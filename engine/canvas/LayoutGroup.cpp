@@ -73,7 +73,8 @@ void LayoutGroup::Arrange() const {
         const int rows = (count + columns - 1) / columns;
         const int usedColumns = std::min(columns, count);
         const Vector2 cell = settings.cellSize;
-        const float width = cell.x * static_cast<float>(usedColumns) + settings.spacing * static_cast<float>(usedColumns - 1);
+        const float width =
+            cell.x * static_cast<float>(usedColumns) + settings.spacing * static_cast<float>(usedColumns - 1);
         const float height = cell.y * static_cast<float>(rows) + settings.spacing * static_cast<float>(rows - 1);
         const float left = area.min.x + StartOf(settings.alignment, room.x, width);
         const float top = area.max.y - StartOf(settings.alignment, room.y, height);

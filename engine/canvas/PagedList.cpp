@@ -51,10 +51,11 @@ void PagedList::StartChange() {
 void PagedList::SlideTo(float target) {
     slide.Kill();
     // The interface slides in real time, so that it moves while the game is paused.
-    slide = Tweens::Value(*this, position, target, SlideSeconds, [this](float value) {
-                position = value;
-                PlacePages();
-            })
+    slide = Tweens::Value(*this, position, target, SlideSeconds,
+                          [this](float value) {
+                              position = value;
+                              PlacePages();
+                          })
                 .InRealTime()
                 .OnComplete({this, [this] {
                                  isChanging = false;

@@ -24,10 +24,11 @@ TEST_F(RectTransformTest, WidgetsKeepToTheEdgesTheyAreAnchoredToOnEveryScreenSha
         {{1440, 1920}, {1440, 1920}}, // wider: more room at the sides
         {{1920, 1080}, {1920 * 1920 / 1080.0f, 1920}},
     };
-    SceneObject& corner = AddWidget(root, "Settings", {.at = {60, -60}, .size = {120, 120},
-                                                       .anchor = Anchor::TopLeft, .pivot = {0, 1}});
+    SceneObject& corner =
+        AddWidget(root, "Settings", {.at = {60, -60}, .size = {120, 120}, .anchor = Anchor::TopLeft, .pivot = {0, 1}});
     SceneObject& middle = AddWidget(root, "Play", {.at = {0, -200}, .size = {400, 160}});
-    SceneObject& bar = AddWidget(root, "Bar", {.size = {-40, 100}, .anchor = Anchor::StretchBottom, .pivot = {0.5f, 0}});
+    SceneObject& bar =
+        AddWidget(root, "Bar", {.size = {-40, 100}, .anchor = Anchor::StretchBottom, .pivot = {0.5f, 0}});
     for (const Case& test : cases) {
         SCOPED_TRACE(testing::Message() << test.screen.x << " x " << test.screen.y);
         device.screenSize = test.screen;
@@ -54,8 +55,8 @@ TEST_F(RectTransformTest, WidgetsKeepToTheEdgesTheyAreAnchoredToOnEveryScreenSha
 
 TEST_F(RectTransformTest, AnchoredPositionAndSizeSurviveTheParentChangingSize) {
     SceneObject& panel = AddWidget(root, "Panel", {.size = {800, 600}});
-    SceneObject& close = AddWidget(panel, "Close", {.at = {-20, -20}, .size = {100, 100},
-                                                    .anchor = Anchor::TopRight, .pivot = {1, 1}});
+    SceneObject& close =
+        AddWidget(panel, "Close", {.at = {-20, -20}, .size = {100, 100}, .anchor = Anchor::TopRight, .pivot = {1, 1}});
     auto& rect = close.Require<RectTransform>();
     EXPECT_EQ(Vector2(close.LocalPosition()), Vector2(380, 280));
     panel.Require<RectTransform>().SetSize({1000, 1000});
