@@ -24,7 +24,8 @@ std::vector<Canvas*>& LiveCanvases() {
 void WalkObject(SceneObject& object, CanvasWalk::Place place, CanvasWalk::Visitor& visitor) {
     if (!object.IsShown())
         return;
-    if (const auto* button = object.Get<Button>(); button && button->IsPressed() && button->IsEnabled()) {
+    if (const auto* button = object.Get<Button>();
+        visitor.showsPresses && button && button->IsPressed() && button->IsEnabled()) {
         place.toPixels = place.toPixels * glm::mat3(glm::vec3(CanvasWalk::PressedScale, 0, 0),
                                                     glm::vec3(0, CanvasWalk::PressedScale, 0), glm::vec3(0, 0, 1));
         place.tint =

@@ -42,6 +42,7 @@ const Graphic* HitTest(Vector2 pixels) {
         const Engine::Graphic* found = nullptr;
     } hit;
     hit.point = pixels;
+    hit.showsPresses = false;
     CanvasWalk::Walk(hit);
     return hit.found;
 }

@@ -22,6 +22,10 @@ struct Place {
 class Visitor {
 public:
     virtual ~Visitor() = default;
+    // Whether held buttons are shrunk. The hit test leaves them whole, so that a finger near the edge of a button
+    // is still over it when it comes up.
+    bool showsPresses = true;
+
     // Before the graphics and children of an object.
     virtual void Enter(SceneObject&, const Place&) {}
     virtual void Graphic(const Engine::Graphic&, const Place&) {}

@@ -346,9 +346,8 @@ void CanvasPainter::DrawText(const TextLayout& text, const TextStyle& style, Vec
             const float em = glyph.size * pixelsPerUnit;
             const Vector2 drop{0, -style.drop * em};
             const float scale = bitmap.pixelSize > 0 ? em / bitmap.pixelSize : 1;
+            // Dropped, the outline is drawn both where the letter is and below it.
             DrawGlyph(bitmap, penOf(glyph) + drop, scale, outline);
-            if (style.drop > 0)
-                DrawGlyph(bitmap, penOf(glyph) + drop * 0.5f, scale, outline);
             if (style.drop > 0)
                 DrawGlyph(bitmap, penOf(glyph), scale, outline);
         }

@@ -75,6 +75,14 @@ TEST_F(TouchTest, HiddenDisabledAndCoveredButtonsDoNothing) {
     EXPECT_EQ(backClicks, 1);
 }
 
+TEST_F(TouchTest, AButtonPressedNearItsEdgeClicksThoughItShrinksWhileHeld) {
+    int clicks = 0;
+    SceneObject& button = AddButton(root, "Button", {.size = {300, 150}}, clicks);
+    const Rect rect = button.Require<RectTransform>().ScreenRect();
+    Tap({rect.max.x - 1, rect.Center().y});
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(TouchTest, AHeldButtonLooksPressedAndSlidingOffItCancelsTheClick) {
     int clicks = 0;
     SceneObject& button = AddButton(root, "Button", {.size = {300, 150}}, clicks);
