@@ -27,13 +27,13 @@ TEST(KitScreenshot, PopupCellsCounterBarAndButtons) {
     canvas.Add<Canvas>();
 
     // The menu's corners: settings at the top left, the coin balance at the top right.
-    Button(
-        canvas, "Settings",
-        {.tone = Tone::Blue, .at = {40, -40}, .size = {130, 130}, .anchor = Anchor::TopLeft, .icon = {"UI/Icons/Gear"}})
-        .Require<RectTransform>();
-    Counter(canvas, "Coins", {.text = "1240", .at = {-40, -100}, .size = {300, 92}, .anchor = Anchor::TopRight});
-    canvas.Find("Settings")->Require<RectTransform>().SetAnchoredPosition({105, -105});
-    canvas.Find("Coins")->Require<RectTransform>().SetAnchoredPosition({-190, -105});
+    Button(canvas, "Settings",
+           {.tone = Tone::Blue,
+            .at = {105, -105},
+            .size = {130, 130},
+            .anchor = Anchor::TopLeft,
+            .icon = {"UI/Icons/Gear"}});
+    Counter(canvas, "Coins", {.text = "1240", .at = {-190, -105}, .size = {300, 92}, .anchor = Anchor::TopRight});
 
     SceneObject& panel =
         Popup(canvas, "Level Complete", {.title = "LEVEL COMPLETE", .size = {820, 860}, .at = {0, 160}});
