@@ -98,6 +98,17 @@ struct CellLook {
 // A soft cell for an item, its icon above its count.
 SceneObject& Cell(SceneObject& parent, std::string name, const CellLook& look);
 
+struct PageDotsLook {
+    Vector2 at{};
+    Anchors anchor = Anchor::Center;
+    float side = 30;
+    Color current = Color::Rgb(0x9246F0);
+    Color other = Color::Rgb(0xC9CFDE);
+};
+
+// A row of dots under a paged list, one for each page, the current one in its own colour.
+SceneObject& PageDots(SceneObject& parent, std::string name, PagedList& list, const PageDotsLook& look);
+
 // The label of a button, a counter or a cell.
 Label& LabelOf(SceneObject& widget);
 

@@ -51,5 +51,33 @@ TEST_F(KitTest, EveryPictureTheKitUsesIsThere) {
         EXPECT_TRUE(!image->sprite || image->sprite.Exists()) << image->sprite.path;
 }
 
+TEST_F(KitTest, PageDotsFollowTheListFromSwipeToSwipe) {
+    SceneObject& shop = AddWidget(root, "Skins", {.size = {900, 600}});
+    shop.Add<Graphic>().blocksTouches = true;
+    shop.Add<SoftMask>();
+    auto& list = shop.Add<PagedList>();
+    for (int page = 0; page < 4; ++page)
+        AddWidget(shop, "Page", {.anchor = Anchor::Stretch});
+    const PageDotsLook look;
+    SceneObject& dots = PageDots(root, "Dots", list, look);
+    const auto currentDot = [&dots, &look] {
+        int current = -1;
+        int index = 0;
+        for (const auto& dot : dots.Children()) {
+            if (dot->Require<Image>().color == look.current)
+                current = index;
+            ++index;
+        }
+        return current;
+    };
+    EXPECT_EQ(dots.Children().size(), 4u);
+    EXPECT_EQ(currentDot(), 0);
+    const Vector2 middle = Middle(shop);
+    Drag(middle, middle - Vector2(500 * Canvas::Scale(), 0));
+    EXPECT_EQ(currentDot(), 1);
+    list.JumpToPage(3);
+    EXPECT_EQ(currentDot(), 3);
+}
+
 } // namespace
 } // namespace Zorvek::Content::kit
