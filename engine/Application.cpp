@@ -1,6 +1,7 @@
 #include "engine/Application.h"
 
 #include "engine/audio/SoundOutput.h"
+#include "engine/canvas/Graphics.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
@@ -65,7 +66,7 @@ void RunFrame(double measuredSeconds) {
 
     Behaviour::StartPending();
     RunPhysicsSteps();
-    // Pointer events reach the canvas here, once the canvas has widgets to hit.
+    Canvas::DispatchPointerEvents();
     Behaviour::UpdateAll();
     Routines::ResumeInFrame();
     Tweens::Update();

@@ -5,13 +5,18 @@
 #include "engine/math/Math.h"
 #include "engine/resources/Sprite.h"
 
+#include <glm/mat3x3.hpp>
+
 namespace Engine {
 
 class Camera;
 class ParticleSystem;
 class TextLayout;
+struct TextStyle;
 
-enum class Fill { Whole, LeftToRight, Clockwise };
+// How much of an image shows: all of it, a share from the left or from the bottom, or a share of a turn clockwise
+// from twelve o'clock.
+enum class Fill { Whole, LeftToRight, BottomToTop, Clockwise };
 
 struct SpriteLook {
     Color color = Colors::White;
@@ -28,14 +33,14 @@ public:
 
     // From the space of the following calls to pixels from the bottom-left corner of the screen.
     virtual void SetTransform(const glm::mat3& toPixels) = 0;
-    // Clips nest, and are upright on screen.
+    // Clips nest, and are upright on screen: a rectangle of the present space is clipped to by its bounds.
     virtual void PushClip(Rect rect) = 0;
     virtual void PopClip() = 0;
 
     // An empty sprite is a plain rectangle.
     virtual void DrawSprite(const Sprite& sprite, Rect rect, const SpriteLook& look) = 0;
-    // `center` is where the middle of the layout's box goes.
-    virtual void DrawText(const TextLayout& text, Vector2 center, Color color) = 0;
+    // `center` is where the middle of the layout's box goes. The style gives the outline and its drop.
+    virtual void DrawText(const TextLayout& text, const TextStyle& style, Vector2 center, Color color) = 0;
     virtual void DrawCameraPicture(const Camera& camera, Rect rect, Color color) = 0;
     virtual void DrawParticles(const ParticleSystem& particles) = 0;
 };

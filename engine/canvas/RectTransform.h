@@ -23,6 +23,8 @@ constexpr Anchors TopRight{{1, 1}, {1, 1}};
 constexpr Anchors BottomLeft{{0, 0}, {0, 0}};
 constexpr Anchors BottomRight{{1, 0}, {1, 0}};
 constexpr Anchors Stretch{{0, 0}, {1, 1}};
+constexpr Anchors StretchTop{{0, 1}, {1, 1}};
+constexpr Anchors StretchBottom{{0, 0}, {1, 0}};
 } // namespace Anchor
 
 struct Box {
@@ -38,10 +40,32 @@ public:
 
     Vector2 AnchoredPosition() const;
     void SetAnchoredPosition(Vector2 position);
+    // The whole size, stretching included.
     Vector2 Size() const;
     void SetSize(Vector2 size);
+    Anchors AnchorShares() const { return anchors; }
+    Vector2 Pivot() const { return pivot; }
     // In the object's own space.
     Rect LocalRect() const;
+    // Where the rectangle lies on screen, in pixels from the bottom-left corner; upright, so a turned rectangle
+    // gives its bounds. Empty when the object is on no canvas.
+    Rect ScreenRect() const;
+
+    // Follows a parent that changed size, keeping the offset from the anchor. The canvas does this each frame
+    // before touches and drawing; every accessor does it too.
+    void FollowParent() const;
+
+private:
+    Vector2 ParentSize() const;
+    // Where the anchor lies in the parent's own space, pivot included.
+    Vector2 Reference() const;
+
+    Anchors anchors;
+    Vector2 pivot;
+    Vector2 sizeDelta;
+    Vector2 pendingPosition;
+    mutable Vector2 lastReference{};
+    mutable bool isPlaced = false;
 };
 
 // A child with a rectangle: what every widget is added to.

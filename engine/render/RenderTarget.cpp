@@ -61,13 +61,13 @@ void RenderTarget::Resolve() const {
     glInvalidateFramebuffer(GL_READ_FRAMEBUFFER, 2, discarded);
 }
 
-Image RenderTarget::Read() const {
+Bitmap RenderTarget::Read() const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved.Id());
     return ReadPixels(size);
 }
 
-Image ReadPixels(Pixels size) {
-    Image image{size, {}};
+Bitmap ReadPixels(Pixels size) {
+    Bitmap image{size, {}};
     image.rgba.resize(static_cast<std::size_t>(size.x) * size.y * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());

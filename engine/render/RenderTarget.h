@@ -4,7 +4,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/render/Gl.h"
-#include "engine/resources/Image.h"
+#include "engine/resources/Bitmap.h"
 
 namespace Engine {
 
@@ -21,7 +21,7 @@ public:
     void Resolve() const;
     GLuint ResolvedFramebuffer() const { return resolved.Id(); }
     GLuint Texture() const { return texture.Id(); }
-    Image Read() const;
+    Bitmap Read() const;
 
 private:
     Pixels size;
@@ -35,6 +35,6 @@ private:
 };
 
 // Reads the bound read framebuffer's pixels, bottom row first.
-Image ReadPixels(Pixels size);
+Bitmap ReadPixels(Pixels size);
 
 } // namespace Engine

@@ -4,6 +4,7 @@
 #include "engine/models/Models.h"
 #include "engine/render/Billboards.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CanvasPainter.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Gl.h"
 #include "engine/render/LiveComponents.h"
@@ -129,6 +130,7 @@ struct Renderer::State {
     std::optional<RenderTarget> screen;
     std::map<const Camera*, Picture> pictures;
     std::map<std::tuple<std::string, int, int>, RenderTarget> icons;
+    CanvasPainter canvas;
     Pixels lastScreenSize{1, 1};
     FrameStats stats;
     // In world units for each unit of distance from the eye, for the view being drawn.
@@ -212,6 +214,14 @@ void Renderer::Draw(Pixels screenSize) {
     glBlitFramebuffer(0, 0, scaled.x, scaled.y, 0, 0, s.lastScreenSize.x, s.lastScreenSize.y, GL_COLOR_BUFFER_BIT,
                       scaled == s.lastScreenSize ? GL_NEAREST : GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+
+    // The canvas goes over the 3D picture at the screen's own resolution, so its text stays sharp.
+    s.canvas.Paint(s.lastScreenSize, [&s](const Camera& camera) -> GLuint {
+        const auto found = s.pictures.find(&camera);
+        if (found == s.pictures.end() || !(found->second.owner == camera.Life()) || !found->second.target)
+            return 0;
+        return found->second.target->Texture();
+    });
 
     // Pictures of cameras that are gone are let go.
     std::erase_if(s.pictures, [](const auto& entry) { return !entry.second.owner.IsAlive(); });
@@ -434,20 +444,20 @@ const RenderTarget& Renderer::State::IconOf(const std::string& path, Pixels size
     return target;
 }
 
-Image Renderer::CaptureIcon(const std::string& path, Pixels size) {
+Bitmap Renderer::CaptureIcon(const std::string& path, Pixels size) {
     return state->IconOf(path, size).Read();
 }
 
-Image Renderer::CaptureScreen() const {
+Bitmap Renderer::CaptureScreen() const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    Image image = ReadPixels(state->lastScreenSize);
+    Bitmap image = ReadPixels(state->lastScreenSize);
     // The screen is opaque, whatever its framebuffer keeps in alpha.
     for (std::size_t index = 3; index < image.rgba.size(); index += 4)
         image.rgba[index] = 255;
     return image;
 }
 
-Image Renderer::CapturePicture(const Camera& camera) const {
+Bitmap Renderer::CapturePicture(const Camera& camera) const {
     const auto found = state->pictures.find(&camera);
     if (found == state->pictures.end() || !(found->second.owner == camera.Life()) || !found->second.target)
         return {};

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/math/Math.h"
-#include "engine/resources/Image.h"
+#include "engine/resources/Bitmap.h"
 
 #include <memory>
 #include <stdexcept>
@@ -42,13 +42,13 @@ public:
     const FrameStats& Stats() const;
 
     // What the last Draw left on screen; read it before the buffers are swapped.
-    Image CaptureScreen() const;
+    Bitmap CaptureScreen() const;
     // The last picture of a camera that draws into one; an empty image when it has not drawn yet.
-    Image CapturePicture(const Camera& camera) const;
+    Bitmap CapturePicture(const Camera& camera) const;
     // The icon of a model recipe ("Models/Foods/Apple"), seen as the recipe asks and filling the picture: drawn the
     // first time it is asked for at that size, then kept. It is clear round the model, its colours premultiplied by
     // its alpha. Throws a DataError for a recipe that cannot be read.
-    Image CaptureIcon(const std::string& path, Pixels size);
+    Bitmap CaptureIcon(const std::string& path, Pixels size);
 
 private:
     struct State;

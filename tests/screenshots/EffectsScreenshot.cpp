@@ -171,7 +171,7 @@ MeshPtr TailMesh(Color skin) {
 }
 
 // Lays `icon`, whose colours are premultiplied, over `image` with its bottom-left corner at `corner`.
-void Compose(Image& image, const Image& icon, Pixels corner) {
+void Compose(Bitmap& image, const Bitmap& icon, Pixels corner) {
     for (int y = 0; y < icon.size.y; ++y) {
         for (int x = 0; x < icon.size.x; ++x) {
             const Pixels at = corner + Pixels(x, y);
@@ -189,7 +189,7 @@ void Compose(Image& image, const Image& icon, Pixels corner) {
 }
 
 // A rounded cream strip with an ink rim, where the canvas will one day hold the fruit counters.
-void FillStrip(Image& image, Pixels corner, Pixels size, float radius) {
+void FillStrip(Bitmap& image, Pixels corner, Pixels size, float radius) {
     for (int y = -3; y < size.y + 3; ++y) {
         for (int x = -3; x < size.x + 3; ++x) {
             const Vector2 inside = glm::clamp(Vector2(x, y), Vector2(radius), Vector2(size) - radius);
@@ -350,7 +350,7 @@ TEST_F(EffectsScreenshot, SparksCloudsSnowALabelledLeaderAnOutlineAndFruitIcons)
     renderer.Draw(PictureSize);
     renderer.Draw(PictureSize);
     const FrameStats stats = renderer.Stats();
-    Image picture = renderer.CaptureScreen();
+    Bitmap picture = renderer.CaptureScreen();
 
     // The fruit icons in a row along the bottom, over a strip where the canvas will go.
     const int count = static_cast<int>(std::size(FruitRecipes));
@@ -359,7 +359,7 @@ TEST_F(EffectsScreenshot, SparksCloudsSnowALabelledLeaderAnOutlineAndFruitIcons)
     const Pixels rowCorner((PictureSize.x - rowWidth) / 2, 36);
     FillStrip(picture, rowCorner - Pixels(16, 10), {rowWidth + 32, IconPixels + 20}, 24);
     for (int index = 0; index < count; ++index) {
-        const Image icon =
+        const Bitmap icon =
             renderer.CaptureIcon(fmt::format("Models/Foods/{}", FruitRecipes[index].first), Pixels(IconPixels));
         Compose(picture, icon, rowCorner + Pixels(index * (IconPixels + Gap), 0));
     }

@@ -2,6 +2,7 @@
 
 #include "app/Startup.h"
 #include "engine/Application.h"
+#include "engine/canvas/Graphics.h"
 
 #include <gtest/gtest.h>
 
@@ -143,6 +144,37 @@ void App::TapAt(Vector2 position) {
     Step();
     Release();
     Step();
+}
+
+Vector2 App::ScreenPositionOf(std::string_view path) const {
+    const SceneObject* object = Find(path);
+    const auto* rect = object ? object->Get<RectTransform>() : nullptr;
+    if (!rect)
+        throw std::logic_error("no widget \"" + std::string(path) + "\" is shown");
+    Canvas::LayOutAll();
+    return rect->ScreenRect().Center();
+}
+
+void App::Tap(std::string_view path) {
+    TapAt(ScreenPositionOf(path));
+}
+
+bool App::CanTap(std::string_view path) const {
+    const SceneObject* object = Find(path);
+    if (!object || !object->Get<RectTransform>())
+        return false;
+    const Graphic* top = Canvas::GraphicAt(ScreenPositionOf(path));
+    if (!top)
+        return false;
+    const auto isUnder = [](const SceneObject* lower, const SceneObject& upper) {
+        for (; lower; lower = lower->Parent()) {
+            if (lower == &upper)
+                return true;
+        }
+        return false;
+    };
+    // What takes the tap is the object itself, a part of it, or what it is a part of, as a button's label is.
+    return isUnder(&top->Object(), *object) || isUnder(object, top->Object());
 }
 
 void App::Drag(Vector2 from, Vector2 to, int frames) {

@@ -46,6 +46,14 @@ public:
     void Release(int finger = 0);
     // These run the frames they need.
     void TapAt(Vector2 position);
+    // Taps the middle of an object on a canvas, found as Find finds it, through the real hit test: what covers the
+    // object takes the tap instead. Throws when no such object is shown.
+    void Tap(std::string_view path);
+    // The object is shown, and a tap on its middle would reach it, a part of it or what it is part of, rather than
+    // something over it.
+    bool CanTap(std::string_view path) const;
+    // The middle of an object on a canvas, in pixels. Throws when no such object is shown.
+    Vector2 ScreenPositionOf(std::string_view path) const;
     void Drag(Vector2 from, Vector2 to, int frames = 10);
     void PressKey(Key key);
     void Type(const std::string& text);

@@ -33,7 +33,7 @@ protected:
         AmbientLight::Current() = {};
     }
 
-    Image Draw() {
+    Bitmap Draw() {
         renderer->Draw(ScreenSize);
         return renderer->CaptureScreen();
     }
@@ -62,7 +62,7 @@ TEST_F(RendererTest, ScreenShowsTheBackgroundAndUnlitMeshesWhereTheyStandWithXRi
     Show(Panel(2, Color::Rgb(0xFF0000)), {2, 0, 0}, unlit).Object().SetForward(World::Up);
     Show(Panel(2, Color::Rgb(0x00FF00)), {0, 2.5f, 0}, unlit).Object().SetForward(World::Up);
 
-    const Image image = Draw();
+    const Bitmap image = Draw();
     ASSERT_EQ(image.size, ScreenSize);
     ExpectColorNear(image.At({2, 2}), sky);
     ExpectColorNear(image.At(PixelOf(camera, {2, 0, 0})), Color::Rgb(0xFF0000));
@@ -86,7 +86,7 @@ TEST_F(RendererTest, LitColourIsTheMeshColourTimesAmbientPlusSunAndEmissionAdds)
     Show(panel, {-1.2f, 0, 0}).Object().SetForward(World::Up);
     Show(panel, {1.2f, 0, 0}, {.emission = {0.1f, 0.2f, 0}}).Object().SetForward(World::Up);
 
-    const Image image = Draw();
+    const Bitmap image = Draw();
     const Color lit = paint * Color{0.75f, 0.65f, 0.55f};
     ExpectColorNear(image.At(PixelOf(camera, {-1.2f, 0, 0})), lit);
     ExpectColorNear(image.At(PixelOf(camera, {1.2f, 0, 0})), lit + Color{0.1f, 0.2f, 0});
@@ -103,7 +103,7 @@ TEST_F(RendererTest, ACasterShadesTheGroundWithAmbientAloneUntilShadowsAreSwitch
     const Pixels inShadow = PixelOf(camera, {1, 0, 0});
     const Pixels inSun = PixelOf(camera, {1, 0, 2.5f});
 
-    Image image = Draw();
+    Bitmap image = Draw();
     // The ground faces up; the sun's smooth step at 45 degrees gives a little under its whole strength.
     const Color shadowed{0.5f, 0.5f, 0.6f};
     ExpectColorNear(image.At(inShadow), shadowed, 0.03f);
@@ -122,7 +122,7 @@ TEST_F(RendererTest, MultisamplingBlendsEdgesOnlyAtQualityOne) {
     panel.SetForward(World::Up);
     panel.RotateAbout(World::Forward, 30);
     const auto blendedPixels = [this] {
-        const Image image = Draw();
+        const Bitmap image = Draw();
         int count = 0;
         for (std::size_t index = 0; index < image.rgba.size(); index += 4)
             count += image.rgba[index] > 10 && image.rgba[index] < 245 ? 1 : 0;
@@ -141,7 +141,7 @@ TEST_F(RendererTest, ResolutionScaleDrawsFewerPixelsAndStretchesThemOverTheScree
     SceneObject& stripe = Show(Cube(Colors::White), {}, {.shading = Shading::Unlit}).Object();
     stripe.SetLocalScale({0.085f, 20, 1});
     const auto litColumns = [this] {
-        const Image image = Draw();
+        const Bitmap image = Draw();
         int count = 0;
         for (int x = 0; x < image.size.x; ++x)
             count += image.At({x, image.size.y / 2}).r > 0.5f ? 1 : 0;
@@ -163,8 +163,8 @@ TEST_F(RendererTest, ACameraDrawsIntoItsOwnPictureOfItsOwnSize) {
     Show(Panel(2, Color::Rgb(0xFFFF00)), {}, {.shading = Shading::Unlit}).Object().SetForward(World::Up);
 
     EXPECT_EQ(renderer->CapturePicture(preview).size, Pixels(0, 0)) << "nothing drawn yet";
-    const Image screen = Draw();
-    const Image picture = renderer->CapturePicture(preview);
+    const Bitmap screen = Draw();
+    const Bitmap picture = renderer->CapturePicture(preview);
     ASSERT_EQ(picture.size, Pixels(40, 24));
     ExpectColorNear(picture.At({1, 1}), pictureColor);
     ExpectColorNear(picture.At({20, 12}), Color::Rgb(0xFFFF00));
@@ -186,7 +186,7 @@ TEST_F(RendererTest, ASkinnedMeshIsBentByItsBones) {
         bones[bone] = Place("Bone", {0, 0, -2.0f * bone});
     Place("Rod", {}).Add<SkinnedMeshRenderer>(mesh, bones, 2.0f, Material{.shading = Shading::Unlit});
 
-    Image image = Draw();
+    Bitmap image = Draw();
     EXPECT_GT(image.At(PixelOf(camera, {0, 0, -8})).r, 0.9f);
     // The last bone swings 3 units to the side; the mesh beyond the fourth bone follows it, the rest stays.
     bones[4]->SetLocalPosition({3, 0, -8});
@@ -202,14 +202,14 @@ TEST_F(RendererTest, ASkinnedMeshIsBentByItsBones) {
 TEST_F(RendererTest, ACapturedPngReadsBackAsTheSamePixels) {
     Look({0, 0, -10}, {}, {.background = Color::Rgb(0x102030)});
     Show(Panel(2, Color::Rgb(0xFF8000)), {1, 1, 0}, {.shading = Shading::Unlit}).Object().SetForward(World::Up);
-    const Image image = Draw();
+    const Bitmap image = Draw();
     const auto file = std::filesystem::temp_directory_path() / "zorvek-capture-test.png";
     SavePng(image, file);
-    const Image loaded = LoadPng(file);
+    const Bitmap loaded = LoadPng(file);
     std::filesystem::remove(file);
     EXPECT_EQ(loaded.size, image.size);
     EXPECT_EQ(loaded.rgba, image.rgba);
-    EXPECT_THROW(SavePng(Image{}, file), std::runtime_error);
+    EXPECT_THROW(SavePng(Bitmap{}, file), std::runtime_error);
 }
 
 // One still particle that lives long enough for any test.
@@ -226,7 +226,7 @@ ParticleRecipe StillParticle(ParticleLook look, float size) {
 }
 
 // The colour of the first pixel, walking in from the left along the middle row, that is not the background.
-Color FirstInkFromTheLeft(const Image& image, Color background) {
+Color FirstInkFromTheLeft(const Bitmap& image, Color background) {
     for (int x = 0; x < image.size.x; ++x) {
         const Color color = image.At({x, image.size.y / 2});
         if (std::abs(color.r - background.r) + std::abs(color.g - background.g) + std::abs(color.b - background.b) >
@@ -254,7 +254,7 @@ TEST_F(RendererTest, ParticlesFaceTheCameraAndEachLookIsOneDraw) {
     Camera& sideways = const_cast<Camera&>(camera);
     sideways.settings.layers = ~LayerMask{Layer{5}};
 
-    const Image image = Draw();
+    const Bitmap image = Draw();
     EXPECT_GT(PixelOf(camera, {0, 0, -2}).x, PixelOf(camera, {0, 0, 2}).x) << "z runs to the left, seen along x";
     ExpectColorNear(image.At(PixelOf(camera, {0, 0, 2})), Color::Rgb(0xFF0000));
     ExpectColorNear(image.At(PixelOf(camera, {0, 0, -2})), Color::Rgb(0x00FF00));
@@ -285,7 +285,7 @@ TEST_F(RendererTest, AnOutlineInksChosenRenderersOnlyInACameraWithAnOutlineRende
     camera.Object().Add<OutlineRenderer>();
     ExpectColorNear(leftEdge(), ink, 0.05f);
     EXPECT_EQ(renderer->Stats().drawCalls, 2) << "the balls, then the outline";
-    const Image picture = renderer->CapturePicture(camera);
+    const Bitmap picture = renderer->CapturePicture(camera);
     const Pixels middle{picture.size.x / 2, picture.size.y / 2};
     // Nothing between the balls, and the ink lies round the ball, not over it.
     ExpectColorNear(picture.At(middle), background);
@@ -310,7 +310,7 @@ TEST_F(RendererTest, AWorldLabelShowsItsLettersOverTheirOutlineFacingTheCameraTh
     label.SetText("Lv16\nPipkin");
 
     renderer->Draw(ScreenSize);
-    const Image picture = renderer->CapturePicture(camera);
+    const Bitmap picture = renderer->CapturePicture(camera);
     // Counted in the upper and the lower half of the picture, where the two lines lie.
     std::array<int, 2> yellow{};
     std::array<int, 2> white{};
@@ -348,7 +348,7 @@ TEST_F(RendererTest, AnIconIsDrawnOnceForEachPathAndSizeAndFillsItsPicture) {
     device.resourceFolder = folder;
 
     renderer->Draw(ScreenSize);
-    const Image icon = renderer->CaptureIcon("Models/Berry", {64, 64});
+    const Bitmap icon = renderer->CaptureIcon("Models/Berry", {64, 64});
     ASSERT_EQ(icon.size, Pixels(64, 64));
     EXPECT_EQ(renderer->Stats().iconsDrawn, 1);
     const Color middle = icon.At({32, 32});
@@ -366,7 +366,7 @@ TEST_F(RendererTest, AnIconIsDrawnOnceForEachPathAndSizeAndFillsItsPicture) {
     EXPECT_EQ(renderer->CaptureIcon("Models/Berry", {32, 32}).size, Pixels(32, 32));
     EXPECT_EQ(renderer->Stats().iconsDrawn, 2) << "another size is another picture";
     EXPECT_THROW(renderer->CaptureIcon("Models/Missing", {32, 32}), DataError);
-    const Image nothing = renderer->CaptureIcon("Models/Nothing", {8, 8});
+    const Bitmap nothing = renderer->CaptureIcon("Models/Nothing", {8, 8});
     EXPECT_TRUE(std::ranges::all_of(nothing.rgba, [](std::uint8_t value) { return value == 0; }))
         << "a recipe without shapes is a clear picture";
     std::filesystem::remove_all(folder);

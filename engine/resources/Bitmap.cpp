@@ -1,4 +1,4 @@
-#include "engine/resources/Image.h"
+#include "engine/resources/Bitmap.h"
 
 #include <SDL_image.h>
 
@@ -20,13 +20,13 @@ std::runtime_error ImageProblem(const std::string& what, const std::filesystem::
 
 } // namespace
 
-Color Image::At(Pixels pixel) const {
+Color Bitmap::At(Pixels pixel) const {
     const std::size_t offset = (static_cast<std::size_t>(pixel.y) * size.x + pixel.x) * BytesPerPixel;
     const auto channel = [this, offset](int index) { return rgba.at(offset + index) / 255.0f; };
     return {channel(0), channel(1), channel(2), channel(3)};
 }
 
-void SavePng(const Image& image, const std::filesystem::path& file) {
+void SavePng(const Bitmap& image, const std::filesystem::path& file) {
     if (image.size.x <= 0 || image.size.y <= 0 ||
         image.rgba.size() != static_cast<std::size_t>(image.size.x) * image.size.y * BytesPerPixel)
         throw std::runtime_error("an image without pixels cannot be saved as " + file.string());
@@ -44,14 +44,14 @@ void SavePng(const Image& image, const std::filesystem::path& file) {
         throw ImageProblem("could not write", file);
 }
 
-Image LoadPng(const std::filesystem::path& file) {
+Bitmap LoadPng(const std::filesystem::path& file) {
     Surface loaded(IMG_Load(file.c_str()), &SDL_FreeSurface);
     if (!loaded)
         throw ImageProblem("could not read", file);
     Surface surface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), &SDL_FreeSurface);
     if (!surface)
         throw ImageProblem("could not convert", file);
-    Image image{{surface->w, surface->h}, {}};
+    Bitmap image{{surface->w, surface->h}, {}};
     const std::size_t rowBytes = static_cast<std::size_t>(surface->w) * BytesPerPixel;
     image.rgba.resize(rowBytes * surface->h);
     const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels);

@@ -10,7 +10,7 @@
 
 namespace Engine {
 
-struct Image {
+struct Bitmap {
     Pixels size{};
     // Red, green, blue and alpha; rows run from the bottom, as screen positions do.
     std::vector<std::uint8_t> rgba;
@@ -19,8 +19,8 @@ struct Image {
 };
 
 // Writes a PNG file, top row first as PNG wants it. Throws a std::runtime_error naming the file when it cannot.
-void SavePng(const Image& image, const std::filesystem::path& file);
+void SavePng(const Bitmap& image, const std::filesystem::path& file);
 // Throws a std::runtime_error naming the file when it cannot be read.
-Image LoadPng(const std::filesystem::path& file);
+Bitmap LoadPng(const std::filesystem::path& file);
 
 } // namespace Engine

@@ -1,0 +1,147 @@
+#include "engine/canvas/CanvasSpace.h"
+#include "engine/canvas/CanvasWalk.h"
+#include "engine/canvas/Controls.h"
+#include "engine/canvas/LayoutGroup.h"
+#include "engine/device/Device.h"
+#include "engine/device/Screen.h"
+#include "engine/render/Camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+
+namespace {
+
+// The canvas's design size; a screen of another shape adds room along one side.
+constexpr Vector2 DesignSize{1080, 1920};
+
+std::vector<Canvas*>& LiveCanvases() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+
+void WalkObject(SceneObject& object, CanvasWalk::Place place, CanvasWalk::Visitor& visitor) {
+    if (!object.IsShown())
+        return;
+    if (const auto* button = object.Get<Button>();
+        visitor.showsPresses && button && button->IsPressed() && button->IsEnabled()) {
+        place.toPixels = place.toPixels * glm::mat3(glm::vec3(CanvasWalk::PressedScale, 0, 0),
+                                                    glm::vec3(0, CanvasWalk::PressedScale, 0), glm::vec3(0, 0, 1));
+        place.tint =
+            place.tint * Color{CanvasWalk::PressedShade, CanvasWalk::PressedShade, CanvasWalk::PressedShade, 1};
+    }
+    if (const auto* rect = object.Get<RectTransform>())
+        place.rect = rect->LocalRect();
+    visitor.Enter(object, place);
+    const auto* mask = object.Get<SoftMask>();
+    const bool clips = mask && mask->IsLive();
+    if (clips) {
+        const Rect visible = mask->Visible(place.rect);
+        place.clip = CanvasSpace::Intersect(place.clip, CanvasSpace::Bounds(place.toPixels, visible));
+        visitor.PushClip(place, visible);
+    }
+    for (const auto& component : object.Components()) {
+        if (const auto* graphic = dynamic_cast<const Graphic*>(component.get()); graphic && graphic->IsLive())
+            visitor.Graphic(*graphic, place);
+    }
+    const glm::mat3 toPixels = place.toPixels;
+    for (const auto& child : object.Children()) {
+        // A canvas inside another is a root of its own, drawn in its own order.
+        if (child->Get<Canvas>())
+            continue;
+        place.toPixels = toPixels * CanvasSpace::LocalToParent(*child);
+        WalkObject(*child, place, visitor);
+    }
+    if (clips)
+        visitor.PopClip();
+}
+
+} // namespace
+
+namespace CanvasWalk {
+
+std::vector<Canvas*> Canvases() {
+    std::vector<Canvas*> canvases = LiveCanvases();
+    std::ranges::stable_sort(canvases, [](const Canvas* a, const Canvas* b) {
+        return a->Order() != b->Order() ? a->Order() < b->Order() : a->BuildOrder() < b->BuildOrder();
+    });
+    return canvases;
+}
+
+void Walk(Visitor& visitor) {
+    const Pixels screen = Canvas::ScreenSize();
+    const Vector2 half = Canvas::Size() * 0.5f;
+    for (Canvas* canvas : Canvases()) {
+        Place place;
+        place.toPixels = CanvasSpace::CanvasToPixels(screen);
+        place.rect = {-half, half};
+        place.clip = {{0, 0}, Vector2(screen)};
+        WalkObject(canvas->Object(), place, visitor);
+    }
+}
+
+} // namespace CanvasWalk
+
+Canvas::Canvas(int order) : order(order) {}
+
+void Canvas::OnEnable() {
+    LiveCanvases().push_back(this);
+}
+
+void Canvas::OnDisable() {
+    std::erase(LiveCanvases(), this);
+}
+
+Pixels Canvas::ScreenSize() {
+    return Device::HasCurrent() ? Screen::Size() : Pixels(DesignSize);
+}
+
+float Canvas::Scale() {
+    const Vector2 screen(ScreenSize());
+    return std::min(screen.x / DesignSize.x, screen.y / DesignSize.y);
+}
+
+Vector2 Canvas::Size() {
+    return Vector2(ScreenSize()) / Scale();
+}
+
+void Canvas::LayOutAll() {
+    struct LayOut : CanvasWalk::Visitor {
+        void Enter(SceneObject& object, const CanvasWalk::Place& place) override {
+            if (const auto* rect = object.Get<RectTransform>())
+                rect->FollowParent();
+            if (const auto* group = object.Get<LayoutGroup>(); group && group->IsLive())
+                group->Arrange();
+            if (auto* list = object.Get<PagedList>(); list && list->IsLive())
+                list->PlacePages();
+            if (const auto* picture = object.Get<CameraPicture>(); picture && picture->IsLive()) {
+                if (Camera* camera = picture->camera.Get()) {
+                    const Vector2 size = CanvasSpace::Bounds(place.toPixels, place.rect).Size();
+                    camera->pictureSize = glm::max(Pixels(glm::round(size)), Pixels(1));
+                }
+            }
+        }
+    } layOut;
+    CanvasWalk::Walk(layOut);
+}
+
+void Canvas::PaintAll(Painter& painter) {
+    LayOutAll();
+    struct Paint : CanvasWalk::Visitor {
+        explicit Paint(Painter& painter) : painter(painter) {}
+        void Graphic(const Engine::Graphic& graphic, const CanvasWalk::Place& place) override {
+            painter.SetTransform(place.toPixels);
+            graphic.Paint(painter, place.rect, place.tint);
+        }
+        void PushClip(const CanvasWalk::Place& place, Rect visible) override {
+            painter.SetTransform(place.toPixels);
+            painter.PushClip(visible);
+        }
+        void PopClip() override { painter.PopClip(); }
+        Painter& painter;
+    } paint(painter);
+    CanvasWalk::Walk(paint);
+}
+
+} // namespace Engine

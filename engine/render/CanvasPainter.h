@@ -1,0 +1,78 @@
+// The painter the renderer hands the canvas: textured triangles in screen pixels, batched while the texture and the
+// clip stay the same. Sprites come from their SVGs, glyphs from one atlas.
+#pragma once
+
+#include "engine/canvas/Painter.h"
+#include "engine/render/Gl.h"
+#include "engine/render/SpriteTextures.h"
+#include "engine/text/GlyphCache.h"
+
+#include <functional>
+#include <unordered_map>
+#include <vector>
+
+namespace Engine {
+
+class CanvasPainter final : public Painter {
+public:
+    // Gives the texture of a camera's last picture, or 0.
+    using PictureLookup = std::function<GLuint(const Camera&)>;
+
+    CanvasPainter();
+
+    // Paints every canvas onto the bound framebuffer.
+    void Paint(Pixels screen, PictureLookup pictures);
+
+    void SetTransform(const glm::mat3& toPixels) override { transform = toPixels; }
+    void PushClip(Rect rect) override;
+    void PopClip() override;
+    void DrawSprite(const Sprite& sprite, Rect rect, const SpriteLook& look) override;
+    void DrawText(const TextLayout& text, const TextStyle& style, Vector2 center, Color color) override;
+    void DrawCameraPicture(const Camera& camera, Rect rect, Color color) override;
+    // Particle systems on the canvas are not drawn yet.
+    void DrawParticles(const ParticleSystem&) override {}
+
+private:
+    struct Vertex {
+        Vector2 position; // pixels
+        Vector2 uv;
+        Color color;
+    };
+    enum class Mode { Picture = 0, Coverage = 1 };
+
+    void Use(GLuint texture, Mode mode);
+    // A quad of the present space with texture coordinates at its lower-left and upper-right corners.
+    void Quad(Rect rect, Rect uv, Color color);
+    void PixelQuad(Rect pixels, Rect uv, Color color);
+    void Triangle(const Vertex& a, const Vertex& b, const Vertex& c);
+    void Flush();
+    void ApplyClip();
+    void DrawSliced(GLuint texture, Vector2 natural, Rect rect, const SpriteLook& look);
+    void DrawClockwise(GLuint texture, Rect rect, Rect uv, const SpriteLook& look);
+    // Where the glyph's picture lies in the atlas, adding it when it is not there yet.
+    Rect AtlasPlace(const GlyphBitmap& bitmap);
+    void DrawGlyph(const GlyphBitmap& bitmap, Vector2 pen, float scale, Color color);
+
+    Gl::Program program;
+    GLint screenSize = -1;
+    GLint mode = -1;
+    Gl::VertexArray vertexArray = Gl::MakeVertexArray();
+    Gl::Buffer vertexBuffer = Gl::MakeBuffer();
+    Gl::Texture white = Gl::MakeTexture();
+    Gl::Texture atlas = Gl::MakeTexture();
+    SpriteTextures sprites;
+    GlyphCache glyphs;
+    std::unordered_map<const GlyphBitmap*, Rect> atlasPlaces;
+    Pixels shelf{0, 0};
+    int shelfHeight = 0;
+
+    PictureLookup pictures;
+    Pixels screen{1, 1};
+    glm::mat3 transform{1};
+    std::vector<Rect> clips;
+    std::vector<Vertex> vertices;
+    GLuint currentTexture = 0;
+    Mode currentMode = Mode::Picture;
+};
+
+} // namespace Engine
