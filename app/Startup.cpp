@@ -18,9 +18,13 @@
 #include "framework/Scripts/Systems/SocialSystem/SocialManager.h"
 #include "framework/Scripts/Systems/UpgradesSystem/UpgradesManager.h"
 #include "framework/Scripts/Systems/VibrationSystem/VibrationManager.h"
+#include "game/Scripts/Game/ChallengesSystem/ChallengeManager.h"
+#include "game/Scripts/Game/Data/EventManager.h"
 #include "game/Scripts/Game/Data/GameDataManager.h"
 #include "game/Scripts/Game/Data/LeaderBoardManager.h"
 #include "game/Scripts/Game/DebugConsoleOptions.h"
+#include "game/Scripts/Game/Notifications/GameNotificationsManager.h"
+#include "game/Scripts/UI/Event/EventTimer.h"
 
 namespace Zorvek::Startup {
 
@@ -35,10 +39,15 @@ constexpr int MenuScene = 0;
 // are declared: the game's first, then the framework's.
 LaunchTable LaunchFunctions() {
     return {
+        {.manager = "EventManager", .function = &EventManager::Initialize, .Dependencies = {"GameDataManager"}},
         {.manager = "GameDataManager", .function = &GameDataManager::Initialize, .Dependencies = {}},
         {.manager = "LeaderBoardManager",
          .function = &LeaderBoardManager::Initialize,
          .Dependencies = {"GameDataManager"}},
+        {.manager = "GameNotificationsManager",
+         .function = &GameNotificationsManager::Initialize,
+         .Dependencies = {"LocalNotificationsManager", "OfflineManager"}},
+        {.manager = "ChallengeManager", .function = &ChallengeManager::Initialize, .Dependencies = {}},
         {.manager = "VibrationManager", .function = &VibrationManager::Initialize, .Dependencies = {"PubSubManager"}},
         {.manager = "UpgradesManager", .function = &UpgradesManager::Initialize, .Dependencies = {}},
         {.manager = "SocialManager", .function = &SocialManager::Initialize, .Dependencies = {"ScoreManager"}},
@@ -75,7 +84,8 @@ void OnFirstSceneLoaded(int) {
 
 void RegisterContent() {
     Engine::Scenes::SetBuildList({
-        Engine::Template("Menu", [](Engine::SceneObject&) {}),
+        // The weekly event ends in the menu, where its prize is shown.
+        Engine::Template("Menu", [](Engine::SceneObject& root) { root.Add<Scripts::UI::Event::EventTimer>(); }),
         Engine::Template("Game", [](Engine::SceneObject&) {}),
     });
 }

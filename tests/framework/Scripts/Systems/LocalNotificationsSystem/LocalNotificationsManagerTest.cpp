@@ -123,11 +123,9 @@ TEST(LocalNotificationsManager, TheFirstUseSetsUpTheChannelAndClearsWhatAnEarlie
     Phone phone;
     phone.LaunchManagers([](App& app) {
         app.Step();
-        // Left by an earlier run, or by anything else in the app; a trip to the background before the first use keeps
-        // it.
+        // Left by an earlier run, or by anything else in the app. (The game plans its own notifications on the first
+        // trip to the background, which would be the first use.)
         app.notifications.Schedule({.channelId = "other", .title = "Old"});
-        app.GoToBackground();
-        app.ReturnToForeground();
         EXPECT_EQ(app.notifications.pending.size(), 1);
 
         LocalNotificationsManager::ScheduleNotification(Reminder{});

@@ -57,8 +57,8 @@ TEST(GameDataManager, TheLaunchOpensTheSkinsOfTheFirstTwoIslandsWhateverIslandIs
 
 TEST(GameDataManager, ASavedSkinThatIsGoneLeavesTheFirstSkinCurrentAndNoneSelected) {
     Phone phone;
-    phone.LaunchManagers([](App&) { GameDataManager::ChangeSkin(SkinOf(SkinType::Creeper)); });
-    phone.RemoveResource("Skins Settings/Creeper.json");
+    phone.LaunchManagers([](App&) { GameDataManager::ChangeSkin(SkinOf(SkinType::Kong)); });
+    phone.RemoveResource("Skins Settings/Kong.json");
     phone.LaunchManagers([](App&) {
         EXPECT_EQ(GameDataManager::CurrentSkin, &GameDataManager::SkinsSettings.front());
         EXPECT_EQ(std::ranges::count(GameDataManager::SkinsSettings, true, &SkinSettings::IsSelect), 0);

@@ -1,5 +1,7 @@
 // The tuning that ships, read as the game reads it, against what play needs of it.
 #include "engine/resources/Resources.h"
+#include "game/Scripts/Game/ChallengesSystem/ChallengeManager.h"
+#include "game/Scripts/Game/Data/EventManager.h"
 #include "tests/game/Scripts/Game/Data/GameData.h"
 
 #include <nlohmann/json.hpp>
@@ -23,6 +25,8 @@ std::vector<std::string> TuningProblems() {
     std::vector<std::string> problems;
     try {
         GameDataManager::Initialize();
+        ChallengeManager::Initialize();
+        EventManager::Initialize();
     } catch (const DataError& error) {
         return {fmt::format("the tuning does not load: {}", error.what())};
     }
@@ -130,6 +134,69 @@ std::vector<std::string> TuningProblems() {
         if (!boost.SpecialBoost() || boost.BoostTime() <= 0)
             problem("the special boost {} has no pickup or no time", boost.SpecialBoost().Path());
     }
+
+    const auto growsOn = [&locations](FoodType type, std::size_t islands) {
+        return std::any_of(locations.begin(),
+                           locations.begin() + static_cast<long>(std::min(islands, locations.size())),
+                           [type](const LocationSettings& island) {
+                               return std::ranges::any_of(
+                                   island.FoodsSettingsForLocation(),
+                                   [type](const FoodsSettingsForLocation& food) { return food.FoodType() == type; });
+                           });
+    };
+    for (std::size_t index = 0; index < ChallengeManager::challenges.size(); ++index) {
+        const Challenge& challenge = *ChallengeManager::challenges[index];
+        const std::string& name = challenge.Name();
+        const int step = Challenge::StepOf(challenge.ChallengeType());
+        if (challenge.ActionsAmountFrom() < step || challenge.ActionsAmountTo() < challenge.ActionsAmountFrom())
+            problem("the challenge {} can draw a target of 0, or has an empty range", name);
+        if (challenge.RewardCoins() <= 0 || challenge.Description().empty())
+            problem("the challenge {} pays nothing or says nothing", name);
+        std::optional<FoodType> fruit;
+        if (challenge.ChallengeType() == ChallengeType::CollectSpecificFruit)
+            fruit = static_cast<const ChallengeCollectFruits&>(challenge).FoodType();
+        if (fruit && !growsOn(*fruit, locations.size()))
+            problem("the challenge {} asks for {}, which grows nowhere", name, NameOf(*fruit));
+        const bool aboutSkins = challenge.ChallengeType() == ChallengeType::UnlockCommonSkin ||
+                                challenge.ChallengeType() == ChallengeType::UnlockRareSkin ||
+                                challenge.ChallengeType() == ChallengeType::UnlockEpicSkin;
+        if (index == 0 && (aboutSkins || (fruit && !growsOn(*fruit, 1))))
+            problem("the first challenge {} cannot be done on the first island", name);
+    }
+
+    if (EventManager::Events.empty())
+        problem("there is no weekly event");
+    for (const EventSettings& event : EventManager::Events) {
+        if (event.Rewards().size() < 3)
+            problem("the event {} has {} rewards, not three", event.Name(), event.Rewards().size());
+        else if (!event.Rewards().front().Skin())
+            problem("the event {} has no skin as its first prize", event.Name());
+        if (event.EventMinutesTime() <= 0)
+            problem("the event {} lasts no time", event.Name());
+    }
+    int firstIslandTasks = 0;
+    for (const EventTask& task : EventManager::Tasks) {
+        bool firstIslandOnly = true;
+        for (const Scripts::UI::Event::TaskComponent& component : task.TaskComponents()) {
+            if (component.Count() <= 0 || !growsOn(component.FoodType(), locations.size()))
+                problem("the event task {}: {} {} cannot be had", task.Name(), component.Count(),
+                        NameOf(component.FoodType()));
+            firstIslandOnly = firstIslandOnly && growsOn(component.FoodType(), 1);
+        }
+        firstIslandTasks += firstIslandOnly && !task.TaskComponents().empty() ? 1 : 0;
+    }
+    // The first event shows the second task that the first island's fruit can fill.
+    if (firstIslandTasks < 2)
+        problem("only {} event tasks can be done on the first island", firstIslandTasks);
+    const Curve& curve = EventManager::enemyProgressionEvent.Progression();
+    if (curve.keys.empty() ||
+        std::ranges::any_of(curve.keys, [](const Keyframe<float>& key) { return key.value < 0.1f; }))
+        problem("the rivals' curve falls below 0.1, so rivals would lose fruit");
+
+    const auto& notifications = GameDataManager::NotificationsSettings;
+    if (notifications.DefaultNotifications().empty() || notifications.DefaultNotifications().size() > 3)
+        problem("there are {} general notification texts, not one to three",
+                notifications.DefaultNotifications().size());
     return problems;
 }
 
@@ -174,6 +241,19 @@ TEST(ShippedTuning, HoldsTheWholeGamesContent) {
         EXPECT_EQ((kinds[{SkinRarityType::Rare, UnlockType::LevelAndAdvertising}]), 4);
         EXPECT_EQ((kinds[{SkinRarityType::Epic, UnlockType::Advertising}]), 4);
         EXPECT_EQ((kinds[{SkinRarityType::Event, UnlockType::Advertising}]), 3);
+
+        ChallengeManager::Initialize();
+        std::set<ChallengeType> challengeKinds;
+        for (const auto& challenge : ChallengeManager::challenges)
+            challengeKinds.insert(challenge->ChallengeType());
+        EXPECT_EQ(challengeKinds.size(), static_cast<std::size_t>(CountOf<ChallengeType>));
+        EventManager::Initialize();
+        ASSERT_EQ(EventManager::Events.size(), 3u);
+        for (const EventSettings& event : EventManager::Events) {
+            EXPECT_EQ(event.EventTime(), std::chrono::days(7)) << event.Name();
+            EXPECT_EQ(event.Rewards().front().Skin()->SkinRarityType(), SkinRarityType::Event) << event.Name();
+        }
+        EXPECT_GE(EventManager::Tasks.size(), 10u);
     });
 }
 
@@ -215,7 +295,20 @@ INSTANTIATE_TEST_SUITE_P(
                  "Kong is not rare"},
         Breakage{"FoodPathOfAnotherFood", "Foods Settings",
                  [](nlohmann::json& tuning) { tuning["foods"][1]["foodGameObject"] = "Foods/Apple"; },
-                 "does not name Banana"}),
+                 "does not name Banana"},
+        Breakage{"EventWithTwoRewards", "Events Settings/Week2",
+                 [](nlohmann::json& tuning) { tuning["rewards"].erase(2); }, "Week2 has 2 rewards"},
+        Breakage{"ChallengeRangeRoundingToZero", "Challenges Settings/04PlayTime",
+                 [](nlohmann::json& tuning) { tuning["actionsAmountFrom"] = 100; },
+                 "04PlayTime can draw a target of 0"},
+        Breakage{"FirstChallengeOfAnotherIslandsFruit", "Challenges Settings/01CollectAnyFruit",
+                 [](nlohmann::json& tuning) {
+                     tuning["challengeType"] = "CollectSpecificFruit";
+                     tuning["foodType"] = "Sushi";
+                 },
+                 "cannot be done on the first island"},
+        Breakage{"RivalCurveBelowATenth", "Enemy Progression Event Settings",
+                 [](nlohmann::json& tuning) { tuning["progression"][0][1] = 0.05; }, "falls below 0.1"}),
     [](const testing::TestParamInfo<Breakage>& info) { return std::string(info.param.name); });
 
 } // namespace
