@@ -35,8 +35,15 @@ using namespace Scripts::Game;
 
 constexpr int MenuScene = 0;
 
-// Every manager's launch function, with the managers it needs to have started before it, in the order the managers
-// are declared: the game's first, then the framework's.
+// What runs once the first scene has loaded.
+void OnFirstSceneLoaded(int) {
+    Engine::Scenes::OnLoaded.Remove(&OnFirstSceneLoaded);
+    Zorvek::Scripts::Game::DebugConsoleOptions::OnStartup();
+}
+
+} // namespace
+
+// The rows stand in the order the managers are declared in, which the ordering starts from.
 LaunchTable LaunchFunctions() {
     return {
         {.manager = "EventManager", .function = &EventManager::Initialize, .Dependencies = {"GameDataManager"}},
@@ -73,14 +80,6 @@ LaunchTable LaunchFunctions() {
          .Dependencies = {"PubSubManager", "AppsFlyerManager", "FacebookManager"}},
     };
 }
-
-// What runs once the first scene has loaded.
-void OnFirstSceneLoaded(int) {
-    Engine::Scenes::OnLoaded.Remove(&OnFirstSceneLoaded);
-    Zorvek::Scripts::Game::DebugConsoleOptions::OnStartup();
-}
-
-} // namespace
 
 void RegisterContent() {
     Engine::Scenes::SetBuildList({

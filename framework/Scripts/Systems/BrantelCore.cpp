@@ -22,11 +22,12 @@ void LogMutualDependence(const InvokeOnAppLaunch& first, const InvokeOnAppLaunch
     Log::Error("Reciprocal Interdependence between {} and {}", first.manager, second.manager);
 }
 
-// Brings every launch function behind those of the managers it depends on. It scans each position from the far end;
-// a function there that the one at the position depends on is swapped in, and the scan starts over. A pair that
-// depends on each other, or a longer cycle that would bring a function back to a position it has held already, is
-// logged and left as it stands.
-void Order(LaunchTable& table) {
+} // namespace
+
+// It scans each position from the far end; a function there that the one at the position depends on is swapped in,
+// and the scan starts over. A pair that depends on each other, or a longer cycle that would bring a function back to a
+// position it has held already, is logged and left as it stands.
+void BrantelCore::Order(LaunchTable& table) {
     const int count = static_cast<int>(table.size());
     if (count < 2)
         return;
@@ -51,6 +52,8 @@ void Order(LaunchTable& table) {
         }
     }
 }
+
+namespace {
 
 // "AudioManagerBehaviour" from the mangled name of any Brantel::...::AudioManagerBehaviour.
 std::string ShortNameOf(const std::type_info& type) {

@@ -28,6 +28,8 @@ public:
     static void CreateManagersBehavioursHolder();
     // An exception from a launch function ends the sequence and reaches the caller.
     static void InitializeManagers(LaunchTable table);
+    // Brings every launch function behind those of the managers it depends on, as InitializeManagers does.
+    static void Order(LaunchTable& table);
 
     // Gives a manager its per-frame companion, on an object that survives scene changes.
     template <class T>
