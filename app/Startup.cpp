@@ -1,5 +1,7 @@
 #include "app/Startup.h"
 
+#include "content/Locations/Islands.h"
+#include "content/Pickups/Pickups.h"
 #include "engine/scene/Scenes.h"
 #include "framework/Scripts/Systems/AdvertisingSystem/AdvertisingManager.h"
 #include "framework/Scripts/Systems/AnalyticsSystem/AnalyticsManager.h"
@@ -72,6 +74,8 @@ void OnFirstSceneLoaded(int) {
 } // namespace
 
 void RegisterContent() {
+    Content::Islands::Register();
+    Content::Pickups::Register();
     Engine::Scenes::SetBuildList({
         Engine::Template("Menu", [](Engine::SceneObject&) {}),
         Engine::Template("Game", [](Engine::SceneObject&) {}),
