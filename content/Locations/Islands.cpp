@@ -38,8 +38,8 @@ constexpr std::size_t PreviewSceneryStride = 3;
 
 MeshPtr LandMesh(const IslandRecipe& recipe) {
     return MeshBuilder()
-        .AddTurned({}, [&recipe](float degrees) { return recipe.Shore(degrees); }, recipe.climate.profile,
-                   ShoreSectors)
+        .AddTurned(
+            {}, [&recipe](float degrees) { return recipe.Shore(degrees); }, recipe.climate.profile, ShoreSectors)
         .Build();
 }
 
@@ -47,7 +47,9 @@ MeshPtr LandMesh(const IslandRecipe& recipe) {
 MeshPtr GroundMesh(const IslandRecipe& recipe) {
     const float height = recipe.climate.groundHeight;
     const MeshBuilder::ProfileStep flat[] = {{recipe.climate.edge, height}, {0, height}};
-    return MeshBuilder().AddTurned({}, [&recipe](float degrees) { return recipe.Shore(degrees); }, flat, ShoreSectors)
+    return MeshBuilder()
+        .AddTurned(
+            {}, [&recipe](float degrees) { return recipe.Shore(degrees); }, flat, ShoreSectors)
         .Build();
 }
 
@@ -136,8 +138,7 @@ void Build(SceneObject& island, const std::string& path) {
 
     SceneObject& spawnPoints = island.AddChild("Spawn Points");
     for (const Vector2 point : recipe.spawnPoints) {
-        SceneObject& spawnPoint =
-            spawnPoints.AddChild("Spawn Point", {point.x, recipe.climate.groundHeight, point.y});
+        SceneObject& spawnPoint = spawnPoints.AddChild("Spawn Point", {point.x, recipe.climate.groundHeight, point.y});
         location.spawnPoints.emplace_back(spawnPoint);
     }
 }

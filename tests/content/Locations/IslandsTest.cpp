@@ -1,7 +1,7 @@
 // The islands and pickups that the tuning names, built as a level builds them, against what play needs of them.
+#include "content/Locations/Islands.h"
 #include "content/Layers.h"
 #include "content/Locations/IslandLayout.h"
-#include "content/Locations/Islands.h"
 #include "content/Pickups/Pickups.h"
 #include "engine/models/Models.h"
 #include "engine/physics/Physics.h"
@@ -55,7 +55,8 @@ protected:
 
     SceneObject& Build(const std::string& path) {
         roots.push_back(std::make_unique<SceneObject>("Level"));
-        return roots.back()->BuildChild(Template(path).Name(), [&path](SceneObject& copy) { Template(path).Build(copy); });
+        return roots.back()->BuildChild(Template(path).Name(),
+                                        [&path](SceneObject& copy) { Template(path).Build(copy); });
     }
 
     // Islands are built one at a time, so that casts see only the one under test.
