@@ -5,6 +5,7 @@
 #include "engine/device/Screen.h"
 #include "engine/models/MeshBuilder.h"
 #include "engine/models/Models.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
@@ -16,6 +17,7 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 namespace Zorvek::Tests {
@@ -80,9 +82,15 @@ TEST_F(IslandsScreenshot, ThreeClimatesAndEveryFood) {
         auto root = std::make_unique<SceneObject>("Level");
         SceneObject& island =
             root->BuildChild("Island", [&](SceneObject& copy) { Template(islands[column]).Build(copy); });
-        // Toward the shore ahead, so that the rim, the beach and the shallows are in sight beyond the ground.
-        const float shore = island.Find("Walls")->Children().front()->Position().z;
-        AddCamera(*root, {0, GroundHeight, shore * 0.62f}, Color::Rgb(0x2FA6EA));
+        // Over the broad obstacle nearest the shore ahead, so that a rock, the rim, the beach and the shallows are
+        // all in sight.
+        Vector3 target{0, GroundHeight, 0};
+        for (const auto& obstacle : island.Find("Obstacles")->Children()) {
+            const Vector3 at = obstacle->Position();
+            if (obstacle->Require<CapsuleCollider>().Radius() >= 0.9f && at.z > target.z)
+                target = at;
+        }
+        AddCamera(*root, target + Vector3(0, 0, 2.5f), Color::Rgb(0x2FA6EA));
         Paste(whole, Draw(islands[column]), column);
     }
 
