@@ -1,5 +1,7 @@
 #include "app/Startup.h"
 
+#include "content/Locations/Islands.h"
+#include "content/Pickups/Pickups.h"
 #include "engine/scene/Scenes.h"
 #include "framework/Scripts/Systems/AdvertisingSystem/AdvertisingManager.h"
 #include "framework/Scripts/Systems/AnalyticsSystem/AnalyticsManager.h"
@@ -82,6 +84,8 @@ LaunchTable LaunchFunctions() {
 }
 
 void RegisterContent() {
+    Content::Islands::Register();
+    Content::Pickups::Register();
     Engine::Scenes::SetBuildList({
         // The weekly event ends in the menu, where its prize is shown.
         Engine::Template("Menu", [](Engine::SceneObject& root) { root.Add<Scripts::UI::Event::EventTimer>(); }),

@@ -65,13 +65,20 @@ struct TweenState {
         }
     }
 
-    // Gives true when the tween has run its course.
+    // Gives true when the tween has run its course. The first part's delay is waited once, before the first pass:
+    // the loops repeat what comes after it.
     bool Advance(double seconds) {
         elapsed += seconds;
-        const float length = PassLength();
+        const float lead = parts.front().delay;
+        if (elapsed < lead) {
+            ShowPass(static_cast<float>(elapsed));
+            return false;
+        }
+        const float length = PassLength() - lead;
         const double end = static_cast<double>(length) * loops;
-        const bool finished = loops != Forever && elapsed >= end;
-        const double at = finished ? end : elapsed;
+        const double sinceLead = elapsed - lead;
+        const bool finished = loops != Forever && sinceLead >= end;
+        const double at = finished ? end : sinceLead;
         double pass = length > 0 ? std::floor(at / length) : 0;
         double into = at - pass * length;
         if (finished && pass > 0) {
@@ -82,7 +89,7 @@ struct TweenState {
         const bool backwards = loop == Loop::BackAndForth && static_cast<long long>(pass) % 2 == 1;
         if (length <= 0)
             into = 0;
-        ShowPass(static_cast<float>(backwards ? length - into : into));
+        ShowPass(lead + static_cast<float>(backwards ? length - into : into));
         return finished;
     }
 };

@@ -21,7 +21,8 @@ public:
     explicit Tween(std::weak_ptr<TweenState> state) : state(std::move(state)) {}
 
     Tween SetEase(Ease ease) const;
-    // The start value is read when the delay ends.
+    // The start value is read when the delay ends. A delay before the first move is waited once, however many
+    // loops follow.
     Tween SetDelay(float seconds) const;
     Tween SetLoops(int count, Loop loop = Loop::Restart) const;
     Tween InRealTime(bool real = true) const;

@@ -147,6 +147,19 @@ TEST_F(Tweening, LoopsRestartOrGoBackAndForth) {
     }
 }
 
+TEST_F(Tweening, AStartDelayIsWaitedOnceBeforeAllTheLoops) {
+    const Tween tween = Linear(target).SetDelay(0.5f).SetLoops(3, Loop::BackAndForth);
+    tween.OnComplete({&target, &Target::Complete});
+    const std::pair<int, float> checks[] = {{15, -1}, {30, 0.25f}, {60, 0.75f}, {60, 0.25f}, {60, 1}};
+    float seconds = 0;
+    for (const auto& [frames, value] : checks) {
+        Frames(frames);
+        seconds += static_cast<float>(frames) / 60;
+        EXPECT_NEAR(target.value, value, 1e-4f) << "at " << seconds << " s";
+    }
+    EXPECT_EQ(target.completions, 1);
+}
+
 TEST_F(Tweening, ASequencePlaysItsPartsInTurnAndCompletesOnce) {
     float second = 0;
     const Tween sequence =

@@ -1,0 +1,170 @@
+#include "content/Locations/Islands.h"
+
+#include "content/Layers.h"
+#include "content/Locations/IslandLayout.h"
+#include "engine/models/Models.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Template.h"
+#include "game/Scripts/Game/Location.h"
+#include "game/Scripts/Game/Props/FloatingIceFloe.h"
+#include "game/Scripts/Game/Props/LightController.h"
+#include "game/Scripts/Game/Props/Obstacle.h"
+
+#include <cmath>
+
+namespace Zorvek::Content::Islands {
+
+namespace {
+
+// Corners round the shoreline: enough that the lip reads as a curve at the level camera's distance.
+constexpr int ShoreSectors = 160;
+// The walls: one box for each stretch, overlapping its neighbours so that nothing slips between them.
+constexpr int WallStretches = 120;
+constexpr float WallHeight = 3;
+constexpr float WallThickness = 0.6f;
+constexpr float WallOverlap = 0.3f;
+// The fade trigger reaches this far round an obstacle's solid, and this far above it.
+constexpr float FadeMargin = 0.6f;
+constexpr float FadeHeadroom = 1.0f;
+// Where the sea's surface lies, a little below the shallows.
+constexpr float SeaLevel = -0.03f;
+constexpr float SeaSide = 400;
+// The sun of the islands: high, behind the camera's left shoulder.
+constexpr Vector3 SunDirection{0.45f, -0.8f, 0.4f};
+// The preview keeps one piece of scenery in this many.
+constexpr std::size_t PreviewSceneryStride = 3;
+
+MeshPtr LandMesh(const IslandRecipe& recipe) {
+    return MeshBuilder()
+        .AddTurned(
+            {}, [&recipe](float degrees) { return recipe.Shore(degrees); }, recipe.climate.profile, ShoreSectors)
+        .Build();
+}
+
+// The flat top out to its rim: nothing outside the walls is ground, so no food is set where a snake cannot reach.
+MeshPtr GroundMesh(const IslandRecipe& recipe) {
+    const float height = recipe.climate.groundHeight;
+    const MeshBuilder::ProfileStep flat[] = {{recipe.climate.edge, height}, {0, height}};
+    return MeshBuilder()
+        .AddTurned(
+            {}, [&recipe](float degrees) { return recipe.Shore(degrees); }, flat, ShoreSectors)
+        .Build();
+}
+
+void AddWalls(SceneObject& island, const IslandRecipe& recipe) {
+    SceneObject& walls = island.AddChild("Walls");
+    walls.SetLayer(Layers::Wall);
+    const auto pointAt = [&recipe](int stretch) {
+        const float degrees = 360.0f * static_cast<float>(stretch) / WallStretches;
+        return AngleAxis(degrees, World::Up) * Vector3(0, 0, recipe.WallRadius(degrees));
+    };
+    const float middle = recipe.climate.groundHeight + WallHeight / 2;
+    for (int stretch = 0; stretch < WallStretches; ++stretch) {
+        const Vector3 from = pointAt(stretch);
+        const Vector3 to = pointAt(stretch + 1);
+        SceneObject& wall = walls.AddChild("Wall", (from + to) / 2.0f + Vector3(0, middle, 0));
+        wall.SetLocalRotation(LookRotation(to - from));
+        wall.Add<BoxCollider>(ColliderKind::Solid,
+                              Vector3(WallThickness, WallHeight, glm::length(to - from) + WallOverlap));
+    }
+}
+
+SceneObject& AddProp(SceneObject& parent, const PlacedProp& prop) {
+    SceneObject& object = parent.AddChild(Resources::NameIn(prop.kind->model), prop.position);
+    object.SetLocalRotation(AngleAxis(prop.turn, World::Up));
+    object.SetLocalScale(prop.scale);
+    return object;
+}
+
+void AddObstacle(SceneObject& obstacles, const PlacedProp& prop) {
+    SceneObject& object = AddProp(obstacles, prop);
+    const float radius = prop.kind->radius;
+    const float height = std::max(prop.kind->height, 2 * radius);
+    MeshRenderer& renderer = Models::Attach(object, prop.kind->model);
+    object.Add<CapsuleCollider>(ColliderKind::Solid, radius, height, Vector3(0, height / 2, 0));
+
+    SceneObject& fade = object.AddChild("Fade");
+    fade.SetLayer(Layers::ObstacleFade);
+    const float side = 2 * (radius + FadeMargin);
+    const float tall = height + FadeHeadroom;
+    fade.Add<BoxCollider>(ColliderKind::Trigger, Vector3(side, tall, side), Vector3(0, tall / 2, 0));
+    fade.Add<Scripts::Game::Obstacle>().meshRenderer = renderer;
+}
+
+void AddSunAndSea(SceneObject& island, const IslandRecipe& recipe) {
+    SceneObject& sea = island.AddChild("Sea", {0, SeaLevel, 0});
+    sea.Add<MeshRenderer>(MeshBuilder().AddBox({}, {SeaSide, 0, SeaSide}, {.color = recipe.climate.sea}).Build(),
+                          Material{.castsShadow = false});
+
+    SceneObject& sun = island.AddChild("Sun");
+    sun.SetForward(SunDirection);
+    Light& light = sun.Add<Light>();
+    sun.Add<Scripts::Game::LightController>().lightShadow = light;
+}
+
+} // namespace
+
+void Build(SceneObject& island, const std::string& path) {
+    const IslandRecipe recipe = IslandRecipe::Load(path);
+    const IslandLayout layout = IslandLayout::For(recipe);
+    auto& location = island.Add<Scripts::Game::Location>();
+
+    AddSunAndSea(island, recipe);
+    island.AddChild("Land").Add<MeshRenderer>(LandMesh(recipe));
+    SceneObject& ground = island.AddChild("Ground");
+    ground.SetLayer(Layers::Ground);
+    ground.Add<MeshCollider>(GroundMesh(recipe));
+    AddWalls(island, recipe);
+
+    SceneObject& obstacles = island.AddChild("Obstacles");
+    obstacles.SetLayer(Layers::Obstacle);
+    for (const PlacedProp& prop : layout.obstacles)
+        AddObstacle(obstacles, prop);
+
+    SceneObject& scenery = island.AddChild("Scenery");
+    for (const PlacedProp& prop : layout.scenery)
+        Models::Attach(AddProp(scenery, prop), prop.kind->model).Material().castsShadow = false;
+
+    SceneObject& floes = island.AddChild("Floes");
+    for (const PlacedProp& prop : layout.floes) {
+        SceneObject& floe = floes.AddChild("Floe", prop.position);
+        floe.SetLocalRotation(AngleAxis(prop.turn, World::Up));
+        floe.SetLocalScale(prop.scale);
+        Models::Attach(floe, recipe.climate.floeModel);
+        floe.Add<Scripts::Game::FloatingIceFloe>();
+    }
+
+    SceneObject& spawnPoints = island.AddChild("Spawn Points");
+    for (const Vector2 point : recipe.spawnPoints) {
+        SceneObject& spawnPoint = spawnPoints.AddChild("Spawn Point", {point.x, recipe.climate.groundHeight, point.y});
+        location.spawnPoints.emplace_back(spawnPoint);
+    }
+}
+
+void BuildPreview(SceneObject& preview, const std::string& path) {
+    const IslandRecipe recipe = IslandRecipe::Load(path);
+    const IslandLayout layout = IslandLayout::For(recipe);
+    SceneObject& model = preview.AddChild("Model");
+    model.SetLocalScale(PreviewRadius / recipe.radius);
+    model.AddChild("Land").Add<MeshRenderer>(LandMesh(recipe));
+    for (const PlacedProp& prop : layout.obstacles)
+        Models::Attach(AddProp(model, prop), prop.kind->model);
+    for (std::size_t index = 0; index < layout.scenery.size(); index += PreviewSceneryStride)
+        Models::Attach(AddProp(model, layout.scenery[index]), layout.scenery[index].kind->model);
+    for (const PlacedProp& prop : layout.floes) {
+        SceneObject& floe = model.AddChild("Floe", prop.position);
+        floe.SetLocalScale(prop.scale);
+        Models::Attach(floe, recipe.climate.floeModel);
+    }
+}
+
+void Register() {
+    for (const std::string& path : Resources::List("Locations")) {
+        Template::Register(path, [path](SceneObject& island) { Build(island, path); });
+        Template::Register(path + " Preview", [path](SceneObject& preview) { BuildPreview(preview, path); });
+    }
+}
+
+} // namespace Zorvek::Content::Islands

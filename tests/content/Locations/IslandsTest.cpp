@@ -1,0 +1,198 @@
+// The islands and pickups that the tuning names, built as a level builds them, against what play needs of them.
+#include "content/Locations/Islands.h"
+#include "content/Layers.h"
+#include "content/Locations/IslandLayout.h"
+#include "content/Pickups/Pickups.h"
+#include "engine/models/Models.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Template.h"
+#include "game/Scripts/Game/Location.h"
+#include "game/Scripts/Game/Props/FloatingIceFloe.h"
+#include "game/Scripts/Game/Props/LightController.h"
+#include "game/Scripts/Game/Props/Obstacle.h"
+#include "tests/engine/FrameLoop.h"
+#include "tests/support/TestDevice.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace Zorvek::Tests {
+namespace {
+
+using namespace Scripts::Game;
+namespace Layers = Content::Layers;
+using Content::Islands::HalfSide;
+
+// A snake's head is about 1.1 units wide; a gap narrower than this would trap it.
+constexpr float NarrowestGap = 1.5f;
+
+struct IslandPaths {
+    std::string name;
+    std::string island;
+    std::string preview;
+};
+
+class IslandsTest : public Testing::CoreTest {
+protected:
+    IslandsTest() {
+        Device::SetCurrent(&device);
+        Content::Islands::Register();
+        Content::Pickups::Register();
+    }
+    ~IslandsTest() override { Device::SetCurrent(nullptr); }
+
+    static std::vector<IslandPaths> Islands() {
+        std::vector<IslandPaths> islands;
+        for (const Data& location : Resources::Load("Locations Settings")["locations"].Items())
+            islands.push_back({location.Get<std::string>("locationName"),
+                               location.Get<std::string>("locationGameObject"),
+                               location.Get<std::string>("locationPreviewGameObject")});
+        return islands;
+    }
+
+    SceneObject& Build(const std::string& path) {
+        roots.push_back(std::make_unique<SceneObject>("Level"));
+        return roots.back()->BuildChild(Template(path).Name(),
+                                        [&path](SceneObject& copy) { Template(path).Build(copy); });
+    }
+
+    // Islands are built one at a time, so that casts see only the one under test.
+    void Clear() { roots.clear(); }
+
+    TestDevice device;
+    std::vector<std::unique_ptr<SceneObject>> roots;
+};
+
+TEST_F(IslandsTest, EveryTemplateTheTuningNamesBuilds) {
+    const auto builds = [this](const std::string& path) {
+        SCOPED_TRACE(path);
+        ASSERT_TRUE(Template(path).Exists());
+        SceneObject* built = nullptr;
+        ASSERT_NO_THROW(built = &Build(path));
+        EXPECT_FALSE(built->GetAllInChildren<MeshRenderer>().empty()) << "nothing to see";
+        Clear();
+    };
+    const auto islands = Islands();
+    ASSERT_EQ(islands.size(), 15u);
+    for (const IslandPaths& island : islands) {
+        builds(island.island);
+        builds(island.preview);
+    }
+
+    const auto foods = Resources::Load("Foods Settings")["foods"].Items();
+    ASSERT_EQ(foods.size(), 19u);
+    for (const Data& food : foods) {
+        const std::string pickup = food.Get<std::string>("foodGameObject");
+        builds(pickup);
+        builds(food.Get<std::string>("foodForMenuGameObject"));
+        EXPECT_FALSE(Models::LoadMesh(food.Get<std::string>("sprite"))->indices.empty());
+
+        SceneObject& fruit = Build(pickup);
+        EXPECT_EQ(fruit.Layer(), Layers::Pickup) << pickup;
+        ASSERT_NE(fruit.Get<SphereCollider>(), nullptr) << pickup;
+        EXPECT_TRUE(fruit.Get<SphereCollider>()->IsTrigger()) << pickup;
+        Clear();
+    }
+    builds(Resources::Load("Bonus Level Settings").Get<std::string>("coinGameObject"));
+}
+
+TEST_F(IslandsTest, IslandsLieInTheSquareCoverTheOriginAndAreClosed) {
+    constexpr int Rays = 180;
+    for (const IslandPaths& paths : Islands()) {
+        SCOPED_TRACE(paths.name);
+        SceneObject& island = Build(paths.island);
+
+        const MeshCollider& ground = island.Find("Ground")->Require<MeshCollider>();
+        for (const Vertex& vertex : ground.Mesh()->vertices)
+            ASSERT_TRUE(std::abs(vertex.position.x) < HalfSide && std::abs(vertex.position.z) < HalfSide);
+        const auto below = Physics::Raycast({0, 20, 0}, World::Down, 50, {Layers::Ground});
+        ASSERT_TRUE(below) << "no ground at the origin";
+
+        const Vector3 eye = below->point + Vector3(0, 0.5f, 0);
+        for (int ray = 0; ray < Rays; ++ray) {
+            const Vector3 out = AngleAxis(360.0f * ray / Rays, World::Up) * World::Forward;
+            const auto wall = Physics::Raycast(eye, out, 2 * HalfSide, {Layers::Wall});
+            ASSERT_TRUE(wall) << "open toward " << 2 * ray << " degrees";
+            EXPECT_TRUE(std::abs(wall->point.x) < HalfSide && std::abs(wall->point.z) < HalfSide)
+                << "wall outside the square toward " << 2 * ray << " degrees";
+            // Inside the walls there is ground all the way.
+            const Vector3 justInside = wall->point - out * 0.5f + Vector3(0, 20, 0);
+            EXPECT_TRUE(Physics::Raycast(justInside, World::Down, 50, {Layers::Ground}))
+                << "no ground by the wall toward " << 2 * ray << " degrees";
+        }
+        Clear();
+    }
+}
+
+TEST_F(IslandsTest, SpawnPointsStandOnOpenGroundAndObstaclesLeaveAPassage) {
+    for (const IslandPaths& paths : Islands()) {
+        SCOPED_TRACE(paths.name);
+        SceneObject& island = Build(paths.island);
+        const auto& spawnPoints = island.Require<Location>().SpawnPoints();
+        ASSERT_FALSE(spawnPoints.empty());
+        for (const Ref<SceneObject>& point : spawnPoints) {
+            const Vector3 above = point->Position() + Vector3(0, 20, 0);
+            const auto ground = Physics::Raycast(above, World::Down, 50, {Layers::Ground});
+            ASSERT_TRUE(ground);
+            EXPECT_NEAR(ground->point.y, point->Position().y, 1e-3);
+            EXPECT_FALSE(Physics::SphereCast(above, 1.5f, World::Down, 50, {Layers::Obstacle, Layers::Wall}))
+                << "a spawn point is crowded at " << point->Position().x << ", " << point->Position().z;
+        }
+
+        const auto solids = island.Find("Obstacles")->GetAllInChildren<CapsuleCollider>();
+        EXPECT_GE(solids.size(), 6u);
+        for (std::size_t index = 0; index < solids.size(); ++index) {
+            const CapsuleCollider& solid = *solids[index];
+            const Vector3 at = solid.Object().Position();
+            const float radius = solid.Radius() * solid.Object().Scale().x;
+            for (std::size_t other = index + 1; other < solids.size(); ++other) {
+                const Vector3 there = solids[other]->Object().Position();
+                const float gap = glm::length(Vector2(there.x - at.x, there.z - at.z)) - radius -
+                                  solids[other]->Radius() * solids[other]->Object().Scale().x;
+                EXPECT_GE(gap, NarrowestGap) << solid.Object().Name() << " and " << solids[other]->Object().Name();
+            }
+            for (int ray = 0; ray < 36; ++ray) {
+                const Vector3 out = AngleAxis(10.0f * ray, World::Up) * World::Forward;
+                const auto wall = Physics::Raycast(at + Vector3(0, 0.5f, 0), out, 2 * HalfSide, {Layers::Wall});
+                ASSERT_TRUE(wall);
+                EXPECT_GE(wall->distance - radius, NarrowestGap) << solid.Object().Name() << " by the wall";
+            }
+        }
+        Clear();
+    }
+}
+
+TEST_F(IslandsTest, EachIslandCarriesItsPropsWired) {
+    const auto islands = Islands();
+    for (std::size_t index = 0; index < islands.size(); ++index) {
+        SCOPED_TRACE(islands[index].name);
+        SceneObject& island = Build(islands[index].island);
+
+        SceneObject& sun = *island.Find("Sun");
+        EXPECT_EQ(sun.Require<LightController>().lightShadow.Get(), sun.Get<Light>());
+
+        for (const auto& child : island.Find("Obstacles")->Children()) {
+            EXPECT_EQ(child->Layer(), Layers::Obstacle);
+            EXPECT_FALSE(child->Require<CapsuleCollider>().IsTrigger());
+            SceneObject& fade = *child->Find("Fade");
+            EXPECT_EQ(fade.Layer(), Layers::ObstacleFade);
+            EXPECT_TRUE(fade.Tag().empty());
+            EXPECT_TRUE(fade.Require<BoxCollider>().IsTrigger());
+            EXPECT_EQ(fade.Require<Obstacle>().meshRenderer.Get(), child->Get<MeshRenderer>());
+        }
+
+        // Islands 10 and up lie in a cold sea.
+        const auto floes = island.GetAllInChildren<FloatingIceFloe>();
+        if (index >= 10)
+            EXPECT_GE(floes.size(), 8u);
+        else
+            EXPECT_TRUE(floes.empty());
+        Clear();
+    }
+}
+
+} // namespace
+} // namespace Zorvek::Tests
