@@ -1,4 +1,8 @@
 #include "game/Scripts/Game/Data/EventManager.h"
+#include "engine/core/EnumNames.h"
+#include "engine/core/Format.h"
+#include "framework/Scripts/Systems/AnalyticsSystem/AnalyticsManager.h"
+#include "framework/Scripts/Systems/AnalyticsSystem/Events/GameplayEvents.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -224,6 +228,11 @@ void EventManager::CalculateReward() {
     const UI::Event::EventReward& reward = rewards[place];
     if (SkinSettings* skin = reward.Skin()) {
         skin->UnlockSkin();
+        Brantel::Scripts::Systems::AnalyticsSystem::Events::SkinUnlockEvent unlock;
+        unlock.SkinName = ToLower(NameOf(skin->SkinType()));
+        unlock.SkinRarity = ToLower(NameOf(skin->SkinRarityType()));
+        unlock.UnlockType = "weekly_event_victory";
+        Brantel::Scripts::Systems::AnalyticsSystem::AnalyticsManager::SendEvent(unlock);
         // A prize may be a skin the shop also sells, so what it offers at random may have run out.
         GameDataManager::CheckSkinsUnlocked();
         GameDataManager::ChangeSkin(*skin);

@@ -220,7 +220,7 @@ TEST(EventManager, SavedIndexesOrProgressThatDoNotFitTheContentAreMadeGoodWithOn
 TEST(EventManager, APrizeSkinThatTheShopAlsoSellsUpdatesWhatTheShopCanStillOfferAtRandom) {
     Phone phone;
     UseEvents(phone, {EventJson(60, "Skins Settings/Creeper", "Skins Settings/Zebra")});
-    phone.LaunchManagers([](App&) {
+    phone.LaunchManagers([](App& app) {
         for (const SkinType type : {SkinType::Crocodile, SkinType::Korgy, SkinType::Panda, SkinType::Platypus})
             SkinOf(type).UnlockSkin();
         GameDataManager::CheckSkinsUnlocked();
@@ -232,6 +232,11 @@ TEST(EventManager, APrizeSkinThatTheShopAlsoSellsUpdatesWhatTheShopCanStillOffer
         EventManager::EventComplete();
         EXPECT_TRUE(SkinOf(SkinType::Zebra).Unlocked);
         EXPECT_EQ(GameDataManager::CurrentSkin, &SkinOf(SkinType::Zebra));
+        const auto unlocks = app.analytics.ReportsNamed("skin_unlock");
+        ASSERT_EQ(unlocks.size(), 1u);
+        EXPECT_EQ(unlocks[0].parameters, (AnalyticsParameters{{"skin_name", std::string("zebra")},
+                                                              {"unlock_type", std::string("weekly_event_victory")},
+                                                              {"rarity", std::string("common")}}));
         EXPECT_TRUE(GameDataManager::AllRandomCommonSkinsUnlocked);
         EXPECT_TRUE(SaveManager::Load(SaveKeys::AllRandomCommonSkinsUnlocked, false));
         EXPECT_EQ(GameCurrencyManager::CurrencyAmount(), 500);
