@@ -1,5 +1,9 @@
 #include "app/Startup.h"
 
+#include "content/Layers.h"
+#include "content/Scenes/SnakeYard.h"
+#include "content/Snakes/SnakeTemplates.h"
+
 #include "engine/scene/Scenes.h"
 #include "framework/Scripts/Systems/AdvertisingSystem/AdvertisingManager.h"
 #include "framework/Scripts/Systems/AnalyticsSystem/AnalyticsManager.h"
@@ -72,6 +76,9 @@ void OnFirstSceneLoaded(int) {
 } // namespace
 
 void RegisterContent() {
+    Content::Layers::LetLayersMeet();
+    Content::RegisterSnakeTemplates();
+    Content::RegisterSnakeYard();
     Engine::Scenes::SetBuildList({
         Engine::Template("Menu", [](Engine::SceneObject&) {}),
         Engine::Template("Game", [](Engine::SceneObject&) {}),
