@@ -5,6 +5,11 @@
 
 namespace Zorvek::Scripts::Game {
 
+namespace {
+// Frame times summed in floats fall a hair short of a whole interval; that much counts as run out.
+constexpr float TimerSlack = 1e-5f;
+} // namespace
+
 void DestroyManager::OnCreate() {
     GameDataManager::DestroyManager = this;
 }
@@ -16,7 +21,7 @@ void DestroyManager::AddObject(SceneObject& gameObject) {
 
 void DestroyManager::OnFrame() {
     timer -= Time::Delta();
-    if (timer > 0)
+    if (timer > TimerSlack)
         return;
     timer = Interval;
     if (objectsForDestroy.empty())

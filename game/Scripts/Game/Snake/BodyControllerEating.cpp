@@ -19,6 +19,8 @@ namespace Zorvek::Scripts::Game::Snake {
 namespace {
 // Seconds between two foods that a sprint drops.
 constexpr float SprintCostInterval = 0.2f;
+// Frame times summed in floats fall a hair short of a whole interval; that much counts as run out.
+constexpr float TimerSlack = 1e-5f;
 // How far below the tail, and how far to either side, a dropped food lands.
 constexpr float DropDepth = 0.25f;
 constexpr float DropSpread = 0.2f;
@@ -104,7 +106,7 @@ bool BodyController::UseSpeedBoost() {
     if (!hasSomethingToDrop)
         return false;
     speedBoostTimer -= Time::Delta();
-    if (speedBoostTimer <= 0) {
+    if (speedBoostTimer <= TimerSlack) {
         speedBoostTimer = SprintCostInterval;
         PutFood();
     }
