@@ -21,7 +21,7 @@ constexpr Color DarkGrass = Color::Rgb(0x6CC23F);
 // A chequer of two greens, so that motion shows.
 MeshPtr LawnMesh() {
     MeshBuilder lawn;
-    constexpr float Tile = 4;
+    constexpr float Tile = 2;
     for (float x = -YardHalfSide; x < YardHalfSide; x += Tile) {
         for (float z = -YardHalfSide; z < YardHalfSide; z += Tile) {
             const bool isDark = static_cast<int>((x + z) / Tile) % 2 != 0;
