@@ -123,6 +123,36 @@ TEST(BodyControllerEating, SevenFoodsDroppedAfterSevenEatenUndoTheSegment) {
     });
 }
 
+TEST(BodyControllerEating, GrowAndShrinkPulsesSwellThePlayersBodyAndSettleBack) {
+    Phone phone;
+    phone.Launch([](App& app) {
+        PlacedSnake player = PutSnake(SkinType::Snake, Straight(), 3);
+        app.Step(1);
+        Feed(player.body, 14);
+        app.Run(1);
+        ASSERT_EQ(player.body.BodySegments().size(), 3u);
+        // The pulse runs down the bones that were there before the new segment.
+        player.body.AddBody();
+        app.Run(0.15f);
+        const auto& bones = player.body.Bones();
+        EXPECT_GT(bones[2]->LocalScale().x, 1.05f);
+        EXPECT_EQ(bones[0]->LocalScale(), Vector3(1)) << "the first bone takes no pulse";
+        EXPECT_EQ(bones[19]->LocalScale(), Vector3(1)) << "nor does the new segment";
+        app.Run(1);
+        for (const Ref<SceneObject>& bone : bones)
+            EXPECT_EQ(bone->LocalScale(), Vector3(1));
+
+        player.body.RemoveBody();
+        app.Run(0.2f);
+        EXPECT_GT(bones[2]->LocalScale().x, 1.1f);
+        EXPECT_GT(bones[2]->LocalScale().y, 1.1f);
+        EXPECT_EQ(bones[2]->LocalScale().z, 1) << "a shrink widens, it does not lengthen";
+        app.Run(0.35f);
+        EXPECT_EQ(bones[2]->LocalScale(), Vector3(1));
+        EXPECT_EQ(player.body.TailTransform()->LocalScale(), Vector3(1));
+    });
+}
+
 TEST(BodyControllerEating, ResultCountsTheIslandsFruitsWithTheBoosts) {
     Phone phone;
     phone.Launch([](App& app) {
