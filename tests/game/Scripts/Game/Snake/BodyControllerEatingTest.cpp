@@ -62,7 +62,12 @@ TEST(BodyControllerEating, SprintDropsAFoodEveryFifthOfASecondUntilNoneIsLeft) {
     phone.Launch([](App& app) {
         PlacedSnake snake = PutSnake(SkinType::Snake, Straight());
         app.Step(1);
-        Feed(snake.body, 3);
+        Feed(snake.body, 2);
+        // The player's eating buzzes at most once in 0.3 s.
+        EXPECT_EQ(std::ranges::count(app.haptics.played, HapticPreset::LightImpact), 1);
+        app.Run(0.35f);
+        Feed(snake.body, 1);
+        EXPECT_EQ(std::ranges::count(app.haptics.played, HapticPreset::LightImpact), 2);
         std::vector<Ref<Food>> held = snake.body.Foods();
         int frames = 0;
         std::vector<int> dropFrames;

@@ -70,6 +70,25 @@ TEST(BodyControllerLooks, SkinPartsAreMarkedAsThePlayersOrARivals) {
     });
 }
 
+TEST(BodyControllerLooks, EveryShippedSkinBuildsAWholeSnake) {
+    Phone phone;
+    phone.Launch([](App& app) {
+        std::vector<PlacedSnake> snakes;
+        for (const SkinSettings& skin : GameDataManager::SkinsSettings) {
+            for (const Template* part : {&skin.Head(), &skin.Body(), &skin.Tail()})
+                EXPECT_TRUE(part->Exists()) << part->Path();
+            snakes.push_back(PutSnake(skin.SkinType(), Straight({0, 0.5f, static_cast<float>(snakes.size()) * 3})));
+        }
+        app.Step(1);
+        for (const PlacedSnake& snake : snakes) {
+            EXPECT_NE(snake.body.HeadPart(), nullptr);
+            EXPECT_NE(snake.body.TailPart(), nullptr);
+            EXPECT_NE(snake.body.HeadPart()->Jaw(), nullptr) << NameOf(snake.body.Skin()->SkinType());
+            EXPECT_EQ(snake.body.BodySegments().size(), 1u);
+        }
+    });
+}
+
 TEST(BodyControllerLooks, RivalWithoutSteeringSaysSoAndGetsNoKillTriggers) {
     Phone phone;
     phone.Launch([](App& app) {
