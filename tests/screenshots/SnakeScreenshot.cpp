@@ -42,7 +42,7 @@ TEST(SnakeScreenshot, TwoSkinsBendingOnTheLawn) {
 
         // Closer than in play, at the level camera's angle.
         Scenes::Root().Find("Main Camera")->Hide();
-        const Vector3 target(0.5f, 0, -0.4f);
+        const Vector3 target(0.5f, 0, 0.5f);
         const Vector3 forward = AngleAxis(57, World::Right) * World::Forward;
         SceneObject& eye = Scenes::Root().AddChild("Close Camera", target - forward * 17.0f);
         eye.SetForward(forward);

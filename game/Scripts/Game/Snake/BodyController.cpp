@@ -94,6 +94,9 @@ Routine BodyController::MoveBody() {
 }
 
 void BodyController::TrailStep() {
+    // A rival that died with nobody to place it again has no trail until it is rebuilt.
+    if (positions.empty())
+        return;
     const Vector3 root = Object().Position();
     direction = root - positions.front();
     distance = Length(direction);

@@ -178,6 +178,27 @@ TEST(BodyControllerDeath, LostLifeKeepsThePlaceAndTheFirstSegmentAndDropsEveryth
     });
 }
 
+TEST(BodyControllerDeath, RivalThatNobodyPlacesAgainWaitsWithoutATrail) {
+    Phone phone;
+    phone.Launch([](App& app) {
+        PlacedSnake rival = PutSnake(SkinType::Panda, Straight(), 3);
+        app.Step(1);
+        Feed(rival.body, 7);
+        rival.body.DestroySnake();
+        EXPECT_TRUE(rival.body.Positions().empty());
+        EXPECT_FALSE(rival.body.HeadTransform()->IsShown());
+        app.Run(0.5f);
+        EXPECT_TRUE(rival.body.Bones().empty());
+        // Placed again later, it runs on.
+        rival.body.ReloadSnakeSettings();
+        app.Run(0.5f);
+        EXPECT_EQ(rival.body.Positions().size(), 5u);
+        // The trail keeps up with the root again.
+        EXPECT_LE(Distance(rival.body.Positions().front(), rival.body.Object().Position()),
+                  BodyController::maxDistance + 1e-4f);
+    });
+}
+
 TEST(BodyControllerDeath, DeathMakesFoodsInFlightGiveUp) {
     Phone phone;
     phone.Launch([](App& app) {
