@@ -1,7 +1,10 @@
 #include "app/Startup.h"
 
+#include "content/Layers.h"
 #include "content/Locations/Islands.h"
 #include "content/Pickups/Pickups.h"
+#include "content/Scenes/SnakeYard.h"
+#include "content/Snakes/SnakeTemplates.h"
 #include "engine/scene/Scenes.h"
 #include "framework/Scripts/Systems/AdvertisingSystem/AdvertisingManager.h"
 #include "framework/Scripts/Systems/AnalyticsSystem/AnalyticsManager.h"
@@ -86,6 +89,9 @@ LaunchTable LaunchFunctions() {
 void RegisterContent() {
     Content::Islands::Register();
     Content::Pickups::Register();
+    Content::Layers::LetLayersMeet();
+    Content::RegisterSnakeTemplates();
+    Content::RegisterSnakeYard();
     Engine::Scenes::SetBuildList({
         // The weekly event ends in the menu, where its prize is shown.
         Engine::Template("Menu", [](Engine::SceneObject& root) { root.Add<Scripts::UI::Event::EventTimer>(); }),

@@ -25,4 +25,7 @@ constexpr Layer CameraTrigger{13};
 // Seen only by the camera of the skin preview.
 constexpr Layer Preview{14};
 
+// Joins the layers whose colliders meet; all others pass through each other.
+void LetLayersMeet();
+
 } // namespace Zorvek::Content::Layers

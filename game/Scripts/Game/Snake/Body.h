@@ -1,0 +1,35 @@
+// One segment of a snake's body: five bones that the trail lays out, a box collider on each, and the stretch of tube
+// they bend.
+#pragma once
+
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/Zorvek.h"
+
+#include <array>
+
+namespace Zorvek::Scripts::Game::Snake {
+
+class Body : public Component {
+public:
+    static constexpr int BoneCount = 5;
+
+    struct Settings {
+        // From the head side to the tail side.
+        std::array<Required<SceneObject>, BoneCount> bones;
+        // One per bone, in the same order; switched on as the segment joins a body.
+        std::array<Required<BoxCollider>, BoneCount> bodyColliders;
+        Required<Engine::SkinnedMeshRenderer> skinnedMeshRenderer;
+    };
+
+    explicit Body(const Settings& settings) : settings(settings) {}
+
+    const std::array<Required<SceneObject>, BoneCount>& Bones() const { return settings.bones; }
+    const std::array<Required<BoxCollider>, BoneCount>& BodyColliders() const { return settings.bodyColliders; }
+    Engine::SkinnedMeshRenderer& SkinnedMeshRenderer() const { return *settings.skinnedMeshRenderer; }
+
+private:
+    Settings settings;
+};
+
+} // namespace Zorvek::Scripts::Game::Snake
