@@ -3,6 +3,7 @@
 #include "content/Layers.h"
 #include "content/Locations/Islands.h"
 #include "content/Pickups/Pickups.h"
+#include "content/Scenes/GameScene.h"
 #include "content/Scenes/SnakeYard.h"
 #include "content/Snakes/SnakeTemplates.h"
 #include "engine/scene/Scenes.h"
@@ -38,7 +39,7 @@ namespace {
 using namespace Brantel::Scripts::Systems;
 using namespace Scripts::Game;
 
-constexpr int MenuScene = 0;
+constexpr int GameScene = 1;
 
 // What runs once the first scene has loaded.
 void OnFirstSceneLoaded(int) {
@@ -95,7 +96,7 @@ void RegisterContent() {
     Engine::Scenes::SetBuildList({
         // The weekly event ends in the menu, where its prize is shown.
         Engine::Template("Menu", [](Engine::SceneObject& root) { root.Add<Scripts::UI::Event::EventTimer>(); }),
-        Engine::Template("Game", [](Engine::SceneObject&) {}),
+        Engine::Template("Game", &Content::BuildGameScene),
     });
 }
 
@@ -106,7 +107,8 @@ void StartManagers() {
 
 void StartGame() {
     Engine::Scenes::OnLoaded.Add(&OnFirstSceneLoaded);
-    Engine::Scenes::Load(MenuScene);
+    // Straight into a level until the menu has its screens.
+    Engine::Scenes::Load(GameScene);
 }
 
 } // namespace Zorvek::Startup

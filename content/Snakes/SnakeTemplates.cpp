@@ -10,6 +10,7 @@
 #include "game/Scripts/Game/Snake/BodyController.h"
 #include "game/Scripts/Game/Snake/EnemyController.h"
 #include "game/Scripts/Game/Snake/Head.h"
+#include "game/Scripts/Game/Snake/PlayerController.h"
 #include "game/Scripts/Game/Snake/Tail.h"
 
 #include <filesystem>
@@ -110,6 +111,8 @@ void BuildSnakeRoot(SceneObject& root, bool isPlayer) {
         directionPanel.Hide();
 
     EnemyController* enemy = isPlayer ? nullptr : &root.Add<EnemyController>();
+    if (enemy)
+        enemy->groundLayer = {Layers::Ground};
     root.Add<BodyController>(BodyController::Settings{.percentText = label,
                                                       .animationCurve = {.keys = {{0, 0}, {0.5f, 0.5f}, {1, 1}}},
                                                       .cloudsFx = {},
@@ -122,6 +125,8 @@ void BuildSnakeRoot(SceneObject& root, bool isPlayer) {
                                                       .directionPanel = directionPanel,
                                                       .enemyController = enemy,
                                                       .crown = crown});
+    if (isPlayer)
+        root.Add<PlayerController>(PlayerController::Settings{.groundLayer = {Layers::Ground}});
 }
 
 } // namespace

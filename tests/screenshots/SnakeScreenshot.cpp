@@ -15,7 +15,7 @@ constexpr Pixels PictureSize{540, 960};
 
 TEST(SnakeScreenshot, TwoSkinsBendingOnTheLawn) {
     Phone phone;
-    phone.Launch([](App& app) {
+    LaunchInYard(phone, [](App& app) {
         app.device.screenSize = PictureSize;
         Screen::qualityLevel = 1;
         Testing::OffscreenDrawing drawing(PictureSize);

@@ -11,6 +11,11 @@ class BodyController;
 
 class EnemyController : public Behaviour {
 public:
+    // The ground the rival rides on; set in its template.
+    LayerMask groundLayer;
+
+    // Level set-up moved and turned the dead rival's root: it is set down on the ground there and whole again.
+    void ReviveSnake();
     // The player's head touched this rival's bone or tail while the rainbow ball ran: the rival dies as a kill.
     void PlayerKillEnemy();
 
@@ -21,6 +26,8 @@ public:
 protected:
     // The body on the same root.
     void OnCreate() override;
+    // Set down on the ground and the body started.
+    void OnStart() override;
 
 private:
     Ref<Snake::BodyController> bodyController;

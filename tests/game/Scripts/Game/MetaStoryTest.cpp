@@ -36,6 +36,8 @@ TEST(MetaStory, AChallengeClaimedBeforeMidnightAndThreeEventsWonInEachPrizePlace
     Phone phone;
     phone.now = MakeDateTime(2027, 3, 14, 23, 58);
     phone.Launch([](App& app) {
+        // In the menu, where the event's timer runs.
+        app.LoadScene(0);
         app.Step();
         ASSERT_EQ(ChallengeManager::currentChallengeIndex, 0);
         ASSERT_EQ(ChallengeManager::CurrentChallenge()->ChallengeType(), ChallengeType::CollectAnyFruit);
@@ -54,6 +56,8 @@ TEST(MetaStory, AChallengeClaimedBeforeMidnightAndThreeEventsWonInEachPrizePlace
 
     phone.now = MakeDateTime(2027, 3, 14, 23, 59, 10);
     phone.Launch([](App& app) {
+        // In the menu, where the event's timer runs.
+        app.LoadScene(0);
         app.Step();
         EXPECT_EQ(ChallengeManager::CurrentChallenge()->CurrentState(), ChallengeState::Completed);
         ChallengeManager::CurrentChallenge()->Claim();
@@ -89,6 +93,8 @@ TEST(MetaStory, AChallengeClaimedBeforeMidnightAndThreeEventsWonInEachPrizePlace
     // The first week has passed: the player wins it.
     phone.now = MakeDateTime(2027, 3, 22, 8, 0);
     phone.Launch([](App& app) {
+        // In the menu, where the event's timer runs.
+        app.LoadScene(0);
         int ended = 0;
         EventManager::eventCompleteAction.Add([&ended] {
             ++ended;
@@ -116,6 +122,8 @@ TEST(MetaStory, AChallengeClaimedBeforeMidnightAndThreeEventsWonInEachPrizePlace
 
     phone.now = MakeDateTime(2027, 3, 29, 9, 0);
     phone.Launch([](App& app) {
+        // In the menu, where the event's timer runs.
+        app.LoadScene(0);
         app.Step(2);
         EXPECT_FALSE(SkinOf(SkinType::HuggyWuggy).Unlocked);
         EXPECT_TRUE(SkinOf(SkinType::HuggyWuggy).AvailableForShop);
@@ -131,6 +139,8 @@ TEST(MetaStory, AChallengeClaimedBeforeMidnightAndThreeEventsWonInEachPrizePlace
     // The last event ends and none is left.
     phone.now = MakeDateTime(2027, 4, 6, 12, 0);
     phone.Launch([](App& app) {
+        // In the menu, where the event's timer runs.
+        app.LoadScene(0);
         std::vector<std::string> heard;
         EventManager::eventCompleteAction.Add([&heard] { heard.push_back("complete"); });
         EventManager::changeEventAction.Add([&heard] { heard.push_back("change"); });
@@ -144,6 +154,8 @@ TEST(MetaStory, AChallengeClaimedBeforeMidnightAndThreeEventsWonInEachPrizePlace
 
     phone.now += 24h;
     phone.Launch([](App& app) {
+        // In the menu, where the event's timer runs.
+        app.LoadScene(0);
         bool changed = false;
         EventManager::changeEventAction.Add([&changed] { changed = true; });
         app.Step(2);

@@ -23,7 +23,7 @@ bool PlayAndBank(const LocationProgress& result) {
 
 TEST(ProgressStory, TwoLevelsOpenTheSecondIslandAndABoostRunsOutWhileTheGameIsClosed) {
     Phone phone;
-    phone.Launch([](App& app) {
+    phone.LaunchManagers([](App& app) {
         app.Run(1);
         EXPECT_FALSE(PlayAndBank(Result({{FoodType::Apple, 31}, {FoodType::Banana, 22}}, 12, 40)));
         EXPECT_EQ(GameCurrencyManager::CurrencyAmount(), 40);
@@ -33,7 +33,7 @@ TEST(ProgressStory, TwoLevelsOpenTheSecondIslandAndABoostRunsOutWhileTheGameIsCl
     });
 
     phone.now += 20min;
-    phone.Launch([](App&) {
+    phone.LaunchManagers([](App&) {
         // The boost's time ran out while the game was closed: the launch restores it, the first check lets it go.
         ASSERT_EQ(GameDataManager::CurrentBoost, &BoostOf(BoostType::GhostPower));
         EXPECT_TRUE(GameDataManager::CheckBoost());
@@ -47,7 +47,7 @@ TEST(ProgressStory, TwoLevelsOpenTheSecondIslandAndABoostRunsOutWhileTheGameIsCl
     });
 
     phone.now += 1h;
-    phone.Launch([](App&) {
+    phone.LaunchManagers([](App&) {
         EXPECT_EQ(GameDataManager::LastOpenLocationIndex, 1);
         EXPECT_EQ(GameDataManager::CurrentLocationIndex, 1);
         EXPECT_THAT(GameDataManager::AvailableFruits, ElementsAre(FoodType::Apple, FoodType::Banana, FoodType::Apple,

@@ -7,7 +7,7 @@ namespace {
 
 TEST(DestroyManager, HidesAtOnceAndDestroysOneATenthOfASecondNewestFirst) {
     Phone phone;
-    phone.Launch([](App& app) {
+    LaunchInYard(phone, [](App& app) {
         PutYard();
         DestroyManager& queue = *GameDataManager::DestroyManager;
         app.Run(1);
@@ -34,7 +34,7 @@ TEST(DestroyManager, HidesAtOnceAndDestroysOneATenthOfASecondNewestFirst) {
 
 TEST(DestroyManager, LongFrameDestroysOnlyOneAndAPauseNone) {
     Phone phone;
-    phone.Launch([](App& app) {
+    LaunchInYard(phone, [](App& app) {
         PutYard();
         DestroyManager& queue = *GameDataManager::DestroyManager;
         for (int index = 0; index < 3; ++index)

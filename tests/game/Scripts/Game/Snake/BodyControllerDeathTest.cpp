@@ -15,7 +15,7 @@ std::vector<Ref<Body>> SegmentsOf(const BodyController& body) {
 
 TEST(BodyControllerDeath, RivalDropsItsFoodAndIsWholeAgainElsewhereBeforeTheDeathReturns) {
     Phone phone;
-    phone.Launch([](App& app) {
+    LaunchInYard(phone, [](App& app) {
         // What level set-up does with a dead rival: a new place, and the body rebuilt there.
         const Vector3 respawn(8, 0.5f, 8);
         PlacedSnake rival = PutSnake(SkinType::Panda, Straight(), 3);
@@ -68,7 +68,7 @@ TEST(BodyControllerDeath, RivalDropsItsFoodAndIsWholeAgainElsewhereBeforeTheDeat
 
 TEST(BodyControllerDeath, PlayerDiesFailsTheLevelASecondLaterAndIsRevivedAsItWas) {
     Phone phone;
-    phone.Launch([](App& app) {
+    LaunchInYard(phone, [](App& app) {
         std::vector<LocationProgress> results;
         PubSubManager::RegisterListener<LoadLocationProgressEvent>(
             [&results](const LoadLocationProgressEvent& message) { results.push_back(message.LocationProgress); });
@@ -141,7 +141,7 @@ TEST(BodyControllerDeath, PlayerDiesFailsTheLevelASecondLaterAndIsRevivedAsItWas
 
 TEST(BodyControllerDeath, LostLifeKeepsThePlaceAndTheFirstSegmentAndDropsEverythingElse) {
     Phone phone;
-    phone.Launch([](App& app) {
+    LaunchInYard(phone, [](App& app) {
         PlacedSnake player = PutSnake(SkinType::Snake, Straight(), 3);
         app.Step(1);
         Feed(player.body, 15);
@@ -180,7 +180,7 @@ TEST(BodyControllerDeath, LostLifeKeepsThePlaceAndTheFirstSegmentAndDropsEveryth
 
 TEST(BodyControllerDeath, RivalThatNobodyPlacesAgainWaitsWithoutATrail) {
     Phone phone;
-    phone.Launch([](App& app) {
+    LaunchInYard(phone, [](App& app) {
         PlacedSnake rival = PutSnake(SkinType::Panda, Straight(), 3);
         app.Step(1);
         Feed(rival.body, 7);
@@ -201,7 +201,7 @@ TEST(BodyControllerDeath, RivalThatNobodyPlacesAgainWaitsWithoutATrail) {
 
 TEST(BodyControllerDeath, DeathMakesFoodsInFlightGiveUp) {
     Phone phone;
-    phone.Launch([](App& app) {
+    LaunchInYard(phone, [](App& app) {
         PlacedSnake rival = PutSnake(SkinType::Panda, Straight(), 3);
         app.Step(1);
         PubSubManager::RegisterListener<ReviveSnakeEvent>([](const ReviveSnakeEvent& message) {

@@ -18,7 +18,7 @@ TEST(BodyControllerEating, FoodsRaiseTheLevelEveryFiveAndAddASegmentEverySeven) 
     };
     const Case cases[] = {{4, 1, 1, 4}, {5, 2, 1, 5}, {7, 2, 2, 0}, {13, 3, 2, 6}, {14, 3, 3, 0}, {21, 5, 4, 0}};
     Phone phone;
-    phone.Launch([&](App& app) {
+    LaunchInYard(phone, [&](App& app) {
         for (const Case& expected : cases) {
             PlacedSnake snake = PutSnake(SkinType::Panda, Straight());
             app.Step(1);
@@ -41,7 +41,7 @@ TEST(BodyControllerEating, FoodsRaiseTheLevelEveryFiveAndAddASegmentEverySeven) 
 
 TEST(BodyControllerEating, PlayerGrowthAndShrinkMoveTheCamera) {
     Phone phone;
-    phone.Launch([](App& app) {
+    LaunchInYard(phone, [](App& app) {
         std::vector<bool> moves;
         PubSubManager::RegisterListener<MoveCameraAwayEvent>(
             [&moves](const MoveCameraAwayEvent& message) { moves.push_back(message.CanMoveAway); });
@@ -59,7 +59,7 @@ TEST(BodyControllerEating, PlayerGrowthAndShrinkMoveTheCamera) {
 
 TEST(BodyControllerEating, SprintDropsAFoodEveryFifthOfASecondUntilNoneIsLeft) {
     Phone phone;
-    phone.Launch([](App& app) {
+    LaunchInYard(phone, [](App& app) {
         PlacedSnake snake = PutSnake(SkinType::Snake, Straight());
         app.Step(1);
         Feed(snake.body, 2);
@@ -99,7 +99,7 @@ TEST(BodyControllerEating, SprintDropsAFoodEveryFifthOfASecondUntilNoneIsLeft) {
 
 TEST(BodyControllerEating, SevenFoodsDroppedAfterSevenEatenUndoTheSegment) {
     Phone phone;
-    phone.Launch([](App& app) {
+    LaunchInYard(phone, [](App& app) {
         PlacedSnake snake = PutSnake(SkinType::Snake, Straight());
         app.Step(1);
         Feed(snake.body, 7);
@@ -130,7 +130,7 @@ TEST(BodyControllerEating, SevenFoodsDroppedAfterSevenEatenUndoTheSegment) {
 
 TEST(BodyControllerEating, GrowAndShrinkPulsesSwellThePlayersBodyAndSettleBack) {
     Phone phone;
-    phone.Launch([](App& app) {
+    LaunchInYard(phone, [](App& app) {
         PlacedSnake player = PutSnake(SkinType::Snake, Straight(), 3);
         app.Step(1);
         Feed(player.body, 14);
@@ -160,7 +160,7 @@ TEST(BodyControllerEating, GrowAndShrinkPulsesSwellThePlayersBodyAndSettleBack) 
 
 TEST(BodyControllerEating, ResultCountsTheIslandsFruitsWithTheBoosts) {
     Phone phone;
-    phone.Launch([](App& app) {
+    LaunchInYard(phone, [](App& app) {
         PlacedSnake snake = PutSnake(SkinType::Snake, Straight());
         app.Step(1);
         const LocationSettings& island = GameDataManager::Locations[GameDataManager::CurrentLocationIndex];
@@ -195,7 +195,7 @@ TEST(BodyControllerEating, ResultCountsTheIslandsFruitsWithTheBoosts) {
 
 TEST(BodyControllerEating, OnlyThePlayerBanksCoinsAndOnTheBonusLevelSprintsThemAway) {
     Phone phone;
-    phone.Launch([](App& app) {
+    LaunchInYard(phone, [](App& app) {
         PlacedSnake player = PutSnake(SkinType::Snake, Straight());
         PlacedSnake rival = PutSnake(SkinType::Panda, Straight({4, 0.5f, 0}));
         app.Step(1);

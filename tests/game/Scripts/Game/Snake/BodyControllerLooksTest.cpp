@@ -34,7 +34,7 @@ void ExpectGlow(const BodyController& body, Color color, const std::string& when
 
 TEST(BodyControllerLooks, SkinPartsAreMarkedAsThePlayersOrARivals) {
     Phone phone;
-    phone.Launch([](App& app) {
+    LaunchInYard(phone, [](App& app) {
         PlacedSnake player = PutSnake(SkinType::Snake, Straight());
         PlacedSnake rival = PutSnake(SkinType::Panda, Straight({4, 0.5f, 0}));
         app.Step(1);
@@ -72,7 +72,7 @@ TEST(BodyControllerLooks, SkinPartsAreMarkedAsThePlayersOrARivals) {
 
 TEST(BodyControllerLooks, EveryShippedSkinBuildsAWholeSnake) {
     Phone phone;
-    phone.Launch([](App& app) {
+    LaunchInYard(phone, [](App& app) {
         std::vector<PlacedSnake> snakes;
         for (const SkinSettings& skin : GameDataManager::SkinsSettings) {
             for (const Template* part : {&skin.Head(), &skin.Body(), &skin.Tail()})
@@ -91,7 +91,7 @@ TEST(BodyControllerLooks, EveryShippedSkinBuildsAWholeSnake) {
 
 TEST(BodyControllerLooks, RivalWithoutSteeringSaysSoAndGetsNoKillTriggers) {
     Phone phone;
-    phone.Launch([](App& app) {
+    LaunchInYard(phone, [](App& app) {
         app.ExpectError("Error?");
         // The player's template has no rival steering.
         PlacedSnake stray = PutSnake(SkinType::Panda, Straight(), 0, "Snakes/Player Snake");
@@ -105,7 +105,7 @@ TEST(BodyControllerLooks, RivalWithoutSteeringSaysSoAndGetsNoKillTriggers) {
 
 TEST(BodyControllerLooks, RainbowBallLetsThePlayersHeadKillARivalThroughAnyBone) {
     Phone phone;
-    phone.Launch([](App& app) {
+    LaunchInYard(phone, [](App& app) {
         PubSubManager::RegisterListener<Events::ReviveSnakeEvent>([](const Events::ReviveSnakeEvent& message) {
             message.Transform->Require<BodyController>().ReloadSnakeSettings();
         });
@@ -138,7 +138,7 @@ TEST(BodyControllerLooks, RainbowBallLetsThePlayersHeadKillARivalThroughAnyBone)
 
 TEST(BodyControllerLooks, SprintGlowsOnEveryPartIncludingNewSegments) {
     Phone phone;
-    phone.Launch([](App& app) {
+    LaunchInYard(phone, [](App& app) {
         PlacedSnake player = PutSnake(SkinType::Snake, Straight(), 3);
         app.Step(1);
         const Color sprint = SkinOf(SkinType::Snake).SpeedBoostEmissionColor();
@@ -153,7 +153,7 @@ TEST(BodyControllerLooks, SprintGlowsOnEveryPartIncludingNewSegments) {
 
 TEST(BodyControllerLooks, RainbowLookIsSteadyAndBlinksInItsLastTwoSeconds) {
     Phone phone;
-    phone.Launch([](App& app) {
+    LaunchInYard(phone, [](App& app) {
         PlacedSnake player = PutSnake(SkinType::Snake, Straight(), 3);
         app.Step(1);
         const Color sprint = SkinOf(SkinType::Snake).SpeedBoostEmissionColor();
@@ -184,7 +184,7 @@ TEST(BodyControllerLooks, RainbowLookIsSteadyAndBlinksInItsLastTwoSeconds) {
 
 TEST(BodyControllerLooks, LostLifeBlinksThreeTimesInASecond) {
     Phone phone;
-    phone.Launch([](App& app) {
+    LaunchInYard(phone, [](App& app) {
         PlacedSnake player = PutSnake(SkinType::Snake, Straight(), 3);
         app.Step(1);
         const Color sprint = SkinOf(SkinType::Snake).SpeedBoostEmissionColor();
@@ -199,7 +199,7 @@ TEST(BodyControllerLooks, LostLifeBlinksThreeTimesInASecond) {
 
 TEST(BodyControllerLooks, LeaderAboveLevelFiveWearsTheCrown) {
     Phone phone;
-    phone.Launch([](App& app) {
+    LaunchInYard(phone, [](App& app) {
         PlacedSnake player = PutSnake(SkinType::Snake, Straight(), 3);
         app.Step(1);
         SceneObject& crown = *player.body.Object().Find("Crown");
@@ -234,7 +234,7 @@ TEST(BodyControllerLooks, LeaderAboveLevelFiveWearsTheCrown) {
 
 TEST(BodyControllerLooks, EatingSnapsTheJawShut) {
     Phone phone;
-    phone.Launch([](App& app) {
+    LaunchInYard(phone, [](App& app) {
         PlacedSnake player = PutSnake(SkinType::Snake, Straight(), 3);
         app.Step(1);
         SceneObject& jaw = *player.body.HeadPart()->Jaw();

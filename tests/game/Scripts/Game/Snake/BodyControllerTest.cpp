@@ -25,7 +25,7 @@ std::vector<Vector3> BonesAfter(App& app, int framesPerSecond, float seconds) {
 
 TEST(BodyController, BodyFollowsTheSamePathAtThirtyAndSixtyFramesASecond) {
     Phone phone;
-    phone.Launch([](App& app) {
+    LaunchInYard(phone, [](App& app) {
         const std::vector<Vector3> atSixty = BonesAfter(app, 60, 4);
         app.LoadScene(0);
         const std::vector<Vector3> atThirty = BonesAfter(app, 30, 4);
@@ -37,7 +37,7 @@ TEST(BodyController, BodyFollowsTheSamePathAtThirtyAndSixtyFramesASecond) {
 
 TEST(BodyController, BonesGlideAlongTheTrailWithoutGapsOrJitter) {
     Phone phone;
-    phone.Launch([](App& app) {
+    LaunchInYard(phone, [](App& app) {
         PlacedSnake snake = PutSnake(SkinType::Snake, Wave(), Speed);
         app.Step(1);
         for (int grow = 0; grow < 5; ++grow)
@@ -75,7 +75,7 @@ TEST(BodyController, BonesGlideAlongTheTrailWithoutGapsOrJitter) {
 
 TEST(BodyController, ChainKeepsFiveBonesAndFourTrailPointsPerSegment) {
     Phone phone;
-    phone.Launch([](App& app) {
+    LaunchInYard(phone, [](App& app) {
         SnakeData record;
         record.Level = 9;
         PlacedSnake snake = PutSnake(SkinType::Snake, Straight());
@@ -97,7 +97,7 @@ TEST(BodyController, ChainKeepsFiveBonesAndFourTrailPointsPerSegment) {
 
 TEST(BodyController, TrailAddsAtMostOnePointAStepAndOnlyPastTheSpacing) {
     Phone phone;
-    phone.Launch([](App& app) {
+    LaunchInYard(phone, [](App& app) {
         // 0.2 units a step: exactly the spacing, which adds no point.
         const auto toTheSpacing = [](float distance) {
             return Vector3(0, 0.5f, std::min(distance, BodyController::maxDistance));
@@ -122,7 +122,7 @@ TEST(BodyController, TrailAddsAtMostOnePointAStepAndOnlyPastTheSpacing) {
 
 TEST(BodyController, NothingMovesWhileTheGameIsPaused) {
     Phone phone;
-    phone.Launch([](App& app) {
+    LaunchInYard(phone, [](App& app) {
         PlacedSnake snake = PutSnake(SkinType::Snake, Straight(), Speed);
         app.Run(1);
         const Vector3 tail = snake.body.TailTransform()->Position();

@@ -9,6 +9,8 @@
 #include "game/Scripts/Game/Food.h"
 #include "game/Scripts/Game/Snake/Body.h"
 #include "game/Scripts/Game/Snake/BodyController.h"
+#include "game/Scripts/Game/Snake/EnemyController.h"
+#include "game/Scripts/Game/Snake/PlayerController.h"
 #include "tests/game/Scripts/Game/Data/GameData.h"
 #include "tests/support/Phone.h"
 
@@ -62,6 +64,14 @@ struct PlacedSnake {
     std::unique_ptr<SnakeData> record;
 };
 
+// The game starts in a level; the yard stands in the menu's scene, where no level runs.
+inline void LaunchInYard(Phone& phone, const Phone::Script& script) {
+    phone.Launch([&script](App& app) {
+        app.LoadScene(0);
+        script(app);
+    });
+}
+
 // The lawn, once per scene.
 inline void PutYard() {
     if (!Scenes::Root().Find("Snake Yard"))
@@ -78,6 +88,11 @@ inline PlacedSnake PutSnake(SkinType skin, PathSteering::Path path, float speed 
                             : isPlayer    ? GameDataManager::SnakesSettings.PlayerSnakes().Path()
                                           : GameDataManager::SnakesSettings.EnemySnakes().Path());
     SceneObject& root = Instantiate(original, {.position = path(0)});
+    // The path steers this snake in place of its own steering.
+    if (auto* own = root.Get<PlayerController>())
+        own->SetEnabled(false);
+    if (auto* own = root.Get<EnemyController>())
+        own->SetEnabled(false);
     auto record = std::make_unique<SnakeData>();
     auto& body = root.Require<BodyController>();
     body.SetData(isPlayer ? "Player" : "Mochi", *record, SkinOf(skin));

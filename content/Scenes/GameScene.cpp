@@ -1,0 +1,66 @@
+#include "content/Scenes/GameScene.h"
+
+#include "content/Layers.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
+#include "framework/Scripts/Utilities/Tags.h"
+#include "game/Scripts/Game/CameraController.h"
+#include "game/Scripts/Game/InitializationManager.h"
+#include "game/Scripts/Game/Level/DestroyManager.h"
+#include "game/Scripts/UI/UIGameManager.h"
+
+namespace Zorvek::Content {
+
+namespace {
+
+constexpr Color Sky = Color::Rgb(0x2FA6EA);
+// The camera's trigger reaches from the camera toward the snake and stops this short of the point followed, so that
+// what stands between them fades and what stands beside the snake does not.
+constexpr float SightShort = 2.5f;
+constexpr float SightWidth = 1.6f;
+
+SceneObject& AddCameraRig(SceneObject& root) {
+    SceneObject& rig = root.AddChild("Camera Rig");
+    const Vector3 forward = AngleAxis(LevelCameraPitch, World::Right) * World::Forward;
+    SceneObject& eye = rig.AddChild("Main Camera", -forward * LevelCameraDistance);
+    eye.SetForward(forward);
+    eye.Add<Camera>(Camera::Settings{.background = Sky});
+
+    SceneObject& sight = eye.AddChild("Sight");
+    sight.SetLayer(Layers::CameraTrigger).SetTag(Brantel::Scripts::Utilities::Tags::Camera);
+    sight.Add<RigidBody>();
+    const float length = LevelCameraDistance - SightShort;
+    sight.Add<BoxCollider>(ColliderKind::Trigger, Vector3(SightWidth, SightWidth, length),
+                           Vector3(0, 0, length / 2));
+    rig.Add<Scripts::Game::CameraController>(Scripts::Game::CameraController::Settings{.camera = eye});
+    return rig;
+}
+
+} // namespace
+
+void BuildGameScene(SceneObject& root) {
+    auto& camera = AddCameraRig(root).Require<Scripts::Game::CameraController>();
+    auto& screen = root.AddChild("In-Level Screen").Add<Scripts::UI::UIGameManager>();
+    root.AddChild("Destroy Manager").Add<Scripts::Game::DestroyManager>();
+
+    const LayerMask blocksFood{Layers::Wall, Layers::Obstacle, Layers::Pickup, Layers::SpecialBoost, Layers::Body,
+                               Layers::SolidHead};
+    root.AddChild("Initialization Manager")
+        .Add<Scripts::Game::InitializationManager>(Scripts::Game::InitializationManager::Settings{
+            .cameraController = camera,
+            .layerForFoods = blocksFood,
+            .easyLayerForFoods = {Layers::Wall, Layers::Obstacle},
+            .layerForSnakes = {Layers::Wall, Layers::Obstacle, Layers::Body, Layers::SolidHead},
+            .layerGround = {Layers::Ground},
+            .uiGameManager = screen,
+            .tropicaSkyColor = {0.62f, 0.72f, 0.84f},
+            .tropicaEquatorColor = {0.60f, 0.62f, 0.68f},
+            .tropicaGroundColor = {0.55f, 0.50f, 0.52f},
+            .desertSkyColor = {0.70f, 0.68f, 0.70f},
+            .desertEquatorColor = {0.68f, 0.60f, 0.54f},
+            .desertGroundColor = {0.60f, 0.48f, 0.40f},
+        });
+}
+
+} // namespace Zorvek::Content
