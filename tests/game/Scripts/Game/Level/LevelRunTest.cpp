@@ -1,0 +1,188 @@
+#include "engine/core/Random.h"
+#include "framework/Scripts/Systems/PubSubSystem/PubSubManager.h"
+#include "game/Scripts/Game/Snake/EnemyController.h"
+#include "game/Scripts/Game/Snake/PlayerController.h"
+#include "tests/game/Scripts/Game/Level/GameLevel.h"
+
+#include <map>
+
+namespace Zorvek::Tests {
+namespace {
+
+// Every fruit the set-up made is still there, and lies on the island, flies, or sits in exactly one body.
+void ExpectEveryFruitOnceSomewhere(std::size_t total) {
+    const std::vector<Food*> foods = PickupsOnIsland<Food>();
+    EXPECT_EQ(foods.size(), total) << "no fruit is lost";
+    std::map<const Food*, int> holders;
+    for (const Ref<SceneObject>& snake : LevelSetUp().SnakesTransforms()) {
+        for (const Ref<Food>& food : snake->Require<BodyController>().Foods())
+            ++holders[food.Get()];
+    }
+    for (const Food* food : foods) {
+        const int held = holders[food];
+        EXPECT_LE(held, 1) << "a fruit held twice over";
+        EXPECT_EQ(food->Object().IsShown(), held == 0);
+    }
+}
+
+int EatenByAll() {
+    int eaten = 0;
+    for (const Ref<SceneObject>& snake : LevelSetUp().SnakesTransforms())
+        eaten += static_cast<int>(snake->Require<BodyController>().Foods().size());
+    return eaten;
+}
+
+TEST(LevelRun, NoFruitIsLostOrHeldTwiceWhileSnakesEatDieAndComeBack) {
+    Phone phone;
+    phone.Launch([](App& app) {
+        LoadLevel(app, 0);
+        WaitForPickups(app);
+        const std::size_t total = PickupsOnIsland<Food>().size();
+        SceneObject& player = *LevelSetUp().SnakesTransforms().at(0);
+        player.Add<CircleDrive>(Vector3(0, player.Position().y, 0), 9.0f, 5.0f);
+        for (int check = 0; check < 12; ++check) {
+            app.Run(0.5f);
+            ExpectEveryFruitOnceSomewhere(total);
+        }
+        EXPECT_GT(PlayerBody().Foods().size(), 5u) << "the player ate along its way";
+
+        // A rival full of fruit dies: what it held lies free again, and it comes back far from the player.
+        SceneObject& rival = *LevelSetUp().SnakesTransforms().at(1);
+        BodyController& rivalBody = rival.Require<BodyController>();
+        int fed = 0;
+        for (Food* food : PickupsOnIsland<Food>()) {
+            if (fed < 9 && food->Object().IsShown() && !food->IsFlying()) {
+                rivalBody.SetFood(*food, false);
+                ++fed;
+            }
+        }
+        ExpectEveryFruitOnceSomewhere(total);
+        const int eatenBefore = EatenByAll();
+        const int held = static_cast<int>(rivalBody.Foods().size());
+        ASSERT_GE(held, fed);
+        rivalBody.DestroySnake();
+        EXPECT_EQ(EatenByAll(), eatenBefore - held);
+        EXPECT_TRUE(rivalBody.Foods().empty());
+        EXPECT_EQ(rivalBody.BodySegments().size(), 1u) << "whole again before the death returns";
+        EXPECT_GT(Distance(Flattened(rival.Position()), Flattened(player.Position())), 15);
+        EXPECT_LT(rival.Position().y, 2) << "set down on the ground";
+        for (int check = 0; check < 6; ++check) {
+            app.Run(0.5f);
+            ExpectEveryFruitOnceSomewhere(total);
+        }
+    });
+}
+
+// The rig's place every thirtieth of a second for three seconds, once the player has circled long enough for the rig to
+// have caught up from the spawn point.
+std::vector<Vector3> FollowAt(App& app, int framesPerSecond) {
+    // Both levels load at the same rate, so that both follow from the same start.
+    app.framesPerSecond = 30;
+    app.LoadScene(0);
+    Random::Seed(5);
+    LoadLevel(app, 0);
+    app.framesPerSecond = framesPerSecond;
+    SceneObject& player = *LevelSetUp().SnakesTransforms().at(0);
+    player.Add<CircleDrive>(Vector3(0, player.Position().y, 0), 8.0f, 4.0f);
+    app.Run(6);
+    std::vector<Vector3> samples;
+    for (int sample = 0; sample < 90; ++sample) {
+        app.Step(framesPerSecond / 30);
+        samples.push_back(LevelCamera().Object().Position());
+        EXPECT_LT(Distance(Flattened(player.Position()), samples.back()), 3) << "the rig keeps up";
+    }
+    return samples;
+}
+
+TEST(GameCamera, FollowsThePlayerSmoothlyAndTheSameAtThirtyAndSixtyFramesASecond) {
+    Phone phone;
+    phone.Launch([](App& app) {
+        const std::vector<Vector3> atSixty = FollowAt(app, 60);
+        const std::vector<Vector3> atThirty = FollowAt(app, 30);
+        ASSERT_EQ(atSixty.size(), atThirty.size());
+        for (std::size_t index = 0; index < atSixty.size(); ++index)
+            EXPECT_LT(Distance(atSixty[index], atThirty[index]), 1e-4f) << "sample " << index;
+        // Round a steady circle the rig moves the same distance every sample: no stutter.
+        for (std::size_t index = 2; index < atSixty.size(); ++index) {
+            const float last = Distance(atSixty[index - 1], atSixty[index - 2]);
+            const float now = Distance(atSixty[index], atSixty[index - 1]);
+            EXPECT_NEAR(now, last, 0.02f * last) << "sample " << index;
+            EXPECT_EQ(atSixty[index].y, 0);
+        }
+    });
+}
+
+TEST(GameCamera, KeepsToTheGroundPlaneAndHurriesWhileThePlayerSprints) {
+    Phone phone;
+    phone.Launch([](App& app) {
+        LoadLevel(app, 0);
+        // A rig right on its target has no lag and so no look-ahead: it stays.
+        SceneObject& rig = Scenes::Root().AddChild("Rig", {3, 0, 2});
+        CameraController& still = rig.Add<CameraController>(CameraController::Settings{.camera = rig.AddChild("Eye")});
+        SceneObject& high = Scenes::Root().AddChild("Target", {3, 0, 2});
+        still.SetTarget(high);
+        app.Run(1);
+        EXPECT_EQ(rig.Position(), Vector3(3, 0, 2));
+        // A target high up is followed on the ground, a little ahead of it along its heading.
+        high.SetPosition({3, 5, 2});
+        app.Run(1);
+        EXPECT_EQ(rig.Position().y, 0);
+        EXPECT_NEAR(rig.Position().x, 3, 1e-4f);
+        EXPECT_GT(rig.Position().z, 2);
+
+        CameraController& camera = LevelCamera();
+        camera.SetTarget(high);
+        // The same chase, calm and in a hurry: the first steps of the hurried one cover more ground.
+        const auto chase = [&](bool sprint) {
+            Snake::PlayerController::BoostIsActive = sprint;
+            camera.Object().SetPosition({3, 0, 2});
+            high.SetPosition({3, 5, 12});
+            app.Step(10);
+            return Distance(camera.Object().Position(), Vector3(3, 0, 2));
+        };
+        const float calm = chase(false);
+        app.Run(3);
+        EXPECT_GT(chase(true), calm * 1.5f);
+        Snake::PlayerController::BoostIsActive = false;
+    });
+}
+
+TEST(GameCamera, GrowStepsAddUpAndAResetBringsTheCameraHome) {
+    using Events::MoveCameraAwayEvent;
+    Phone phone;
+    phone.Launch([](App& app) {
+        LoadLevel(app, 0);
+        // Once the player's first segment has stepped the camera back, the player leaves the bus to the test.
+        app.Run(1.1f);
+        LevelSetUp().SnakesTransforms()[0]->Hide();
+        SceneObject& eye = LevelCamera().Camera();
+        const Vector3 home = eye.LocalPosition();
+        const Vector3 forward = eye.LocalRotation() * World::Forward;
+        for (int grow = 0; grow < 3; ++grow) {
+            PubSubManager::Publish(MoveCameraAwayEvent{.CanMoveAway = true});
+            app.Run(0.1f);
+        }
+        app.Run(1);
+        EXPECT_LT(Distance(eye.LocalPosition(), home - forward * 0.3f), 1e-4f) << "three overlapping steps back";
+        PubSubManager::Publish(MoveCameraAwayEvent{.CanMoveAway = false});
+        app.Run(1.1f);
+        EXPECT_LT(Distance(eye.LocalPosition(), home - forward * 0.2f), 1e-4f);
+
+        PubSubManager::Publish(MoveCameraAwayEvent{.CanMoveAway = true});
+        app.Run(0.3f);
+        PubSubManager::Publish(Events::ResetCameraEvent{});
+        EXPECT_TRUE(LevelCamera().CameraIsResetting());
+        app.Run(0.5f);
+        PubSubManager::Publish(MoveCameraAwayEvent{.CanMoveAway = true});
+        app.Run(0.6f);
+        EXPECT_FALSE(LevelCamera().CameraIsResetting());
+        // Where the scene put it, before the player's first segment stepped it back.
+        const Vector3 start = home + forward * 0.1f;
+        EXPECT_LT(Distance(eye.LocalPosition(), start), 1e-4f) << "home, with no step left over";
+        app.Run(1);
+        EXPECT_LT(Distance(eye.LocalPosition(), start), 1e-4f);
+    });
+}
+
+} // namespace
+} // namespace Zorvek::Tests
