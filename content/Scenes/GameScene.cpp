@@ -17,8 +17,9 @@ namespace {
 constexpr Color Sky = Color::Rgb(0x2FA6EA);
 // The camera's trigger reaches from the camera toward the snake and stops this short of the point followed, so that
 // what stands between them fades and what stands beside the snake does not.
-constexpr float SightShort = 2.5f;
-constexpr float SightWidth = 1.6f;
+constexpr float SightShort = 1;
+// About a snake's width: an obstacle fades when it hides the snake, not when it only stands near.
+constexpr float SightWidth = 0.6f;
 
 SceneObject& AddCameraRig(SceneObject& root) {
     SceneObject& rig = root.AddChild("Camera Rig");
@@ -31,8 +32,7 @@ SceneObject& AddCameraRig(SceneObject& root) {
     sight.SetLayer(Layers::CameraTrigger).SetTag(Brantel::Scripts::Utilities::Tags::Camera);
     sight.Add<RigidBody>();
     const float length = LevelCameraDistance - SightShort;
-    sight.Add<BoxCollider>(ColliderKind::Trigger, Vector3(SightWidth, SightWidth, length),
-                           Vector3(0, 0, length / 2));
+    sight.Add<BoxCollider>(ColliderKind::Trigger, Vector3(SightWidth, SightWidth, length), Vector3(0, 0, length / 2));
     rig.Add<Scripts::Game::CameraController>(Scripts::Game::CameraController::Settings{.camera = eye});
     return rig;
 }
@@ -44,8 +44,8 @@ void BuildGameScene(SceneObject& root) {
     auto& screen = root.AddChild("In-Level Screen").Add<Scripts::UI::UIGameManager>();
     root.AddChild("Destroy Manager").Add<Scripts::Game::DestroyManager>();
 
-    const LayerMask blocksFood{Layers::Wall, Layers::Obstacle, Layers::Pickup, Layers::SpecialBoost, Layers::Body,
-                               Layers::SolidHead};
+    const LayerMask blocksFood{Layers::Wall,         Layers::Obstacle, Layers::Pickup,
+                               Layers::SpecialBoost, Layers::Body,     Layers::SolidHead};
     root.AddChild("Initialization Manager")
         .Add<Scripts::Game::InitializationManager>(Scripts::Game::InitializationManager::Settings{
             .cameraController = camera,

@@ -36,8 +36,8 @@ Vector3 RandomProbe() {
 }
 
 bool IsBlocked(Vector3 probe, LayerMask layers) {
-    return Physics::SphereCast(probe, InitializationManager::ProbeRadius, -World::Up, InitializationManager::ProbeLength,
-                               layers)
+    return Physics::SphereCast(probe, InitializationManager::ProbeRadius, -World::Up,
+                               InitializationManager::ProbeLength, layers)
         .has_value();
 }
 
@@ -259,7 +259,8 @@ Routine InitializationManager::SpawnAdditionalFruits() {
 // Rivals.
 
 Vector3 InitializationManager::GetFreeSpawnPosition() {
-    const Vector3 player = snakesTransforms.empty() || !snakesTransforms[0] ? Vector3{} : snakesTransforms[0]->Position();
+    const Vector3 player =
+        snakesTransforms.empty() || !snakesTransforms[0] ? Vector3{} : snakesTransforms[0]->Position();
     // Should every probe fail, the rival takes the free spot on the ground farthest from the player.
     std::optional<Vector3> best;
     float bestDistance = -1;
