@@ -41,26 +41,26 @@ SceneObject& AddCameraRig(SceneObject& root) {
 
 void BuildGameScene(SceneObject& root) {
     auto& camera = AddCameraRig(root).Require<Scripts::Game::CameraController>();
-    auto& screen = root.AddChild("In-Level Screen").Add<Scripts::UI::UIGameManager>();
     root.AddChild("Destroy Manager").Add<Scripts::Game::DestroyManager>();
 
     const LayerMask blocksFood{Layers::Wall,         Layers::Obstacle, Layers::Pickup,
                                Layers::SpecialBoost, Layers::Body,     Layers::SolidHead};
-    root.AddChild("Initialization Manager")
-        .Add<Scripts::Game::InitializationManager>(Scripts::Game::InitializationManager::Settings{
-            .cameraController = camera,
-            .layerForFoods = blocksFood,
-            .easyLayerForFoods = {Layers::Wall, Layers::Obstacle},
-            .layerForSnakes = {Layers::Wall, Layers::Obstacle, Layers::Body, Layers::SolidHead},
-            .layerGround = {Layers::Ground},
-            .uiGameManager = screen,
-            .tropicaSkyColor = {0.62f, 0.72f, 0.84f},
-            .tropicaEquatorColor = {0.60f, 0.62f, 0.68f},
-            .tropicaGroundColor = {0.55f, 0.50f, 0.52f},
-            .desertSkyColor = {0.70f, 0.68f, 0.70f},
-            .desertEquatorColor = {0.68f, 0.60f, 0.54f},
-            .desertGroundColor = {0.60f, 0.48f, 0.40f},
-        });
+    auto& setUp = root.AddChild("Initialization Manager")
+                      .Add<Scripts::Game::InitializationManager>(Scripts::Game::InitializationManager::Settings{
+                          .cameraController = camera,
+                          .layerForFoods = blocksFood,
+                          .easyLayerForFoods = {Layers::Wall, Layers::Obstacle},
+                          .layerForSnakes = {Layers::Wall, Layers::Obstacle, Layers::Body, Layers::SolidHead},
+                          .layerGround = {Layers::Ground},
+                          .tropicaSkyColor = {0.62f, 0.72f, 0.84f},
+                          .tropicaEquatorColor = {0.60f, 0.62f, 0.68f},
+                          .tropicaGroundColor = {0.55f, 0.50f, 0.52f},
+                          .desertSkyColor = {0.70f, 0.68f, 0.70f},
+                          .desertEquatorColor = {0.68f, 0.60f, 0.54f},
+                          .desertGroundColor = {0.60f, 0.48f, 0.40f},
+                      });
+    // After the set-up, so that the set-up starts first.
+    setUp.uiGameManager = root.AddChild("In-Level Screen").Add<Scripts::UI::UIGameManager>();
 }
 
 } // namespace Zorvek::Content

@@ -52,10 +52,10 @@ std::optional<Vector3> GroundBelow(Vector3 probe, LayerMask ground) {
 InitializationManager::InitializationManager(const Settings& settings)
     : cameraController(settings.cameraController), layerForFoods(settings.layerForFoods),
       easyLayerForFoods(settings.easyLayerForFoods), layerForSnakes(settings.layerForSnakes),
-      layerGround(settings.layerGround), uiGameManager(settings.uiGameManager),
-      tropicaSkyColor(settings.tropicaSkyColor), tropicaEquatorColor(settings.tropicaEquatorColor),
-      tropicaGroundColor(settings.tropicaGroundColor), desertSkyColor(settings.desertSkyColor),
-      desertEquatorColor(settings.desertEquatorColor), desertGroundColor(settings.desertGroundColor) {}
+      layerGround(settings.layerGround), tropicaSkyColor(settings.tropicaSkyColor),
+      tropicaEquatorColor(settings.tropicaEquatorColor), tropicaGroundColor(settings.tropicaGroundColor),
+      desertSkyColor(settings.desertSkyColor), desertEquatorColor(settings.desertEquatorColor),
+      desertGroundColor(settings.desertGroundColor) {}
 
 void InitializationManager::OnCreate() {
     GameDataManager::IncrementStartsCount();
@@ -127,6 +127,10 @@ void InitializationManager::BuildIsland(int index) {
 }
 
 void InitializationManager::OnStart() {
+    if (!uiGameManager) {
+        Log::Error("Error?");
+        return;
+    }
     Vector3 start{};
     if (spawnPoints.empty()) {
         Log::Warning("Island {} has no spawn point: the player starts in the middle", islandIndex);

@@ -38,7 +38,6 @@ public:
         LayerMask layerForSnakes;
         // Every placement must find this below it.
         LayerMask layerGround;
-        Required<UI::UIGameManager> uiGameManager;
         // The ambient light of the first five islands, and of the rest.
         Color tropicaSkyColor, tropicaEquatorColor, tropicaGroundColor;
         Color desertSkyColor, desertEquatorColor, desertGroundColor;
@@ -79,6 +78,10 @@ public:
     static inline float CurrentSpecialBoostTime = 0;
 
     explicit InitializationManager(const Settings& settings);
+
+    // The in-level screen that keeps the ranking records; set in the scene. The set-up is made before the screen, so
+    // that it starts first and the screen's first ranking finds the player's record.
+    Ref<UI::UIGameManager> uiGameManager;
 
     // The island's spawn points.
     const std::vector<Ref<SceneObject>>& SpawnPoints() const { return spawnPoints; }
@@ -128,7 +131,6 @@ private:
     LayerMask easyLayerForFoods;
     LayerMask layerForSnakes;
     LayerMask layerGround;
-    Required<UI::UIGameManager> uiGameManager;
     Color tropicaSkyColor, tropicaEquatorColor, tropicaGroundColor;
     Color desertSkyColor, desertEquatorColor, desertGroundColor;
     std::vector<Ref<SceneObject>> spawnPoints;
