@@ -13,34 +13,36 @@ namespace Engine {
 
 namespace LiveComponents {
 
+// The lists are never freed: the scenes are torn down as the process exits, after the statics made later than them
+// have gone, and their cameras and renderers still leave their lists then.
 std::vector<Camera*>& Cameras() {
-    static std::vector<Camera*> cameras;
-    return cameras;
+    static auto* cameras = new std::vector<Camera*>();
+    return *cameras;
 }
 
 std::vector<Light*>& Lights() {
-    static std::vector<Light*> lights;
-    return lights;
+    static auto* lights = new std::vector<Light*>();
+    return *lights;
 }
 
 std::vector<MeshRenderer*>& Renderers() {
-    static std::vector<MeshRenderer*> renderers;
-    return renderers;
+    static auto* renderers = new std::vector<MeshRenderer*>();
+    return *renderers;
 }
 
 std::vector<Outline*>& Outlines() {
-    static std::vector<Outline*> outlines;
-    return outlines;
+    static auto* outlines = new std::vector<Outline*>();
+    return *outlines;
 }
 
 std::vector<ParticleSystem*>& ParticleSystems() {
-    static std::vector<ParticleSystem*> systems;
-    return systems;
+    static auto* systems = new std::vector<ParticleSystem*>();
+    return *systems;
 }
 
 std::vector<WorldLabel*>& Labels() {
-    static std::vector<WorldLabel*> labels;
-    return labels;
+    static auto* labels = new std::vector<WorldLabel*>();
+    return *labels;
 }
 
 } // namespace LiveComponents
