@@ -1,4 +1,6 @@
+#include "content/Layers.h"
 #include "engine/core/Random.h"
+#include "engine/physics/Physics.h"
 #include "framework/Scripts/Systems/PubSubSystem/PubSubManager.h"
 #include "game/Scripts/Game/Snake/EnemyController.h"
 #include "game/Scripts/Game/Snake/PlayerController.h"
@@ -181,6 +183,89 @@ TEST(GameCamera, GrowStepsAddUpAndAResetBringsTheCameraHome) {
         EXPECT_LT(Distance(eye.LocalPosition(), start), 1e-4f) << "home, with no step left over";
         app.Run(1);
         EXPECT_LT(Distance(eye.LocalPosition(), start), 1e-4f);
+    });
+}
+
+} // namespace
+} // namespace Zorvek::Tests
+
+namespace Zorvek::Tests {
+namespace {
+
+// Stand-ins for the special boosts' pickups, which are made elsewhere: a named object is enough to be placed.
+void RegisterSpecialBoostPickups() {
+    for (const SpecialBoostSettings& boost : GameDataManager::SpecialBoostsSettings) {
+        if (!boost.SpecialBoost().Exists())
+            Template::Register(boost.SpecialBoost().Path(), [](SceneObject& object) { object.SetName("Boost"); });
+    }
+}
+
+std::vector<SceneObject*> SpecialBoostsOnIsland() {
+    std::vector<SceneObject*> found;
+    for (const auto& child : Scenes::Root().Children()) {
+        if (child->Name() == "Boost" && !child->IsDoomed())
+            found.push_back(child.get());
+    }
+    return found;
+}
+
+TEST(LevelRun, ASpecialBoostComesTwentySecondsAfterTheLastOneIsGone) {
+    Phone phone;
+    phone.Launch([](App& app) {
+        RegisterSpecialBoostPickups();
+        LoadLevel(app, 0);
+        app.Run(19.9f);
+        EXPECT_FALSE(GameDataManager::SpecialBoostIsActive);
+        EXPECT_TRUE(SpecialBoostsOnIsland().empty());
+        app.Run(0.2f);
+        ASSERT_TRUE(GameDataManager::SpecialBoostIsActive);
+        const std::vector<SceneObject*> boosts = SpecialBoostsOnIsland();
+        ASSERT_EQ(boosts.size(), 1u);
+        const Vector3 at = boosts[0]->Position();
+        const auto ground = Physics::Raycast(at + World::Up * 5.0f, -World::Up, 10, {Content::Layers::Ground});
+        ASSERT_TRUE(ground);
+        EXPECT_NEAR(at.y, ground->point.y + InitializationManager::SpecialBoostHeight, 1e-4f);
+        EXPECT_GT(InitializationManager::CurrentSpecialBoostTime, 0);
+
+        // While it waits on the island, no other comes; once it is taken, the next one 20 s later.
+        app.Run(25);
+        EXPECT_EQ(SpecialBoostsOnIsland().size(), 1u);
+        boosts[0]->Destroy();
+        GameDataManager::SpecialBoostIsActive = false;
+        app.Run(19.8f);
+        EXPECT_TRUE(SpecialBoostsOnIsland().empty());
+        app.Run(0.4f);
+        EXPECT_EQ(SpecialBoostsOnIsland().size(), 1u);
+    });
+}
+
+TEST(LevelRun, GrownSnakesBringWavesOfATenthMoreFruitEveryFiveSeconds) {
+    Phone phone;
+    phone.Launch([](App& app) {
+        RegisterSpecialBoostPickups();
+        LoadLevel(app, 0);
+        WaitForPickups(app);
+        int perWave = 0;
+        for (const FoodsSettingsForLocation& entry : GameDataManager::Locations[0].FoodsSettingsForLocation())
+            perWave += entry.FoodCount() / 10;
+        ASSERT_GT(perWave, 0);
+        const auto count = [] { return static_cast<int>(PickupsOnIsland<Food>().size()); };
+        const int before = count();
+        app.Run(6);
+        EXPECT_EQ(count(), before) << "not while the levels add up to 20 or less";
+
+        // The levels add up to 21.
+        const auto& records = LevelSetUp().SnakesData();
+        int sum = 0;
+        for (const Ref<SnakeData>& record : records)
+            sum += record->Level;
+        records[0]->Level += 21 - sum;
+        app.Run(4.9f);
+        EXPECT_EQ(count(), before);
+        app.Run(1.5f);
+        EXPECT_EQ(count(), before + perWave);
+        app.Run(5);
+        EXPECT_EQ(count(), before + 2 * perWave);
     });
 }
 
