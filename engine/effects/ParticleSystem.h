@@ -110,7 +110,7 @@ public:
         float size = 0;
         Color color;
     };
-    // Appends the live particles, for whatever draws them: the 3D renderer or, later, the canvas.
+    // Appends the live particles, for whatever draws them: the 3D renderer or the canvas.
     void AppendDrawn(std::vector<Drawn>& drawn) const;
 
     // For the frame loop: each live effect moves on by its frame time, scaled or real as its recipe says.
