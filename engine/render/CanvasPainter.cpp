@@ -58,6 +58,7 @@ void main() {
 constexpr int DiscSide = 64;
 // Icons are drawn at sizes rounded up to this step, so that a widget that pulses reuses a few of them.
 constexpr int IconStep = 32;
+constexpr int LargestIcon = 1024;
 
 // A white disc, premultiplied, whose cover at each share of its radius the function gives.
 void MakeDisc(GLuint texture, float (*cover)(float)) {
@@ -304,7 +305,7 @@ void CanvasPainter::DrawIcon(const Sprite& sprite, Rect rect, const SpriteLook& 
     if (look.keepsAspect)
         rect = FitAspect(rect, {1, 1});
     const Vector2 wanted = glm::ceil(rect.Size() * CanvasSpace::PixelsPerUnit(transform));
-    const Pixels size = (Pixels(wanted) + IconStep - 1) / IconStep * IconStep;
+    const Pixels size = glm::min((Pixels(wanted) + IconStep - 1) / IconStep * IconStep, Pixels(LargestIcon));
     if (!icons)
         return;
     Flush();
