@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <unistd.h>
 
 namespace Engine {
@@ -233,12 +234,16 @@ TEST_F(ParticleSystemTest, EveryShippedEffectLoadsAndShowsParticlesOnceItPlays) 
     Device::SetCurrent(&device);
     const std::vector<std::string> paths = Resources::List("Effects");
     EXPECT_GE(paths.size(), 9u);
+    // These are shown on panels, and measured in canvas units; the rest are in the world.
+    const std::set<std::string> onCanvas = {"Effects/Chest", "Effects/Rarity Glow", "Effects/Unlock Burst"};
     for (const std::string& path : paths) {
         ParticleSystem& effect = root->AddChild(path).Add<ParticleSystem>(path);
         effect.Simulate(0.3f);
         EXPECT_GT(effect.ParticleCount(), 0u) << path;
+        const float largest = onCanvas.contains(path) ? 300 : 3;
+        const float least = onCanvas.contains(path) ? 3 : 0;
         for (const ParticleSystem::Drawn& particle : Drawn(effect))
-            EXPECT_TRUE(particle.size > 0 && particle.size < 3) << path;
+            EXPECT_TRUE(particle.size > least && particle.size < largest) << path << ": " << particle.size;
     }
     Device::SetCurrent(nullptr);
 }
