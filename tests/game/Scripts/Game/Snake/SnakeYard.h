@@ -9,6 +9,7 @@
 #include "game/Scripts/Game/Food.h"
 #include "game/Scripts/Game/Snake/Body.h"
 #include "game/Scripts/Game/Snake/BodyController.h"
+#include "game/Scripts/Game/Snake/PlayerController.h"
 #include "tests/game/Scripts/Game/Data/GameData.h"
 #include "tests/support/Phone.h"
 
@@ -78,6 +79,9 @@ inline PlacedSnake PutSnake(SkinType skin, PathSteering::Path path, float speed 
                             : isPlayer    ? GameDataManager::SnakesSettings.PlayerSnakes().Path()
                                           : GameDataManager::SnakesSettings.EnemySnakes().Path());
     SceneObject& root = Instantiate(original, {.position = path(0)});
+    // The path takes the place of the player's own steering.
+    if (auto* playerSteering = root.Get<PlayerController>())
+        playerSteering->SetEnabled(false);
     auto record = std::make_unique<SnakeData>();
     auto& body = root.Require<BodyController>();
     body.SetData(isPlayer ? "Player" : "Mochi", *record, SkinOf(skin));
