@@ -37,6 +37,7 @@ constexpr float SolidHeadHeight = 1.0f;
 // Where the crown and the label float above the head.
 constexpr float CrownHeight = 0.95f;
 constexpr float LabelHeight = 1.9f;
+constexpr float DragArrowAhead = 0.5f;
 // The tail's box, from the last bone back along most of the taper.
 constexpr Vector3 TailBox{0.6f, 0.6f, 1.1f};
 
@@ -107,7 +108,8 @@ void BuildSnakeRoot(SceneObject& root, bool isPlayer) {
         WorldLabel::Style{.size = 0.42f, .maxWidth = 4, .firstLineColor = LevelColor, .outlineColor = Ink});
 
     SceneObject& directionPanel = root.AddChild("Direction Panel", {0, -0.4f, 1.4f});
-    SceneObject& dragArrow = directionPanel.AddChild("Direction Icon 1");
+    // Out in front of the panel, so that the arrow swings round it clear of the head.
+    SceneObject& dragArrow = directionPanel.AddChild("Direction Icon 1", {0, 0, DragArrowAhead});
     Models::Attach(dragArrow, "Models/Direction Arrow");
     dragArrow.Hide();
     SceneObject& secondIcon = directionPanel.AddChild("Direction Icon 2");
