@@ -68,19 +68,26 @@ void PlayerController::GroundSnap() {
 }
 
 void PlayerController::PlayerInput() {
-    const std::span<const Touch> touches = Input::Touches();
-    if (touches.empty())
+    // The first two fingers that are fingers: what a held key stands in for sprints but never steers, so on a desktop
+    // the mouse steers whether or not the sprint key went down first.
+    std::array<const Touch*, 2> fingers{};
+    std::size_t count = 0;
+    for (const Touch& each : Input::Touches()) {
+        if (each.pressesButtons && count < fingers.size())
+            fingers[count++] = &each;
+    }
+    if (count == 0)
         return;
-    touch = touches[0];
+    touch = *fingers[0];
     if (touch.phase == TouchPhase::Ended) {
-        if (touches.size() < 2) {
+        if (count < 2) {
             pos1 = {};
             pos2 = {};
             touch.position = {};
             return;
         }
         // The steering finger lifted while another stays: that one steers on, anchored where it is.
-        touch = touches[1];
+        touch = *fingers[1];
         pos1 = FlatPoint(touch.position);
         return;
     }

@@ -202,6 +202,9 @@ Routine PlayerController::ActivateSpecialBoost() {
 }
 
 void PlayerController::RevivePlayer() {
+    // Only a dead snake comes back: a living one would grow its whole body a second time.
+    if (!isDestroyed)
+        return;
     ++lifeCount;
     PublishLives();
     isDestroyed = false;

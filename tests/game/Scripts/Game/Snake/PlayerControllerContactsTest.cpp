@@ -180,6 +180,12 @@ TEST(PlayerControllerContacts, ThreeLivesEachLostToARivalThenARevive) {
         const Vector3 revivedAt = player.Root().Position();
         app.Run(0.5f);
         EXPECT_NEAR(Distance(revivedAt, player.Root().Position()), 2, 1e-3f);
+        // A second revive of a living snake changes nothing.
+        const std::size_t segments = player.body.BodySegments().size();
+        PubSubManager::Publish(RevivePlayerEvent{});
+        EXPECT_EQ(player.controller.LifeCount(), 1);
+        EXPECT_EQ(player.body.BodySegments().size(), segments);
+        EXPECT_EQ(heard.lives.size(), 4u);
         Time::SetScale(1);
     });
 }

@@ -183,6 +183,26 @@ TEST(PlayerController, SecondFingerTakesOverTheDragWhenTheFirstLifts) {
     });
 }
 
+TEST(PlayerController, OnADesktopTheSprintKeyHeldFirstLeavesTheSteeringToTheMouse) {
+    Phone phone;
+    phone.Launch([](App& app) {
+        GameDataManager::CurrentBoost = &BoostOf(BoostType::SizeSave);
+        PlacedPlayer player = PutPlayer();
+        app.device.Send(SecondFingerEvent{.isDown = true});
+        app.Step(1);
+        app.Press(Anchor);
+        app.Step(1);
+        app.MoveTo(Anchor + Vector2(200, 0));
+        app.Run(0.5f);
+        EXPECT_TRUE(PlayerController::BoostIsActive);
+        EXPECT_NEAR(player.Heading(), 90, 1);
+        app.device.Send(SecondFingerEvent{.isDown = false});
+        app.Step(2);
+        EXPECT_FALSE(PlayerController::BoostIsActive);
+        EXPECT_EQ(player.controller.Target(), Vector3(200, 0, 0));
+    });
+}
+
 TEST(PlayerController, SprintOnASecondFingerSpendsEatenFoodUntilNoneIsLeft) {
     Phone phone;
     phone.Launch([](App& app) {
