@@ -10,6 +10,7 @@
 #include "game/Scripts/Game/Snake/BodyController.h"
 #include "game/Scripts/Game/Snake/EnemyController.h"
 #include "game/Scripts/Game/Snake/Head.h"
+#include "game/Scripts/Game/Snake/PlayerController.h"
 #include "game/Scripts/Game/Snake/Tail.h"
 
 #include <filesystem>
@@ -36,6 +37,7 @@ constexpr float SolidHeadHeight = 1.0f;
 // Where the crown and the label float above the head.
 constexpr float CrownHeight = 0.95f;
 constexpr float LabelHeight = 1.9f;
+constexpr float DragArrowAhead = 0.5f;
 // The tail's box, from the last bone back along most of the taper.
 constexpr Vector3 TailBox{0.6f, 0.6f, 1.1f};
 
@@ -78,7 +80,7 @@ void BuildTail(SceneObject& object, const std::string& model) {
 
 // The root that the steering moves: the head's triggers and solid, the mouth, the crown, the label and the body.
 void BuildSnakeRoot(SceneObject& root, bool isPlayer) {
-    root.Add<RigidBody>();
+    RigidBody& rigidBody = root.Add<RigidBody>();
 
     SceneObject& headTrigger = root.AddChild("Head Trigger", {0, 0, HeadTriggerAhead});
     headTrigger.SetLayer(isPlayer ? Layers::PlayerHeadTrigger : Layers::EnemyHeadTrigger)
@@ -91,7 +93,7 @@ void BuildSnakeRoot(SceneObject& root, bool isPlayer) {
 
     SceneObject& foodTrigger = root.AddChild("Food Trigger", {0, 0, MouthAhead});
     foodTrigger.SetLayer(Layers::Mouth).SetTag(Tags::FoodTrigger);
-    foodTrigger.Add<BoxCollider>(ColliderKind::Trigger, MouthBox);
+    BoxCollider& mouth = foodTrigger.Add<BoxCollider>(ColliderKind::Trigger, MouthBox);
 
     SceneObject& target = root.AddChild("Target For Food", {0, -0.1f, 0.55f});
     target.SetTag(Tags::FoodTarget);
@@ -106,22 +108,46 @@ void BuildSnakeRoot(SceneObject& root, bool isPlayer) {
         WorldLabel::Style{.size = 0.42f, .maxWidth = 4, .firstLineColor = LevelColor, .outlineColor = Ink});
 
     SceneObject& directionPanel = root.AddChild("Direction Panel", {0, -0.4f, 1.4f});
+    // Out in front of the panel, so that the arrow swings round it clear of the head.
+    SceneObject& dragArrow = directionPanel.AddChild("Direction Icon 1", {0, 0, DragArrowAhead});
+    Models::Attach(dragArrow, "Models/Direction Arrow");
+    dragArrow.Hide();
+    SceneObject& secondIcon = directionPanel.AddChild("Direction Icon 2");
+    secondIcon.Hide();
     if (!isPlayer)
         directionPanel.Hide();
 
     EnemyController* enemy = isPlayer ? nullptr : &root.Add<EnemyController>();
-    root.Add<BodyController>(BodyController::Settings{.percentText = label,
-                                                      .animationCurve = {.keys = {{0, 0}, {0.5f, 0.5f}, {1, 1}}},
-                                                      .cloudsFx = {},
-                                                      .targetForFood = target,
-                                                      .headTrigger = headTrigger,
-                                                      .headCollider = headCollider,
-                                                      .foodTrigger = foodTrigger,
-                                                      .playerSnakeCollider = solid,
-                                                      .percentPanel = percentPanel,
-                                                      .directionPanel = directionPanel,
-                                                      .enemyController = enemy,
-                                                      .crown = crown});
+    BodyController& body =
+        root.Add<BodyController>(BodyController::Settings{.percentText = label,
+                                                          .animationCurve = {.keys = {{0, 0}, {0.5f, 0.5f}, {1, 1}}},
+                                                          .cloudsFx = {},
+                                                          .targetForFood = target,
+                                                          .headTrigger = headTrigger,
+                                                          .headCollider = headCollider,
+                                                          .foodTrigger = foodTrigger,
+                                                          .playerSnakeCollider = solid,
+                                                          .percentPanel = percentPanel,
+                                                          .directionPanel = directionPanel,
+                                                          .enemyController = enemy,
+                                                          .crown = crown});
+    if (!isPlayer)
+        return;
+    // The player's head under the ghost boost or the rainbow ball: as solid, but against walls alone.
+    SceneObject& ghostHeadCollider = root.AddChild("Ghost Head Collider");
+    ghostHeadCollider.SetLayer(Layers::GhostHead);
+    ghostHeadCollider.Add<CapsuleCollider>(ColliderKind::Solid, SolidHeadRadius, SolidHeadHeight);
+    root.Add<PlayerController>(PlayerController::Settings{.directionIconsTransform = directionPanel,
+                                                          .directionIcon1 = dragArrow,
+                                                          .directionIcon2 = secondIcon,
+                                                          .obstacleLayer = {Layers::Obstacle},
+                                                          .groundLayer = {Layers::Ground},
+                                                          .wallLayer = {Layers::Wall},
+                                                          .bodyController = body,
+                                                          .rigidBody = rigidBody,
+                                                          .boxColliderFoodTrigger = mouth,
+                                                          .headColliderDefault = headCollider,
+                                                          .headColliderForBoost = ghostHeadCollider});
 }
 
 } // namespace

@@ -43,10 +43,6 @@ bool IsBonusLevel() {
     return GameDataManager::BonusLevelSettings.Active;
 }
 
-bool BoostIs(BoostType type) {
-    return GameDataManager::CurrentBoost && GameDataManager::CurrentBoost->BoostType() == type;
-}
-
 Vector3 DropOffset() {
     const float x = Random::Range(-DropSpread, DropSpread);
     const float z = Random::Range(-DropSpread, DropSpread);
@@ -204,7 +200,7 @@ LocationProgress BodyController::CalculateFoods() const {
         result.CoinsCount = static_cast<int>(coins.size());
         return result;
     }
-    const int perFood = BoostIs(BoostType::MultipleFruits) ? 2 : 1;
+    const int perFood = GameDataManager::HasBoost(BoostType::MultipleFruits) ? 2 : 1;
     const LocationSettings& location = GameDataManager::Locations.at(GameDataManager::CurrentLocationIndex);
     for (const FoodsSettingsForLocation& listed : location.FoodsSettingsForLocation()) {
         result.FoodTypes.push_back(listed.FoodType());
@@ -217,7 +213,7 @@ LocationProgress BodyController::CalculateFoods() const {
     }
     result.Level = _level;
     result.CoinsCount = collectedCoinsCount + static_cast<int>(foods.size()) / FoodsPerCoin;
-    if (BoostIs(BoostType::MultipleCoins))
+    if (GameDataManager::HasBoost(BoostType::MultipleCoins))
         result.CoinsCount *= 2;
     return result;
 }

@@ -1,0 +1,39 @@
+// The in-level screen of the game scene, as far as level play meets it: the screen of the running scene, the end of
+// the level's clock, and the ranking records of the snakes. Level set-up registers a record for each snake and the
+// snakes keep them up to date; the player's snake ends the level when the clock runs out.
+#pragma once
+
+#include "engine/core/Signal.h"
+#include "engine/scene/Behaviour.h"
+#include "game/Scripts/Game/SnakeData.h"
+
+#include <memory>
+#include <vector>
+
+namespace Zorvek::Scripts::UI {
+
+class UIGameManager : public Behaviour {
+public:
+    // The screen of the running game scene; empty elsewhere.
+    static inline Ref<UIGameManager> Instance;
+
+    // Raised once when the level's clock reaches zero.
+    Signal<> OnComplete;
+
+    // The player's record, once a level; it is also one of the records.
+    SnakeData& AddPlayerSnakeData();
+    // A rival's record.
+    SnakeData& AddSnakeData();
+
+    const std::vector<std::unique_ptr<SnakeData>>& SnakesData() const { return snakesData; }
+    SnakeData* PlayerSnakeData() const { return playerSnakeData.Get(); }
+
+protected:
+    void OnCreate() override;
+
+private:
+    std::vector<std::unique_ptr<SnakeData>> snakesData;
+    Ref<SnakeData> playerSnakeData;
+};
+
+} // namespace Zorvek::Scripts::UI
