@@ -1,6 +1,7 @@
 #include "engine/effects/ParticleSystem.h"
 
 #include "engine/resources/Resources.h"
+#include "engine/scene/Behaviour.h"
 #include "tests/engine/FrameLoop.h"
 #include "tests/engine/device/FakeDevice.h"
 #include "tests/support/TestDevice.h"
@@ -198,6 +199,27 @@ TEST_F(ParticleSystemTest, GravityPullsAndLocalParticlesMoveWithTheirObjectWhile
     EXPECT_NEAR(Drawn(world)[0].position.x, 0, 1e-4f);
     EXPECT_NEAR(Drawn(local)[0].position.x, 5, 1e-4f);
     EXPECT_NEAR(Drawn(local)[0].position.y, 0, 1e-4f);
+}
+
+// Runs its effect forward as soon as it is made, as a prop that is to look already running does.
+class WarmUp : public Behaviour {
+public:
+    explicit WarmUp(ParticleSystem& effect) : effect(effect) {}
+    void OnCreate() override { effect->Simulate(1); }
+    Ref<ParticleSystem> effect;
+};
+
+TEST_F(ParticleSystemTest, AnEffectRunForwardWhileItsObjectIsBuiltStartsWhereTheObjectStands) {
+    ParticleRecipe recipe = Counted(20, 5);
+    root->BuildChild("Prop", [&recipe](SceneObject& prop) {
+        prop.SetPosition({7, 3, -2});
+        ParticleSystem& effect = prop.Add<ParticleSystem>(recipe);
+        prop.Add<WarmUp>(effect);
+    });
+    const ParticleSystem& effect = root->Find("Prop")->Require<ParticleSystem>();
+    ASSERT_GT(effect.ParticleCount(), 10u);
+    for (const ParticleSystem::Drawn& particle : Drawn(effect))
+        EXPECT_LT(Length(particle.position - Vector3(7, 3, -2)), 1e-4f);
 }
 
 TEST_F(ParticleSystemTest, ARecipeIsReadFromItsFileAndAMalformedOneNamesItsField) {

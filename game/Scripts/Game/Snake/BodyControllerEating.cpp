@@ -12,7 +12,6 @@
 #include "game/Scripts/Game/Level/DestroyManager.h"
 #include "game/Scripts/Game/Snake/Body.h"
 #include "game/Scripts/Game/Snake/BodyController.h"
-#include "game/Scripts/Game/Snake/Head.h"
 
 namespace Zorvek::Scripts::Game::Snake {
 
@@ -51,8 +50,8 @@ Vector3 DropOffset() {
 } // namespace
 
 void BodyController::Eating() {
-    if (Head* part = head.Get())
-        part->SnapJaw();
+    if (Animator* jaw = animator.Get())
+        jaw->SetTrigger(IsEating);
 }
 
 void BodyController::EatingFeedback() {
@@ -62,13 +61,25 @@ void BodyController::EatingFeedback() {
     }
 }
 
+void BodyController::Drool() {
+    if (!canDrooling)
+        return;
+    canDrooling = false;
+    for (const Ref<ParticleSystem>& drool : snakeDroolingParticles) {
+        if (ParticleSystem* effect = drool.Get())
+            effect->Play();
+    }
+}
+
 void BodyController::SetFood(Food& food, bool canEatingAnimation) {
-    if (IsPlayer())
+    if (IsPlayer()) {
+        if (CustomAudioPitchController* sound = fruitPitchController.Get())
+            sound->PlayEffect();
         EatingFeedback();
+    }
     if (canEatingAnimation) {
         Eating();
-        if (canDrooling)
-            canDrooling = false;
+        Drool();
     }
     food.Object().Hide();
     foods.emplace_back(food);
@@ -89,10 +100,11 @@ void BodyController::SetCoin(Coin& coin) {
     }
     if (!IsPlayer())
         return;
+    if (CustomAudioPitchController* sound = coinPitchController.Get())
+        sound->PlayEffect();
     EatingFeedback();
     Eating();
-    if (canDrooling)
-        canDrooling = false;
+    Drool();
     ++collectedCoinsCount;
 }
 
