@@ -109,7 +109,13 @@ void BuildSnakeRoot(SceneObject& root, bool isPlayer) {
     if (!isPlayer)
         directionPanel.Hide();
 
-    EnemyController* enemy = isPlayer ? nullptr : &root.Add<EnemyController>();
+    EnemyController* enemy = isPlayer ? nullptr
+                                      : &root.Add<EnemyController>(EnemyController::Settings{
+                                            .wallLayer = {Layers::Wall},
+                                            .obstacleLayer = {Layers::Obstacle},
+                                            .bodyLayer = {Layers::Body},
+                                            .groundLayer = {Layers::Ground},
+                                        });
     root.Add<BodyController>(BodyController::Settings{.percentText = label,
                                                       .animationCurve = {.keys = {{0, 0}, {0.5f, 0.5f}, {1, 1}}},
                                                       .cloudsFx = {},
