@@ -7,6 +7,7 @@
 #include "framework/Scripts/Utilities/Tags.h"
 #include "game/Scripts/Game/ChallengesSystem/ChallengeManager.h"
 #include "game/Scripts/Game/Data/GameDataManager.h"
+#include "game/Scripts/Game/FreeSpace.h"
 #include "game/Scripts/Game/Snake/BodyController.h"
 #include "game/Scripts/Game/Snake/Bone.h"
 
@@ -108,7 +109,7 @@ void EnemyController::OnPhysicsStep() {
 void EnemyController::Move() {
     LookAround();
     SceneObject& root = Object();
-    movement = Normalized(Flattened(directionOffset));
+    movement = HeadingToward(directionOffset, root.Forward(), root.Right());
     if (needTakeOverControl)
         movement = moveRight ? root.Right() : -root.Right();
 

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/tween/Tween.h"
 #include "game/Scripts/Game/Data/GameDataManager.h"
+#include "game/Scripts/Game/FreeSpace.h"
 #include "game/Scripts/Game/VFXManager.h"
 
 namespace Zorvek::Scripts::Game::Special_Boosts {
@@ -57,7 +58,7 @@ void SpecialBoostMoveController::OnPhysicsStep() {
 void SpecialBoostMoveController::Move() {
     LookAround();
     SceneObject& pickup = Object();
-    movement = Normalized(Flattened(directionOffset));
+    movement = HeadingToward(directionOffset, pickup.Forward(), pickup.Right());
     const Vector3 position = pickup.Position();
     Vector3 point = World::Origin;
     const auto ground = Physics::Raycast(position + pickup.Forward() * GroundLookAhead + World::Up * ProbeHeight,
