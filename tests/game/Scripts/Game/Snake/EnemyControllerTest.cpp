@@ -41,6 +41,7 @@ TEST(EnemyController, RunsAtTheSpeedOfItsIslandAndKeepsItsHeadingInTheOpen) {
         Phone phone;
         phone.Launch([test](App& app) {
             GameDataManager::CurrentLocationIndex = test.location;
+            PutYard();
             const Vector3 heading = Normalized(Vector3(1, 0, 1));
             PlacedRival rival = PutRival(SkinType::Panda, {0, 3, -4}, heading);
             app.Step(2);
@@ -73,6 +74,7 @@ TEST(EnemyController, TurnsAwayFromWallsAndObstaclesWithoutTouchingThem) {
         Phone phone;
         phone.Launch([test](App& app) {
             GameDataManager::CurrentLocationIndex = 2;
+            PutYard();
             std::vector<Ref<SceneObject>> things;
             if (test.side != 0)
                 things.emplace_back(PutWall({-3 * test.side, 1, 10}, {0.6f, 2, 40}));
@@ -130,6 +132,7 @@ TEST(EnemyController, WatchdogWantsOneUnitASecondOnTheFirstIslandAndTwoElsewhere
         Phone phone;
         phone.Launch([test](App& app) {
             GameDataManager::CurrentLocationIndex = test.location;
+            PutYard();
             Respawner respawner({{-10, 0, -10}});
             PlacedRival rival = PutRival(SkinType::Panda, {0, 0.5f, -20});
             rival.body.Object().Add<Drive>(World::Forward, test.speed);
@@ -244,6 +247,7 @@ TEST(EnemyController, KillsReachTheChallengeWhenTheRivalsGo) {
     UseKillChallenge(phone);
     phone.Launch([](App& app) {
         GameDataManager::CurrentLocationIndex = 2;
+        PutYard();
         Respawner respawner({{20, 0, 20}});
         PlacedRival first = PutRival(SkinType::Panda, {-10, 0.5f, 0});
         PlacedRival second = PutRival(SkinType::Llama, {10, 0.5f, 0});
@@ -267,6 +271,7 @@ TEST(EnemyController, KillsReachTheChallengeWhenTheRivalsGo) {
 TEST(EnemyController, NameOverTheRivalIsShownAsWritten) {
     Phone phone;
     phone.Launch([](App& app) {
+        PutYard();
         PlacedRival rival = PutRival(SkinType::Panda, {0, 0.5f, 0}, World::Forward, "<color=#FF0000>Io");
         app.Step(2);
         const WorldLabel& label = rival.body.Object().Find("Percent Panel")->Require<WorldLabel>();

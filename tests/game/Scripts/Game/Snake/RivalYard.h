@@ -24,11 +24,10 @@ struct PlacedRival {
     std::unique_ptr<SnakeData> record;
 };
 
-// A rival of that skin at `position`, heading along `forward`, as level set-up makes one; it starts in the next
-// frame, on whatever island the store's current location names.
+// A rival of that skin at `position`, heading along `forward`, as level set-up makes one, on whatever ground lies
+// there; it starts in the next frame, at the speed of the island the store's current location names.
 inline PlacedRival PutRival(SkinType skin, Vector3 position, Vector3 forward = World::Forward,
                             std::string name = "Mochi") {
-    PutYard();
     SceneObject& root = Instantiate(Template(GameDataManager::SnakesSettings.EnemySnakes().Path()),
                                     {.position = position, .rotation = LookRotation(forward)});
     auto record = std::make_unique<SnakeData>();
