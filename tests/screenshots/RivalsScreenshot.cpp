@@ -66,8 +66,8 @@ TEST(RivalsScreenshot, RivalsMidChaseOnTheFirstIsland) {
                                                           {"Pickups/Fruits Boost", {-3, 1, 3}},
                                                           {"Pickups/Coins Boost", {4, 1, 4}}};
         for (const auto& [boost, offset] : boosts) {
-            Instantiate(Template(boost), {.position = among + offset,
-                                          .rotation = AngleAxis(Random::Range(0.0f, 360.0f), World::Up)});
+            Instantiate(Template(boost),
+                        {.position = among + offset, .rotation = AngleAxis(Random::Range(0.0f, 360.0f), World::Up)});
         }
         app.Run(1.1f);
 

@@ -114,9 +114,8 @@ void EnemyController::Move() {
         movement = moveRight ? root.Right() : -root.Right();
 
     const Vector3 position = root.Position();
-    const auto ground =
-        Physics::Raycast(position + root.Forward() * GroundLookAhead + World::Up * ProbeHeight, Normalized(-root.Up()),
-                         ProbeLength, groundLayer);
+    const auto ground = Physics::Raycast(position + root.Forward() * GroundLookAhead + World::Up * ProbeHeight,
+                                         Normalized(-root.Up()), ProbeLength, groundLayer);
     if (!ground) {
         // Off the island or over a gap: the rival dies and is placed again before this returns.
         Die();

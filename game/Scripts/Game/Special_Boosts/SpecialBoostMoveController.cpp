@@ -26,8 +26,8 @@ void SpecialBoostMoveController::OnCreate() {
 void SpecialBoostMoveController::OnStart() {
     SceneObject& pickup = Object();
     VFXManager::PlaySpecialBoostVFX(pickup.Position());
-    const auto ground =
-        Physics::Raycast(pickup.Position() + World::Up * ProbeHeight, Normalized(-pickup.Up()), ProbeLength, groundLayer);
+    const auto ground = Physics::Raycast(pickup.Position() + World::Up * ProbeHeight, Normalized(-pickup.Up()),
+                                         ProbeLength, groundLayer);
     if (ground)
         pickup.SetPosition(ground->point + World::Up * OffsetY);
     const Vector3 forward = pickup.Forward();

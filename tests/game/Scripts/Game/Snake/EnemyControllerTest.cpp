@@ -86,9 +86,9 @@ TEST(EnemyController, TurnsAwayFromWallsAndObstaclesWithoutTouchingThem) {
             const auto touches = [&] {
                 for (const Ref<SceneObject>& thing : things) {
                     const Vector3 at = thing->Position();
-                    const float gap = test.side != 0 ? std::abs(rival.body.Object().Position().x - at.x)
-                                                     : Distance(Flattened(rival.body.Object().Position()),
-                                                                Flattened(at));
+                    const float gap = test.side != 0
+                                          ? std::abs(rival.body.Object().Position().x - at.x)
+                                          : Distance(Flattened(rival.body.Object().Position()), Flattened(at));
                     // Its solid head, 0.45 round, keeps it from going in; the steering keeps it from going there.
                     if (gap < (test.side != 0 ? 0.3f + 0.45f + 0.5f : 0.8f + 0.45f - 0.1f))
                         ++bumps;
@@ -126,8 +126,8 @@ TEST(EnemyController, WatchdogWantsOneUnitASecondOnTheFirstIslandAndTwoElsewhere
         float speed;
         bool dies;
     };
-    for (const Case& test : {Case{0, 1.2f, false}, Case{0, 0.8f, true}, Case{1, 1.9f, true}, Case{1, 2.2f, false},
-                             Case{4, 1.5f, true}}) {
+    for (const Case& test :
+         {Case{0, 1.2f, false}, Case{0, 0.8f, true}, Case{1, 1.9f, true}, Case{1, 2.2f, false}, Case{4, 1.5f, true}}) {
         SCOPED_TRACE(fmt::format("island {} at {}", test.location, test.speed));
         Phone phone;
         phone.Launch([test](App& app) {
