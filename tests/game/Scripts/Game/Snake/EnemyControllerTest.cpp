@@ -214,6 +214,23 @@ TEST(EnemyController, DiesWhenItsHeadTouchesASnakeAndOnlyThePlayersSnakeCountsAs
     }
 }
 
+TEST(EnemyController, CurlingOverItsOwnBodyCostsARivalNothing) {
+    Phone phone;
+    phone.Launch([](App& app) {
+        GameDataManager::CurrentLocationIndex = 2;
+        PutYard();
+        Respawner respawner({{20, 0, 20}});
+        PlacedRival rival = PutRival(SkinType::Panda, {0, 0.5f, 0});
+        app.Step(1);
+        Feed(rival.body, 21);
+        // A circle about half a unit round, on which the head passes over the body again and again.
+        rival.body.Object().Add<Drive>(World::Forward, 3, 1e9f, 360);
+        app.Run(3);
+        EXPECT_EQ(respawner.deaths, 0);
+        EXPECT_EQ(rival.body.BodySegments().size(), 4u);
+    });
+}
+
 TEST(EnemyController, HeadOnWithThePlayerOnlyTheRivalDiesAndTwoRivalsHeadOnBothDie) {
     Phone phone;
     UseKillChallenge(phone);

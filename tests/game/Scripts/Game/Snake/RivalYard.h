@@ -36,14 +36,16 @@ inline PlacedRival PutRival(SkinType skin, Vector3 position, Vector3 forward = W
     return {root.Require<EnemyController>(), body, std::move(record)};
 }
 
-// Carries a rival's root straight along `direction` at `speed`, overruling its own steering each step, up to
-// `distance` and then holds it there. Added after the rival's steering, so it moves last in each step.
+// Carries a rival's root along `direction` at `speed`, overruling its own steering each step, up to `distance` and
+// then holds it there; a turn rate in degrees a second bends the way round to the right. Added after the rival's
+// steering, so it moves last in each step.
 class Drive : public Behaviour {
 public:
-    Drive(Vector3 direction, float speed, float distance = 1e9f)
-        : direction(Normalized(direction)), speed(speed), distance(distance) {}
+    Drive(Vector3 direction, float speed, float distance = 1e9f, float turnRate = 0)
+        : direction(Normalized(direction)), speed(speed), distance(distance), turnRate(turnRate) {}
 
     void OnPhysicsStep() override {
+        direction = AngleAxis(turnRate * Time::Delta(), World::Up) * direction;
         const float step = std::min(speed * Time::Delta(), std::max(distance - travelled, 0.0f));
         travelled += step;
         RigidBody& body = Object().Require<RigidBody>();
@@ -54,6 +56,7 @@ public:
     Vector3 direction;
     float speed;
     float distance;
+    float turnRate;
     float travelled = 0;
 };
 
