@@ -7,6 +7,7 @@
 #include "game/Scripts/Game/Special_Boosts/SpecialBoostMoveController.h"
 #include "game/Scripts/Game/VFXManager.h"
 #include "tests/game/Scripts/Game/Snake/RivalYard.h"
+#include <set>
 
 namespace Zorvek::Tests {
 namespace {
@@ -44,6 +45,32 @@ bool CanBeEaten(SceneObject& copy) {
     const auto colliders = copy.GetAllInChildren<Collider>();
     return !colliders.empty() && std::all_of(colliders.begin(), colliders.end(),
                                              [](const Collider* collider) { return collider->IsEnabled(); });
+}
+
+TEST(SpecialBoosts, EveryShippedBoostIsAWandererTheHeadCanTakeByItsTag) {
+    Phone phone;
+    phone.Launch([](App& app) {
+        PutYard();
+        ASSERT_EQ(GameDataManager::SpecialBoostsSettings.size(), 3u);
+        std::set<std::string> tags;
+        for (const SpecialBoostSettings& settings : GameDataManager::SpecialBoostsSettings) {
+            SCOPED_TRACE(settings.SpecialBoost().Path());
+            EXPECT_GT(settings.BoostTime(), 0);
+            SceneObject& boost = Instantiate(settings.SpecialBoost(), {.position = Vector3(0, 1, 0)});
+            tags.insert(boost.Tag());
+            EXPECT_EQ(boost.Layer(), Layers::SpecialBoost);
+            EXPECT_TRUE(Physics::DoLayersMeet(Layers::SpecialBoost, Layers::PlayerHeadTrigger));
+            EXPECT_NE(boost.Get<SpecialBoostMoveController>(), nullptr);
+            ASSERT_NE(boost.Get<Collider>(), nullptr);
+            const bool isRainbow = boost.HasTag(Tags::RainbowBallBoost);
+            EXPECT_EQ(boost.Get<RainbowBallBoost>() != nullptr, isRainbow);
+            EXPECT_EQ(boost.Get<FruitsBoost>() != nullptr, boost.HasTag(Tags::FruitsBoost));
+            EXPECT_EQ(boost.Get<CoinsBoost>() != nullptr, boost.HasTag(Tags::CoinsBoost));
+            boost.Destroy();
+        }
+        EXPECT_EQ(tags, (std::set<std::string>{Tags::RainbowBallBoost, Tags::FruitsBoost, Tags::CoinsBoost}));
+        app.Step(1);
+    });
 }
 
 TEST(SpecialBoosts, PickupNobodyTakesPopsInWandersAndPopsAwayAfterThirtySeconds) {
