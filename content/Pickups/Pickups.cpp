@@ -28,6 +28,7 @@ void Register() {
         Template::Register(name + " Menu", [model](SceneObject& food) { Models::Attach(food, model); });
     }
     Template::Register("Pickups/Coin", [](SceneObject& coin) { BuildPickup(coin, "Models/Pickups/Coin"); });
+    RegisterSpecialBoosts();
 }
 
 } // namespace Zorvek::Content::Pickups

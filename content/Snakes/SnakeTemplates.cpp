@@ -192,7 +192,13 @@ void BuildSnakeRoot(SceneObject& root, bool isPlayer) {
     ParticleSystem& droolEffect = drool.Add<ParticleSystem>("Effects/Drool");
     const auto [fruitSound, coinSound] = AddEatingSounds(root);
 
-    EnemyController* enemy = isPlayer ? nullptr : &root.Add<EnemyController>();
+    EnemyController* enemy = isPlayer ? nullptr
+                                      : &root.Add<EnemyController>(EnemyController::Settings{
+                                            .wallLayer = {Layers::Wall},
+                                            .obstacleLayer = {Layers::Obstacle},
+                                            .bodyLayer = {Layers::Body},
+                                            .groundLayer = {Layers::Ground},
+                                        });
     BodyController& body =
         root.Add<BodyController>(BodyController::Settings{.percentText = label,
                                                           .animationCurve = {.keys = {{0, 0}, {0.5f, 0.5f}, {1, 1}}},

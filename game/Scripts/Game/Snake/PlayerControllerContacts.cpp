@@ -18,9 +18,9 @@
 #include "game/Scripts/Game/InitializationManager.h"
 #include "game/Scripts/Game/Snake/BodyController.h"
 #include "game/Scripts/Game/Snake/PlayerController.h"
-#include "game/Scripts/Game/SpecialBoosts/CoinsBoost.h"
-#include "game/Scripts/Game/SpecialBoosts/FruitsBoost.h"
-#include "game/Scripts/Game/SpecialBoosts/RainbowBallBoost.h"
+#include "game/Scripts/Game/Special_Boosts/CoinsBoost.h"
+#include "game/Scripts/Game/Special_Boosts/FruitsBoost.h"
+#include "game/Scripts/Game/Special_Boosts/RainbowBallBoost.h"
 #include "game/Scripts/UI/UIGameManager.h"
 
 #include <fmt/format.h>

@@ -1,4 +1,5 @@
 #include "content/Layers.h"
+#include "engine/models/Models.h"
 #include "framework/Scripts/Systems/PubSubSystem/PubSubManager.h"
 #include "framework/Scripts/Utilities/Tags.h"
 #include "game/Scripts/Game/ChallengesSystem/ChallengeManager.h"
@@ -10,8 +11,8 @@
 #include "game/Scripts/Game/Events/UseBoostEvent.h"
 #include "game/Scripts/Game/InitializationManager.h"
 #include "game/Scripts/Game/Snake/PlayerController.h"
-#include "game/Scripts/Game/SpecialBoosts/CoinsBoost.h"
-#include "game/Scripts/Game/SpecialBoosts/RainbowBallBoost.h"
+#include "game/Scripts/Game/Special_Boosts/CoinsBoost.h"
+#include "game/Scripts/Game/Special_Boosts/RainbowBallBoost.h"
 #include "tests/game/Scripts/Game/Snake/SnakeYard.h"
 
 namespace Zorvek::Tests {
@@ -45,8 +46,9 @@ SceneObject& PutPickup(Vector3 at, const char* tag) {
 
 SceneObject& PutRainbowBall(Vector3 at) {
     SceneObject& ball = PutPickup(at, Tags::RainbowBallBoost);
-    SceneObject& glow = ball.AddChild("Glow");
-    ball.Add<Special_Boosts::RainbowBallBoost>(Special_Boosts::RainbowBallBoost::Settings{.glow = glow});
+    MeshRenderer& glow = Models::Attach(ball.AddChild("Glow"), "Models/Pickups/Rainbow Glow");
+    ball.Add<Special_Boosts::RainbowBallBoost>(Special_Boosts::RainbowBallBoost::Settings{
+        .ball = ball, .glow = glow, .colors = {Colors::White, Colors::White}});
     return ball;
 }
 
@@ -205,7 +207,7 @@ TEST(PlayerControllerContacts, RainbowBallSprintsThroughRivalsAndCountsForItsCha
         SceneObject& broken = PutPickup({0, 0.5f, -8}, Tags::RainbowBallBoost);
         Ref<SceneObject> ball = PutRainbowBall({0, 0.5f, -5});
         Ref<SceneObject> coins = PutPickup({0, 0.5f, 0}, Tags::CoinsBoost);
-        coins->Add<Special_Boosts::CoinsBoost>();
+        coins->Add<Special_Boosts::CoinsBoost>(Special_Boosts::CoinsBoost::Settings{.groundLayer = {}});
         PlacedSnake rival = PutRival({0, 0.5f, 3}, SkinType::Panda);
         Ref<SceneObject> secondBall = PutRainbowBall({0, 0.5f, 22});
 

@@ -9,6 +9,7 @@
 #include "game/Scripts/Game/Food.h"
 #include "game/Scripts/Game/Snake/Body.h"
 #include "game/Scripts/Game/Snake/BodyController.h"
+#include "game/Scripts/Game/Snake/EnemyController.h"
 #include "game/Scripts/Game/Snake/PlayerController.h"
 #include "game/Scripts/UI/UIGameManager.h"
 #include "tests/game/Scripts/Game/Data/GameData.h"
@@ -86,6 +87,9 @@ inline PlacedSnake PutSnake(SkinType skin, PathSteering::Path path, float speed 
     auto record = std::make_unique<SnakeData>();
     auto& body = root.Require<BodyController>();
     body.SetData(isPlayer ? "Player" : "Mochi", *record, SkinOf(skin));
+    // The path takes the place of a rival's own steering.
+    if (auto* own = root.Get<EnemyController>())
+        own->SetEnabled(false);
     auto& steering = root.Add<PathSteering>(std::move(path), speed);
     return {body, steering, std::move(record)};
 }
