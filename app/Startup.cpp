@@ -13,6 +13,7 @@
 #include "framework/Scripts/Systems/BrantelCore.h"
 #include "framework/Scripts/Systems/CreativeSystem/CreativeManager.h"
 #include "framework/Scripts/Systems/CurrencySystem/GameCurrencyManager.h"
+#include "framework/Scripts/Systems/FadeGameSystem/FadeGameManager.h"
 #include "framework/Scripts/Systems/GraphicsManager.h"
 #include "framework/Scripts/Systems/InputSystem/InputManager.h"
 #include "framework/Scripts/Systems/OfflineSystem/OfflineManager.h"
@@ -69,6 +70,7 @@ LaunchTable LaunchFunctions() {
         {.manager = "PoolingManager", .function = &PoolingManager::Initialize, .Dependencies = {}},
         {.manager = "OfflineManager", .function = &OfflineManager::Initialize, .Dependencies = {"PubSubManager"}},
         {.manager = "InputManager", .function = &InputManager::Initialize, .Dependencies = {}},
+        {.manager = "FadeGameManager", .function = &FadeGameManager::Initialize, .Dependencies = {"PubSubManager"}},
         {.manager = "GameCurrencyManager",
          .function = &GameCurrencyManager::Initialize,
          .Dependencies = {"PubSubManager", "OfflineManager"}},

@@ -12,8 +12,7 @@ namespace {
 using Brantel::Scripts::Systems::BrantelCore;
 using Brantel::Scripts::Systems::LaunchTable;
 
-// The game's own launch table comes out in the run order its managers need. The screen fade joins it, after the
-// input manager, once it is built.
+// The game's own launch table comes out in the run order its managers need.
 TEST(LaunchTable, TheGamesManagersRunInTheirOrder) {
     LaunchTable table = LaunchFunctions();
     BrantelCore::Order(table);
@@ -24,7 +23,7 @@ TEST(LaunchTable, TheGamesManagersRunInTheirOrder) {
                            "GameDataManager", "EventManager", "LeaderBoardManager", "PubSubManager", "ChallengeManager",
                            "VibrationManager", "UpgradesManager", "ScoreManager", "SocialManager", "RankingManager",
                            "OfflineManager", "PoolingManager", "GameNotificationsManager", "InputManager",
-                           "GameCurrencyManager", "CreativeManager", "AudioManager", "AnalyticsManager",
+                           "FadeGameManager", "GameCurrencyManager", "CreativeManager", "AudioManager", "AnalyticsManager",
                            "AppMetricaManager", "AppsFlyerManager", "FacebookManager", "AdvertisingManager"));
 }
 
