@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "content/Consent/GdprWindowView.h"
 #include "content/Layers.h"
 #include "content/Locations/Islands.h"
 #include "content/Pickups/Pickups.h"
@@ -89,6 +90,7 @@ LaunchTable LaunchFunctions() {
 }
 
 void RegisterContent() {
+    Content::GdprWindowView::Register();
     Content::Islands::Register();
     Content::Pickups::Register();
     Content::Layers::LetLayersMeet();
