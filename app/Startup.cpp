@@ -1,5 +1,7 @@
 #include "app/Startup.h"
 
+#include "app/AdCardView.h"
+#include "app/ConsentQuestionView.h"
 #include "content/Consent/GdprWindowView.h"
 #include "content/Layers.h"
 #include "content/Locations/Islands.h"
@@ -91,6 +93,9 @@ LaunchTable LaunchFunctions() {
 
 void RegisterContent() {
     Content::GdprWindowView::Register();
+    // The desktop's stand-ins for the ad network and the consent platform draw in the game's own look.
+    AdCardView::Register();
+    ConsentQuestionView::Register();
     Content::Islands::Register();
     Content::Pickups::Register();
     Content::Layers::LetLayersMeet();

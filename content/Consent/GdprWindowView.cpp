@@ -22,7 +22,8 @@ constexpr Vector2 AcceptSize{560, 170};
 void AddLogo(SceneObject& panel, std::string name, const std::string& sprite, float x) {
     if (sprite.empty() || !Resources::Exists(sprite))
         return;
-    SceneObject& logo = AddWidget(panel, std::move(name), {.at = {x, -190}, .size = Vector2(LogoSide), .anchor = Anchor::Top});
+    SceneObject& logo =
+        AddWidget(panel, std::move(name), {.at = {x, -190}, .size = Vector2(LogoSide), .anchor = Anchor::Top});
     logo.Add<Image>(Sprite{sprite}).keepsAspect = true;
 }
 
@@ -66,8 +67,8 @@ void GdprWindowView::Build(UCM::GdprWindow& window) {
             .textSize = LinkTextSize},
            view, &GdprWindowView::OnPrivacyButtonClick);
     Button(panel, "Accept",
-           {.text = texts.acceptButton, .tone = Tone::Green, .at = {0, -500}, .size = AcceptSize, .textSize = 72},
-           view, &GdprWindowView::OnAcceptButtonClick);
+           {.text = texts.acceptButton, .tone = Tone::Green, .at = {0, -500}, .size = AcceptSize, .textSize = 72}, view,
+           &GdprWindowView::OnAcceptButtonClick);
 }
 
 void GdprWindowView::OnAcceptButtonClick() {

@@ -19,12 +19,13 @@ TEST(LaunchTable, TheGamesManagersRunInTheirOrder) {
     std::vector<std::string_view> names;
     for (const auto& row : table)
         names.push_back(row.manager);
-    EXPECT_THAT(names, ::testing::ElementsAre(
-                           "GameDataManager", "EventManager", "LeaderBoardManager", "PubSubManager", "ChallengeManager",
-                           "VibrationManager", "UpgradesManager", "ScoreManager", "SocialManager", "RankingManager",
-                           "OfflineManager", "PoolingManager", "GameNotificationsManager", "InputManager",
-                           "FadeGameManager", "GameCurrencyManager", "CreativeManager", "AudioManager", "AnalyticsManager",
-                           "AppMetricaManager", "AppsFlyerManager", "FacebookManager", "AdvertisingManager"));
+    EXPECT_THAT(names, ::testing::ElementsAre("GameDataManager", "EventManager", "LeaderBoardManager", "PubSubManager",
+                                              "ChallengeManager", "VibrationManager", "UpgradesManager", "ScoreManager",
+                                              "SocialManager", "RankingManager", "OfflineManager", "PoolingManager",
+                                              "GameNotificationsManager", "InputManager", "FadeGameManager",
+                                              "GameCurrencyManager", "CreativeManager", "AudioManager",
+                                              "AnalyticsManager", "AppMetricaManager", "AppsFlyerManager",
+                                              "FacebookManager", "AdvertisingManager"));
 }
 
 } // namespace

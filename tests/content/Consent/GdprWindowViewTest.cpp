@@ -12,10 +12,10 @@ namespace Zorvek::Content {
 namespace {
 
 using Brantel::Scripts::Systems::AdvertisingSystem::AdvertisingManager;
+using kit::LabelOf;
 using testing::ElementsAre;
 using Tests::App;
 using Tests::Phone;
-using kit::LabelOf;
 
 bool AdsHaveLoaded() {
     return AdvertisingManager::IsRewardedAdAvailable() && AdvertisingManager::IsInterstitialAdAvailable();
@@ -27,8 +27,7 @@ TEST(GdprWindowView, AFirstLaunchWaitsForTheAcceptButtonAndASecondAsksNothing) {
         ASSERT_TRUE(app.RunUntil([&app] { return app.CanTap("GDPR Window/Accept"); }, 5));
         EXPECT_EQ(LabelOf(*app.Find("GDPR Window/Accept")).Text(), "Accept");
         EXPECT_EQ(LabelOf(*app.Find("GDPR Window/Title")).Text(), "Your privacy");
-        EXPECT_NE(app.Find("GDPR Window/Description")->Require<Label>().Text().find("Zorvek Games"),
-                  std::string::npos);
+        EXPECT_NE(app.Find("GDPR Window/Description")->Require<Label>().Text().find("Zorvek Games"), std::string::npos);
 
         app.Tap("GDPR Window/Terms");
         app.Tap("GDPR Window/Privacy");

@@ -30,9 +30,8 @@ TEST_P(WebLink, OpensOnlyAPlainWebAddress) {
 
 INSTANTIATE_TEST_SUITE_P(Table, WebLink,
                          testing::Values(LinkCase{"https://zorvek.invalid/privacy", true},
-                                         LinkCase{"http://zorvek.invalid/terms?lang=de", true},
-                                         LinkCase{"", false}, LinkCase{"https://", false},
-                                         LinkCase{"file:///etc/passwd", false},
+                                         LinkCase{"http://zorvek.invalid/terms?lang=de", true}, LinkCase{"", false},
+                                         LinkCase{"https://", false}, LinkCase{"file:///etc/passwd", false},
                                          LinkCase{"javascript:alert(1)", false},
                                          LinkCase{"HTTPS://zorvek.invalid", false},
                                          LinkCase{"https://zorvek.invalid/a b", false},

@@ -65,13 +65,10 @@ void FadeGameManager::DisableFadeImage() {
 void FadeGameManager::StartFadeOut() {
     Tweens::Kill(*fadeImage);
     SetTransparency(*fadeImage, 1);
-    Tweens::Fade(*fadeImage, 0, fadeDurationAnim)
-        .SetEase(fadeEase)
-        .InRealTime()
-        .OnComplete([] {
-            OnFadeComplete(FadeType::FadeOut);
-            DisableFadeImage();
-        });
+    Tweens::Fade(*fadeImage, 0, fadeDurationAnim).SetEase(fadeEase).InRealTime().OnComplete([] {
+        OnFadeComplete(FadeType::FadeOut);
+        DisableFadeImage();
+    });
 }
 
 void FadeGameManager::StartFadeIn() {

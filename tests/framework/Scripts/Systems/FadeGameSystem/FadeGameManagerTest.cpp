@@ -16,6 +16,13 @@ constexpr int SceneWithoutCanvas = 1;
 
 std::vector<FadeType> heard;
 
+// Without ads there is no consent window over the scene.
+void TurnAdsOff(Phone& phone) {
+    phone.ReplaceResource("Advertising System/Settings.json", R"({
+        "useAdvertisingSystem": false, "appId": "", "firstInterstitialShowDelay": 60, "interstitialShowCooldown": 30,
+        "adLoadDelay": 5, "adUnitsSettings": ""})");
+}
+
 // A scene with a canvas and a button on it, and one with nothing to draw on.
 void UseTwoScenes(App& app) {
     Scenes::SetBuildList({
@@ -39,6 +46,7 @@ float Alpha() {
 // The tutorial pauses the game before its first frame: the scene must come up all the same.
 TEST(FadeGameManager, EachSceneComesUpFromBlackInRealTimeEvenWhilePaused) {
     Phone phone;
+    TurnAdsOff(phone);
     phone.LaunchEngine([](App& app) {
         UseTwoScenes(app);
         Time::SetScale(0);
@@ -69,6 +77,7 @@ TEST(FadeGameManager, EachSceneComesUpFromBlackInRealTimeEvenWhilePaused) {
 
 TEST(FadeGameManager, ASceneWithoutACanvasHasNoFadeAndAskingForOneDoesNothing) {
     Phone phone;
+    TurnAdsOff(phone);
     phone.LaunchEngine([](App& app) {
         UseTwoScenes(app);
         app.LoadScene(SceneWithoutCanvas);
@@ -85,6 +94,7 @@ TEST(FadeGameManager, WithoutTheAutomaticFadeTheImageWaitsHiddenUntilAskedToFade
     Phone phone;
     phone.ReplaceResource("Game Fade System/Settings.json",
                           R"({"autoFadeOut": false, "fadeEase": "OutQuad", "fadeDuration": 0.5})");
+    TurnAdsOff(phone);
     phone.LaunchEngine([](App& app) {
         UseTwoScenes(app);
         app.LoadScene(SceneWithCanvas);
