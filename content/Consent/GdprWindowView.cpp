@@ -10,20 +10,20 @@ namespace {
 
 using namespace kit;
 
-constexpr Vector2 PanelSize{920, 1320};
+constexpr Vector2 PanelSize{920, 1200};
 constexpr float LogoSide = 150;
 constexpr float LogoGap = 40;
-constexpr Vector2 DescriptionSize{800, 600};
+constexpr Vector2 DescriptionSize{800, 520};
 constexpr float DescriptionTextSize = 42;
 constexpr Vector2 LinkSize{380, 112};
 constexpr float LinkTextSize = 40;
 constexpr Vector2 AcceptSize{560, 170};
 
 void AddLogo(SceneObject& panel, std::string name, const std::string& sprite, float x) {
-    if (sprite.empty() || !Resources::Exists(sprite))
+    if (sprite.empty() || !Resources::Exists(sprite, ".svg"))
         return;
     SceneObject& logo =
-        AddWidget(panel, std::move(name), {.at = {x, -190}, .size = Vector2(LogoSide), .anchor = Anchor::Top});
+        AddWidget(panel, std::move(name), {.at = {x, -175}, .size = Vector2(LogoSide), .anchor = Anchor::Top});
     logo.Add<Image>(Sprite{sprite}).keepsAspect = true;
 }
 
@@ -44,7 +44,7 @@ void GdprWindowView::Build(UCM::GdprWindow& window) {
     AddLogo(panel, "Company Logo", texts.companyLogo, texts.isRightToLeft ? logoX : -logoX);
     AddLogo(panel, "Maker Logo", texts.makerLogo, texts.isRightToLeft ? -logoX : logoX);
 
-    SceneObject& description = AddWidget(panel, "Description", {.at = {0, 60}, .size = DescriptionSize});
+    SceneObject& description = AddWidget(panel, "Description", {.at = {0, 50}, .size = DescriptionSize});
     TextStyle style = InkText(DescriptionTextSize);
     style.wraps = true;
     style.align = TextAlign::Start;
@@ -55,19 +55,19 @@ void GdprWindowView::Build(UCM::GdprWindow& window) {
     Button(panel, "Terms",
            {.text = texts.termsButton,
             .tone = Tone::Blue,
-            .at = {texts.isRightToLeft ? linkX : -linkX, -330},
+            .at = {texts.isRightToLeft ? linkX : -linkX, -290},
             .size = LinkSize,
             .textSize = LinkTextSize},
            view, &GdprWindowView::OnTermsButtonClick);
     Button(panel, "Privacy",
            {.text = texts.privacyButton,
             .tone = Tone::Blue,
-            .at = {texts.isRightToLeft ? -linkX : linkX, -330},
+            .at = {texts.isRightToLeft ? -linkX : linkX, -290},
             .size = LinkSize,
             .textSize = LinkTextSize},
            view, &GdprWindowView::OnPrivacyButtonClick);
     Button(panel, "Accept",
-           {.text = texts.acceptButton, .tone = Tone::Green, .at = {0, -500}, .size = AcceptSize, .textSize = 72}, view,
+           {.text = texts.acceptButton, .tone = Tone::Green, .at = {0, -450}, .size = AcceptSize, .textSize = 72}, view,
            &GdprWindowView::OnAcceptButtonClick);
 }
 
