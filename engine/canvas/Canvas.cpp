@@ -17,9 +17,11 @@ namespace {
 // The canvas's design size; a screen of another shape adds room along one side.
 constexpr Vector2 DesignSize{1080, 1920};
 
+// Never freed: a canvas that outlives scenes, such as a consent window still up when the game quits, is torn down
+// among the statics at exit, perhaps after this list would have been.
 std::vector<Canvas*>& LiveCanvases() {
-    static std::vector<Canvas*> canvases;
-    return canvases;
+    static auto* const canvases = new std::vector<Canvas*>();
+    return *canvases;
 }
 
 void WalkObject(SceneObject& object, CanvasWalk::Place place, CanvasWalk::Visitor& visitor) {
