@@ -163,8 +163,10 @@ void FillStrip(Bitmap& image, Pixels corner, Pixels size, float radius) {
 class EffectsScreenshot : public testing::Test {
 protected:
     EffectsScreenshot() {
-        // The game's effects, and the fruit recipes written here.
-        Screenshots::WriteFruitRecipes(resources);
+        // The game's effects and models.
+        std::filesystem::create_directories(resources);
+        std::filesystem::create_directory_symlink(Zorvek::Tests::PhoneSettings::BuiltResourceFolder() / "Models",
+                                                  resources / "Models");
         std::filesystem::create_directory_symlink(Zorvek::Tests::PhoneSettings::BuiltResourceFolder() / "Effects",
                                                   resources / "Effects");
         device.resourceFolder = resources;
@@ -305,14 +307,14 @@ TEST_F(EffectsScreenshot, SparksCloudsSnowALabelledLeaderAnOutlineAndFruitIcons)
     Bitmap picture = renderer.CaptureScreen();
 
     // The fruit icons in a row along the bottom, over a strip where the canvas will go.
-    const int count = static_cast<int>(std::size(Screenshots::FruitRecipes));
+    const int count = static_cast<int>(std::size(Screenshots::FruitNames));
     constexpr int Gap = 10;
     const int rowWidth = count * IconPixels + (count - 1) * Gap;
     const Pixels rowCorner((PictureSize.x - rowWidth) / 2, 36);
     FillStrip(picture, rowCorner - Pixels(16, 10), {rowWidth + 32, IconPixels + 20}, 24);
     for (int index = 0; index < count; ++index) {
-        const Bitmap icon = renderer.CaptureIcon(fmt::format("Models/Foods/{}", Screenshots::FruitRecipes[index].first),
-                                                 Pixels(IconPixels));
+        const Bitmap icon =
+            renderer.CaptureIcon(fmt::format("Models/Foods/{}", Screenshots::FruitNames[index]), Pixels(IconPixels));
         Compose(picture, icon, rowCorner + Pixels(index * (IconPixels + Gap), 0));
     }
     SavePng(picture, "effects.png");

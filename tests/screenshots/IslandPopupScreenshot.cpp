@@ -20,13 +20,12 @@ namespace {
 constexpr Pixels PictureSize{540, 960};
 
 TEST(IslandPopupScreenshot, FruitWonOverTheDimmedIsland) {
-    // The game's resources, with the fruit recipes beside them.
+    // The game's resources, fruit models among them.
     const auto resources =
         std::filesystem::temp_directory_path() / ("island-popup-screenshot-" + std::to_string(getpid()));
     std::filesystem::create_directories(resources);
     for (const auto& entry : std::filesystem::directory_iterator(Tests::TestDevice::BuiltResourceFolder()))
         std::filesystem::create_symlink(entry.path(), resources / entry.path().filename());
-    Screenshots::WriteFruitRecipes(resources);
 
     Tests::TestDevice device;
     device.screenSize = PictureSize;

@@ -220,57 +220,7 @@ void BuildSnake(SceneObject& root, Vector3 head, float heading) {
 } // namespace
 
 // The fruit, as the game's recipes describe them.
-const std::pair<const char*, const char*> FruitRecipes[6] = {
-    {"Apple", R"({"shapes": [
-        {"kind": "ellipsoid", "at": [0, 0.32, 0], "size": [0.36, 0.32, 0.36], "color": "#E8262B", "gloss": 1,
-         "rings": 10, "sectors": 14},
-        {"kind": "cone", "at": [0, 0.55, 0], "axis": [0.15, 1, 0], "radius": 0.03, "height": 0.22, "color": "#6B4226",
-         "sectors": 5},
-        {"kind": "ellipsoid", "at": [0.1, 0.7, 0], "size": [0.13, 0.03, 0.06], "color": "#3FB52B", "gloss": 0.5}],
-        "icon": {"yaw": 160, "pitch": 15}})"},
-    {"Orange", R"({"shapes": [
-        {"kind": "ellipsoid", "at": [0, 0.33, 0], "size": [0.34, 0.34, 0.34], "color": "#FF9A1F", "gloss": 1,
-         "rings": 10, "sectors": 14},
-        {"kind": "ellipsoid", "at": [0.05, 0.68, 0], "size": [0.12, 0.03, 0.06], "color": "#3FB52B", "gloss": 0.5}],
-        "icon": {"yaw": 160, "pitch": 25}})"},
-    {"Banana", R"({"shapes": [
-        {"kind": "tube", "points": [[-0.5, 0.62, 0, 0.04], [-0.4, 0.42, 0, 0.1], [-0.2, 0.27, 0, 0.15],
-                                    [0, 0.22, 0, 0.16], [0.2, 0.27, 0, 0.15], [0.4, 0.42, 0, 0.1],
-                                    [0.5, 0.62, 0, 0.04]], "color": "#FFD93B", "gloss": 1, "sectors": 10},
-        {"kind": "ellipsoid", "at": [-0.51, 0.64, 0], "size": [0.04, 0.04, 0.04], "color": "#6B4A20"},
-        {"kind": "ellipsoid", "at": [0.51, 0.64, 0], "size": [0.04, 0.04, 0.04], "color": "#6B4A20"}],
-        "icon": {"yaw": 180, "pitch": 10, "roll": 15}})"},
-    {"Strawberry", R"({"shapes": [
-        {"kind": "ellipsoid", "at": [0, 0.42, 0], "size": [0.3, 0.28, 0.3], "color": "#F0304A", "gloss": 1},
-        {"kind": "cone", "at": [0, 0.36, 0], "axis": [0, -1, 0], "radius": 0.26, "height": 0.34, "color": "#F0304A",
-         "gloss": 1, "sectors": 14},
-        {"kind": "ellipsoid", "at": [0, 0.66, 0], "size": [0.24, 0.04, 0.24], "color": "#3FB52B", "faceted": true,
-         "rings": 3, "sectors": 6},
-        {"kind": "ellipsoid", "at": [0.12, 0.4, -0.22], "size": [0.025, 0.025, 0.02], "color": "#FFE9A0"},
-        {"kind": "ellipsoid", "at": [-0.1, 0.3, -0.2], "size": [0.025, 0.025, 0.02], "color": "#FFE9A0"},
-        {"kind": "ellipsoid", "at": [0.02, 0.48, -0.27], "size": [0.025, 0.025, 0.02], "color": "#FFE9A0"}],
-        "icon": {"yaw": 180, "pitch": 15}})"},
-    {"Cherry", R"({"shapes": [
-        {"kind": "ellipsoid", "at": [0.17, 0.2, 0], "size": [0.2, 0.2, 0.2], "color": "#C8102E", "gloss": 1,
-         "mirror": true},
-        {"kind": "tube", "points": [[0.17, 0.38, 0, 0.025], [0.1, 0.6, 0, 0.022], [0, 0.8, 0, 0.02]],
-         "color": "#5C8A2E", "mirror": true, "sectors": 5},
-        {"kind": "ellipsoid", "at": [0.1, 0.82, 0], "size": [0.12, 0.03, 0.06], "color": "#3FB52B"}],
-        "icon": {"yaw": 180, "pitch": 10}})"},
-    {"Pear", R"({"shapes": [
-        {"kind": "ellipsoid", "at": [0, 0.28, 0], "size": [0.32, 0.3, 0.32], "color": "#B5D334", "gloss": 1,
-         "rings": 10, "sectors": 14},
-        {"kind": "ellipsoid", "at": [0, 0.58, 0], "size": [0.2, 0.22, 0.2], "color": "#B5D334", "gloss": 1},
-        {"kind": "cone", "at": [0, 0.76, 0], "axis": [0.2, 1, 0], "radius": 0.025, "height": 0.16,
-         "color": "#6B4226", "sectors": 5}],
-        "icon": {"yaw": 160, "pitch": 15}})"},
-};
-
-void WriteFruitRecipes(const std::filesystem::path& resources) {
-    std::filesystem::create_directories(resources / "Models/Foods");
-    for (const auto& [name, recipe] : FruitRecipes)
-        std::ofstream(resources / "Models/Foods" / (std::string(name) + ".json")) << recipe;
-}
+const char* const FruitNames[6] = {"Apple", "Orange", "Banana", "Strawberry", "Cherry", "Pear"};
 
 Camera& BuildIsland(SceneObject& root) {
     Put(root, MeshBuilder().AddBox({}, {400, 0, 400}, {.color = Sea}).Build(), {0, -0.03f, 0});

@@ -17,9 +17,7 @@ constexpr float GrassHeight = 0.6f;
 // with the sun casting shadows. Gives the level camera, 57 degrees down and about 14 units across at the snake.
 Camera& BuildIsland(SceneObject& root);
 
-// Recipes of fruit by name: "Apple", "Orange", "Banana", "Strawberry", "Cherry", "Pear".
-extern const std::pair<const char*, const char*> FruitRecipes[6];
-// Writes them to "Models/Foods/<name>.json" under the folder.
-void WriteFruitRecipes(const std::filesystem::path& resources);
+// Six fruits whose models the pictures show.
+extern const char* const FruitNames[6];
 
 } // namespace Engine::Screenshots
