@@ -1,5 +1,8 @@
 #include "app/Startup.h"
 
+#include "app/AdCardView.h"
+#include "app/ConsentQuestionView.h"
+#include "content/Consent/GdprWindowView.h"
 #include "content/Layers.h"
 #include "content/Locations/Islands.h"
 #include "content/Pickups/Pickups.h"
@@ -14,6 +17,7 @@
 #include "framework/Scripts/Systems/BrantelCore.h"
 #include "framework/Scripts/Systems/CreativeSystem/CreativeManager.h"
 #include "framework/Scripts/Systems/CurrencySystem/GameCurrencyManager.h"
+#include "framework/Scripts/Systems/FadeGameSystem/FadeGameManager.h"
 #include "framework/Scripts/Systems/GraphicsManager.h"
 #include "framework/Scripts/Systems/InputSystem/InputManager.h"
 #include "framework/Scripts/Systems/OfflineSystem/OfflineManager.h"
@@ -70,6 +74,7 @@ LaunchTable LaunchFunctions() {
         {.manager = "PoolingManager", .function = &PoolingManager::Initialize, .Dependencies = {}},
         {.manager = "OfflineManager", .function = &OfflineManager::Initialize, .Dependencies = {"PubSubManager"}},
         {.manager = "InputManager", .function = &InputManager::Initialize, .Dependencies = {}},
+        {.manager = "FadeGameManager", .function = &FadeGameManager::Initialize, .Dependencies = {"PubSubManager"}},
         {.manager = "GameCurrencyManager",
          .function = &GameCurrencyManager::Initialize,
          .Dependencies = {"PubSubManager", "OfflineManager"}},
@@ -88,6 +93,10 @@ LaunchTable LaunchFunctions() {
 }
 
 void RegisterContent() {
+    Content::GdprWindowView::Register();
+    // The desktop's stand-ins for the ad network and the consent platform draw in the game's own look.
+    AdCardView::Register();
+    ConsentQuestionView::Register();
     Content::Islands::Register();
     Content::Pickups::Register();
     Content::Layers::LetLayersMeet();

@@ -23,6 +23,13 @@ constexpr Color Cream = Color::Rgb(0xFFF6E0);
 // The least a finger should have to hit, in canvas units.
 constexpr float LeastTouchSide = 120;
 
+// Canvases over the game's screens: consent windows and ads lie above everything, the loading cover too, and an ad
+// above a consent window.
+namespace CanvasOrder {
+constexpr int Consent = 100;
+constexpr int Ad = 110;
+} // namespace CanvasOrder
+
 // A button's face and a bar's fill in a tone.
 Sprite FaceOf(Tone tone);
 Sprite BarOf(Tone tone);

@@ -2,6 +2,7 @@
 
 #include "content/Layers.h"
 #include "content/Locations/IslandLayout.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/models/Models.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -11,6 +12,7 @@
 #include "game/Scripts/Game/Props/FloatingIceFloe.h"
 #include "game/Scripts/Game/Props/LightController.h"
 #include "game/Scripts/Game/Props/Obstacle.h"
+#include "game/Scripts/Game/Props/Snow.h"
 
 #include <cmath>
 
@@ -33,6 +35,8 @@ constexpr float SeaLevel = -0.03f;
 constexpr float SeaSide = 400;
 // The sun of the islands: high, behind the camera's left shoulder.
 constexpr Vector3 SunDirection{0.45f, -0.8f, 0.4f};
+// The snowfall starts this high over the ground, above the level camera's view.
+constexpr float SnowHeight = 14;
 // The preview keeps one piece of scenery in this many.
 constexpr std::size_t PreviewSceneryStride = 3;
 
@@ -134,6 +138,12 @@ void Build(SceneObject& island, const std::string& path) {
         floe.SetLocalScale(prop.scale);
         Models::Attach(floe, recipe.climate.floeModel);
         floe.Add<Scripts::Game::FloatingIceFloe>();
+    }
+
+    if (!recipe.climate.snowfall.empty()) {
+        SceneObject& snow = island.AddChild("Snow", {0, recipe.climate.groundHeight + SnowHeight, 0});
+        ParticleSystem& snowfall = snow.Add<ParticleSystem>(recipe.climate.snowfall);
+        snow.Add<Scripts::Game::Snow>().particleSnow = snowfall;
     }
 
     SceneObject& spawnPoints = island.AddChild("Spawn Points");

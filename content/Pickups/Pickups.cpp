@@ -48,6 +48,7 @@ void Register() {
         BuildPickup(coin, "Models/Pickups/Coin");
         coin.Add<Scripts::Game::Coin>();
     });
+    RegisterSpecialBoosts();
 }
 
 } // namespace Zorvek::Content::Pickups

@@ -1,6 +1,7 @@
 #include "content/Scenes/GameScene.h"
 
 #include "content/Layers.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
@@ -8,6 +9,7 @@
 #include "game/Scripts/Game/CameraController.h"
 #include "game/Scripts/Game/InitializationManager.h"
 #include "game/Scripts/Game/Level/DestroyManager.h"
+#include "game/Scripts/Game/VFXManager.h"
 #include "game/Scripts/UI/UIGameManager.h"
 
 namespace Zorvek::Content {
@@ -42,6 +44,9 @@ SceneObject& AddCameraRig(SceneObject& root) {
 void BuildGameScene(SceneObject& root) {
     auto& camera = AddCameraRig(root).Require<Scripts::Game::CameraController>();
     root.AddChild("Destroy Manager").Add<Scripts::Game::DestroyManager>();
+    // The pop where a special boost comes, bursts or runs out.
+    SceneObject& pop = root.AddChild("VFX Manager");
+    pop.Add<Scripts::Game::VFXManager>(pop.Add<ParticleSystem>("Effects/Boost Pop"));
 
     const LayerMask blocksFood{Layers::Wall,         Layers::Obstacle, Layers::Pickup,
                                Layers::SpecialBoost, Layers::Body,     Layers::SolidHead};

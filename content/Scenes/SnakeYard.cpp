@@ -2,6 +2,7 @@
 
 #include "content/Layers.h"
 #include "engine/core/Random.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/models/MeshBuilder.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -9,6 +10,7 @@
 #include "engine/scene/Template.h"
 #include "framework/Scripts/Utilities/Tags.h"
 #include "game/Scripts/Game/Level/DestroyManager.h"
+#include "game/Scripts/Game/VFXManager.h"
 
 namespace Zorvek::Content {
 
@@ -94,6 +96,8 @@ void BuildYard(SceneObject& root) {
     eye.Add<Camera>(Camera::Settings{.background = Color::Rgb(0x2FA6EA)});
 
     root.AddChild("Destroy Manager").Add<Scripts::Game::DestroyManager>();
+    SceneObject& pop = root.AddChild("VFX Manager");
+    pop.Add<Scripts::Game::VFXManager>(pop.Add<ParticleSystem>("Effects/Boost Pop"));
 }
 
 } // namespace

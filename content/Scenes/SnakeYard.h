@@ -1,4 +1,5 @@
-// A plain lawn in the sun with the level's camera: somewhere to put snakes down and watch them, away from any island.
+// A plain lawn in the sun with the level's camera, its destroy queue and its pop effect: somewhere to put snakes down
+// and watch them, away from any island.
 #pragma once
 
 #include "game/Zorvek.h"

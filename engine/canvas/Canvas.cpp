@@ -4,6 +4,7 @@
 #include "engine/canvas/LayoutGroup.h"
 #include "engine/device/Device.h"
 #include "engine/device/Screen.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/render/Camera.h"
 
 #include <algorithm>
@@ -16,9 +17,11 @@ namespace {
 // The canvas's design size; a screen of another shape adds room along one side.
 constexpr Vector2 DesignSize{1080, 1920};
 
+// Never freed: a canvas that outlives scenes, such as a consent window still up when the game quits, is torn down
+// among the statics at exit, perhaps after this list would have been.
 std::vector<Canvas*>& LiveCanvases() {
-    static std::vector<Canvas*> canvases;
-    return canvases;
+    static auto* const canvases = new std::vector<Canvas*>();
+    return *canvases;
 }
 
 void WalkObject(SceneObject& object, CanvasWalk::Place place, CanvasWalk::Visitor& visitor) {
@@ -39,11 +42,13 @@ void WalkObject(SceneObject& object, CanvasWalk::Place place, CanvasWalk::Visito
     if (clips) {
         const Rect visible = mask->Visible(place.rect);
         place.clip = CanvasSpace::Intersect(place.clip, CanvasSpace::Bounds(place.toPixels, visible));
-        visitor.PushClip(place, visible);
+        visitor.PushClip(place, visible, mask->softEdge);
     }
     for (const auto& component : object.Components()) {
         if (const auto* graphic = dynamic_cast<const Graphic*>(component.get()); graphic && graphic->IsLive())
             visitor.Graphic(*graphic, place);
+        else if (const auto* effect = dynamic_cast<const ParticleSystem*>(component.get()); effect && effect->IsLive())
+            visitor.Particles(*effect, place);
     }
     const glm::mat3 toPixels = place.toPixels;
     for (const auto& child : object.Children()) {
@@ -127,16 +132,19 @@ void Canvas::LayOutAll() {
 }
 
 void Canvas::PaintAll(Painter& painter) {
-    LayOutAll();
     struct Paint : CanvasWalk::Visitor {
         explicit Paint(Painter& painter) : painter(painter) {}
         void Graphic(const Engine::Graphic& graphic, const CanvasWalk::Place& place) override {
             painter.SetTransform(place.toPixels);
             graphic.Paint(painter, place.rect, place.tint);
         }
-        void PushClip(const CanvasWalk::Place& place, Rect visible) override {
+        void Particles(const ParticleSystem& effect, const CanvasWalk::Place& place) override {
             painter.SetTransform(place.toPixels);
-            painter.PushClip(visible);
+            painter.DrawParticles(effect);
+        }
+        void PushClip(const CanvasWalk::Place& place, Rect visible, float softEdge) override {
+            painter.SetTransform(place.toPixels);
+            painter.PushClip(visible, softEdge);
         }
         void PopClip() override { painter.PopClip(); }
         Painter& painter;

@@ -47,6 +47,14 @@ std::optional<glm::mat3> ToPixels(const SceneObject& object) {
     return *parent * LocalToParent(object);
 }
 
+bool IsOnCanvas(const SceneObject& object) {
+    for (const SceneObject* at = &object; at; at = at->Parent()) {
+        if (at->Get<Canvas>())
+            return true;
+    }
+    return false;
+}
+
 Vector2 Apply(const glm::mat3& matrix, Vector2 point) {
     return Vector2(matrix * glm::vec3(point, 1));
 }

@@ -15,6 +15,8 @@ glm::mat3 CanvasToPixels(Pixels screen);
 glm::mat3 LocalToParent(const SceneObject& object);
 // The object's own space to pixels, or nothing when no canvas holds it.
 std::optional<glm::mat3> ToPixels(const SceneObject& object);
+// Whether a canvas holds the object: what is on one is drawn by the canvas, not by cameras.
+bool IsOnCanvas(const SceneObject& object);
 
 Vector2 Apply(const glm::mat3& matrix, Vector2 point);
 // The upright bounds of a rectangle carried by the matrix.

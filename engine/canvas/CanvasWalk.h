@@ -29,8 +29,9 @@ public:
     // Before the graphics and children of an object.
     virtual void Enter(SceneObject&, const Place&) {}
     virtual void Graphic(const Engine::Graphic&, const Place&) {}
-    // A mask's rectangle, in the object's own space, and the pixels it leaves.
-    virtual void PushClip(const Place&, Rect) {}
+    // A mask's rectangle, in the object's own space, and how far in from its edges what it shows fades out.
+    virtual void PushClip(const Place&, Rect, float) {}
+    virtual void Particles(const ParticleSystem&, const Place&) {}
     virtual void PopClip() {}
 };
 

@@ -31,8 +31,10 @@ public:
 
     // For the frame loop and the renderer.
     static void DispatchPointerEvents();
+    // Paints as the canvases were last laid out.
     static void PaintAll(Painter& painter);
-    // Brings rectangles, layout groups and pages in line with the screen; touches and painting do it first.
+    // Brings rectangles, layout groups and pages in line with the screen, and gives the cameras of camera pictures
+    // their sizes. Touches do it first, and so does the renderer, before it draws those cameras.
     static void LayOutAll();
 
 protected:
@@ -96,10 +98,13 @@ public:
     void Paint(Painter& painter, Rect rect, Color tint) const override;
 };
 
-// Clips all on and below its object to its rectangle, and hides a share of it from the right.
+// Clips all on and below its object to its rectangle, and hides a share of it from the right. What it shows fades
+// out toward its edges.
 class SoftMask : public Component {
 public:
     float CutOff = 0;
+    // How far in from the edges, in units, the fade begins.
+    float softEdge = 8;
 
     // The part of the rectangle that still shows.
     Rect Visible(Rect rect) const;

@@ -33,8 +33,9 @@ public:
 
     // From the space of the following calls to pixels from the bottom-left corner of the screen.
     virtual void SetTransform(const glm::mat3& toPixels) = 0;
-    // Clips nest, and are upright on screen: a rectangle of the present space is clipped to by its bounds.
-    virtual void PushClip(Rect rect) = 0;
+    // Clips nest, and are upright on screen: a rectangle of the present space is clipped to by its bounds. What is
+    // drawn fades out over the last `softEdge` units inside them, units of the present space.
+    virtual void PushClip(Rect rect, float softEdge) = 0;
     virtual void PopClip() = 0;
 
     // An empty sprite is a plain rectangle.
@@ -42,6 +43,8 @@ public:
     // `center` is where the middle of the layout's box goes. The style gives the outline and its drop.
     virtual void DrawText(const TextLayout& text, const TextStyle& style, Vector2 center, Color color) = 0;
     virtual void DrawCameraPicture(const Camera& camera, Rect rect, Color color) = 0;
+    // The live particles of an effect on a canvas, whose positions and sizes are in the canvas's units. The present
+    // space is that of the effect's object.
     virtual void DrawParticles(const ParticleSystem& particles) = 0;
 };
 

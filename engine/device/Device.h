@@ -81,6 +81,11 @@ public:
     virtual void KeepScreenAwake() = 0;
     // While on, typing arrives as text events and a phone shows its keyboard.
     virtual void SetTextInput(bool isOn) = 0;
+    // Shows a web page in the device's browser. Reached only through OpenWebLink.
+    virtual void OpenUrl(const std::string& url) = 0;
 };
+
+// Opens an http or https address in the browser and gives true; anything else is not opened, and is logged.
+bool OpenWebLink(std::string_view url);
 
 } // namespace Engine

@@ -12,9 +12,11 @@ namespace {
 
 constexpr std::string_view SpeedName = "speed";
 
+// Never freed: the scenes are torn down as the process exits, after the statics made later than this list have gone,
+// and their animators still leave it then.
 std::vector<Animator*>& LiveAnimators() {
-    static std::vector<Animator*> animators;
-    return animators;
+    static auto* animators = new std::vector<Animator*>();
+    return *animators;
 }
 
 // Straight from key to key, holding the ends.

@@ -223,7 +223,8 @@ void ParticleSystem::Emit(int count, float bornAfter) {
     if (count <= 0)
         return;
     const bool isLocal = recipe.space == ParticleSpace::Local;
-    const bool hasObject = IsLive();
+    // An effect run forward while its object is still being built is born where that object already stands.
+    const bool hasObject = IsAttached();
     const Quaternion turn = hasObject && !isLocal ? Object().Rotation() : Quaternion(1, 0, 0, 0);
     const Vector3 origin = hasObject && !isLocal ? Object().Position() : Vector3{};
     for (int index = 0; index < count; ++index) {

@@ -12,12 +12,13 @@
 //      "direction": [0, 1, 0], "spread": 30, "radius": 0.2, "box": [0, 0, 0],
 //      "look": "soft", "realTime": false}
 //
-// Times are in seconds, speeds in units a second and sizes in units across. "bursts" are [time, count] within each
-// run of "duration"; "rate" is particles a second. "spread" is how many degrees a particle may leave "direction" by
-// (180 for every way); particles are born within "radius" of the object, or within a "box" of that size about it.
-// "gravity" is a share of the earth's pull and "drag" the share of speed lost each second. In "local" space
-// particles move with their object, in "world" space they stay where they were born. "look" is "soft" (a blurred
-// disc, for clouds and snow), "disc" (a crisp one) or "glow" (soft and adding light, for sparks).
+// Times are in seconds, speeds in units a second and sizes in units across: world units, or canvas units for an
+// effect on a canvas. "bursts" are [time, count] within each run of "duration"; "rate" is particles a second.
+// "spread" is how many degrees a particle may leave "direction" by (180 for every way); particles are born within
+// "radius" of the object, or within a "box" of that size about it. "gravity" is a share of the earth's pull and
+// "drag" the share of speed lost each second. In "local" space particles move with their object, in "world" space
+// they stay where they were born. "look" is "soft" (a blurred disc, for clouds and snow), "disc" (a crisp one) or
+// "glow" (soft and adding light, for sparks).
 #pragma once
 
 #include "engine/core/Random.h"
@@ -110,7 +111,7 @@ public:
         float size = 0;
         Color color;
     };
-    // Appends the live particles, for whatever draws them: the 3D renderer or, later, the canvas.
+    // Appends the live particles, for whatever draws them: the 3D renderer or the canvas.
     void AppendDrawn(std::vector<Drawn>& drawn) const;
 
     // For the frame loop: each live effect moves on by its frame time, scaled or real as its recipe says.

@@ -1,5 +1,6 @@
 #include "engine/render/Billboards.h"
 
+#include "engine/canvas/CanvasSpace.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/render/LiveComponents.h"
 #include "engine/text/WorldLabel.h"
@@ -184,7 +185,9 @@ void Billboards::DrawParticles(const Eye& eye, FrameStats& stats) {
     for (const ParticleLook kind : {ParticleLook::Soft, ParticleLook::Disc, ParticleLook::Glow}) {
         drawn.clear();
         for (const ParticleSystem* system : LiveComponents::ParticleSystems()) {
-            if (system->Recipe().look == kind && eye.layers.Contains(system->Object().Layer()))
+            // Effects on a canvas are the canvas's to draw.
+            if (system->Recipe().look == kind && eye.layers.Contains(system->Object().Layer()) &&
+                !CanvasSpace::IsOnCanvas(system->Object()))
                 system->AppendDrawn(drawn);
         }
         if (drawn.empty())

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/CanvasSpace.h"
 #include "engine/canvas/Graphics.h"
+#include "engine/effects/ParticleSystem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,19 +30,64 @@ void main() {
 }
 )";
 
-// Pictures are premultiplied; glyphs give only their coverage.
+// Pictures are premultiplied; glyphs give only their coverage; light that is added keeps no alpha. Inside a soft
+// clip, what is drawn fades out over its last pixels.
 const char* const FragmentSource = R"(#version 300 es
-precision mediump float;
+precision highp float;
 uniform sampler2D picture;
 uniform int mode;
+uniform vec4 clipRect;
+uniform float clipSoftness;
 in vec2 pictureUv;
 in vec4 tint;
 out vec4 fragColor;
 void main() {
     vec4 texel = texture(picture, pictureUv);
-    fragColor = mode == 1 ? tint * texel.r : tint * texel;
+    vec4 color = mode == 1 ? tint * texel.r : tint * texel;
+    if (mode == 2)
+        color.a = 0.0;
+    if (clipSoftness > 0.0) {
+        vec2 at = gl_FragCoord.xy;
+        float inside = min(min(at.x - clipRect.x, clipRect.z - at.x), min(at.y - clipRect.y, clipRect.w - at.y));
+        color *= clamp(inside / clipSoftness, 0.0, 1.0);
+    }
+    fragColor = color;
 }
 )";
+
+constexpr int DiscSide = 64;
+// Icons are drawn at sizes rounded up to this step, so that a widget that pulses reuses a few of them.
+constexpr int IconStep = 32;
+constexpr int LargestIcon = 1024;
+
+// A white disc, premultiplied, whose cover at each share of its radius the function gives.
+void MakeDisc(GLuint texture, float (*cover)(float)) {
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(DiscSide) * DiscSide * 4);
+    for (int y = 0; y < DiscSide; ++y) {
+        for (int x = 0; x < DiscSide; ++x) {
+            const Vector2 at = (Vector2(x, y) + 0.5f) / static_cast<float>(DiscSide) * 2.0f - 1.0f;
+            const auto value = static_cast<std::uint8_t>(std::lround(Clamp01(cover(glm::length(at))) * 255));
+            std::fill_n(rgba.begin() + (static_cast<std::ptrdiff_t>(y) * DiscSide + x) * 4, 4, value);
+        }
+    }
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, DiscSide, DiscSide, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+// The same falloffs as the particles of the 3D picture.
+float SoftCover(float radius) {
+    const float falloff = Clamp01(1 - radius * radius);
+    return falloff * falloff;
+}
+
+float CrispCover(float radius) {
+    const float t = Clamp01((radius - 0.8f) / 0.2f);
+    return 1 - t * t * (3 - 2 * t);
+}
 
 Vector2 Mix(Rect rect, Vector2 share) {
     return rect.min + rect.Size() * share;
@@ -74,6 +120,8 @@ Rect FitAspect(Rect rect, Vector2 natural) {
 CanvasPainter::CanvasPainter() : program(Gl::Link(VertexSource, FragmentSource)) {
     screenSize = glGetUniformLocation(program.Id(), "screenSize");
     mode = glGetUniformLocation(program.Id(), "mode");
+    clipRect = glGetUniformLocation(program.Id(), "clipRect");
+    clipSoftness = glGetUniformLocation(program.Id(), "clipSoftness");
 
     glBindVertexArray(vertexArray.Id());
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Id());
@@ -102,27 +150,19 @@ CanvasPainter::CanvasPainter() : program(Gl::Link(VertexSource, FragmentSource))
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    MakeDisc(softDisc.Id(), SoftCover);
+    MakeDisc(crispDisc.Id(), CrispCover);
     Gl::Check("setting up the canvas painter");
 }
 
-void CanvasPainter::Paint(Pixels screenPixels, PictureLookup lookup) {
+void CanvasPainter::Paint(Pixels screenPixels, PictureLookup pictureLookup, IconLookup iconLookup) {
     screen = glm::max(screenPixels, Pixels(1));
-    pictures = std::move(lookup);
+    pictures = std::move(pictureLookup);
+    icons = std::move(iconLookup);
     sprites.BeginFrame();
-    clips.assign(1, Rect{{0, 0}, Vector2(screen)});
-
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, screen.x, screen.y);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glEnable(GL_SCISSOR_TEST);
-    ApplyClip();
-    glUseProgram(program.Id());
-    glUniform2f(screenSize, static_cast<float>(screen.x), static_cast<float>(screen.y));
-    glUniform1i(glGetUniformLocation(program.Id(), "picture"), 0);
+    clips.assign(1, Clip{{{0, 0}, Vector2(screen)}});
     currentTexture = 0;
+    SetState();
 
     Canvas::PaintAll(*this);
     Flush();
@@ -135,16 +175,34 @@ void CanvasPainter::Paint(Pixels screenPixels, PictureLookup lookup) {
     Gl::Check("painting the canvas");
 }
 
-void CanvasPainter::ApplyClip() {
-    const Rect clip = clips.back();
-    const Pixels low(glm::floor(clip.min));
-    const Pixels high(glm::ceil(clip.max));
-    glScissor(low.x, low.y, std::max(high.x - low.x, 0), std::max(high.y - low.y, 0));
+void CanvasPainter::SetState() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, screen.x, screen.y);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_SCISSOR_TEST);
+    glUseProgram(program.Id());
+    glUniform2f(screenSize, static_cast<float>(screen.x), static_cast<float>(screen.y));
+    glUniform1i(glGetUniformLocation(program.Id(), "picture"), 0);
+    ApplyClip();
 }
 
-void CanvasPainter::PushClip(Rect rect) {
+void CanvasPainter::ApplyClip() {
+    const Clip& clip = clips.back();
+    const Pixels low(glm::floor(clip.pixels.min));
+    const Pixels high(glm::ceil(clip.pixels.max));
+    glScissor(low.x, low.y, std::max(high.x - low.x, 0), std::max(high.y - low.y, 0));
+    glUniform4f(clipRect, clip.pixels.min.x, clip.pixels.min.y, clip.pixels.max.x, clip.pixels.max.y);
+    glUniform1f(clipSoftness, clip.softEdge);
+}
+
+void CanvasPainter::PushClip(Rect rect, float softEdge) {
     Flush();
-    clips.push_back(CanvasSpace::Intersect(clips.back(), CanvasSpace::Bounds(transform, rect)));
+    const Clip& outer = clips.back();
+    clips.push_back({CanvasSpace::Intersect(outer.pixels, CanvasSpace::Bounds(transform, rect)),
+                     std::max(outer.softEdge, softEdge * CanvasSpace::PixelsPerUnit(transform))});
     ApplyClip();
 }
 
@@ -211,6 +269,10 @@ void CanvasPainter::DrawSprite(const Sprite& sprite, Rect rect, const SpriteLook
             Quad(FilledPart(rect, look), fullUv, look.color);
         return;
     }
+    if (sprites.IsModel(sprite)) {
+        DrawIcon(sprite, rect, look);
+        return;
+    }
     const std::optional<Vector2> natural = sprites.NaturalSize(sprite);
     if (!natural)
         return;
@@ -224,19 +286,60 @@ void CanvasPainter::DrawSprite(const Sprite& sprite, Rect rect, const SpriteLook
     if (look.keepsAspect)
         rect = FitAspect(rect, *natural);
     const SpriteTexture* texture = sprites.Get(sprite, Pixels(glm::ceil(rect.Size() * pixelsPerUnit)));
-    if (!texture)
-        return;
-    Use(texture->texture.Id(), Mode::Picture);
+    if (texture)
+        DrawFilled(texture->texture.Id(), rect, fullUv, look);
+}
+
+void CanvasPainter::DrawFilled(GLuint texture, Rect rect, Rect uv, const SpriteLook& look) {
+    Use(texture, Mode::Picture);
     if (look.fill == Fill::Clockwise) {
-        DrawClockwise(texture->texture.Id(), rect, fullUv, look);
+        DrawClockwise(texture, rect, uv, look);
         return;
     }
     const Rect shown = FilledPart(rect, look);
-    Quad(shown, {Mix(fullUv, ShareOf(rect, shown.min)), Mix(fullUv, ShareOf(rect, shown.max))}, look.color);
+    Quad(shown, {Mix(uv, ShareOf(rect, shown.min)), Mix(uv, ShareOf(rect, shown.max))}, look.color);
+}
+
+void CanvasPainter::DrawIcon(const Sprite& sprite, Rect rect, const SpriteLook& look) {
+    // An icon is square, and is sliced by nothing.
+    if (look.keepsAspect)
+        rect = FitAspect(rect, {1, 1});
+    const Vector2 wanted = glm::ceil(rect.Size() * CanvasSpace::PixelsPerUnit(transform));
+    const Pixels size = glm::min((Pixels(wanted) + IconStep - 1) / IconStep * IconStep, Pixels(LargestIcon));
+    if (!icons)
+        return;
+    Flush();
+    glDisable(GL_SCISSOR_TEST);
+    const GLuint texture = icons(sprite.path, size);
+    SetState();
+    if (texture != 0)
+        DrawFilled(texture, rect, {{0, 0}, {1, 1}}, look); // rows bottom first
+}
+
+void CanvasPainter::DrawParticles(const ParticleSystem& particles) {
+    std::vector<ParticleSystem::Drawn> drawn;
+    particles.AppendDrawn(drawn);
+    if (drawn.empty())
+        return;
+    const ParticleLook look = particles.Recipe().look;
+    Use(look == ParticleLook::Disc ? crispDisc.Id() : softDisc.Id(),
+        look == ParticleLook::Glow ? Mode::Adding : Mode::Picture);
+    // The particles lie in the canvas's space, as the effect's object does; the present space is that object's own.
+    const Matrix toObject = glm::inverse(particles.Object().WorldMatrix());
+    const float pixelsPerUnit = CanvasSpace::PixelsPerUnit(transform) * glm::length(Vector3(toObject[0]));
+    for (const ParticleSystem::Drawn& particle : drawn) {
+        if (particle.color.a <= 0 || particle.size <= 0)
+            continue;
+        const Vector2 center = CanvasSpace::Apply(transform, Vector2(toObject * glm::vec4(particle.position, 1)));
+        const Vector2 half(particle.size * 0.5f * pixelsPerUnit);
+        PixelQuad({center - half, center + half}, {{0, 0}, {1, 1}}, particle.color);
+    }
 }
 
 void CanvasPainter::DrawSliced(GLuint texture, Vector2 natural, Rect rect, const SpriteLook& look) {
     Use(texture, Mode::Picture);
+    // Filled from an edge, a sliced image is drawn whole over its filled part, so that its ends stay rounded.
+    rect = FilledPart(rect, look);
     // A rectangle smaller than its two borders shrinks them alike.
     const float border = std::min({look.border, rect.Size().x * 0.5f, rect.Size().y * 0.5f});
     const Vector2 uvBorder = Vector2(look.border) / natural;
@@ -244,15 +347,12 @@ void CanvasPainter::DrawSliced(GLuint texture, Vector2 natural, Rect rect, const
     const float ys[] = {rect.min.y, rect.min.y + border, rect.max.y - border, rect.max.y};
     const float us[] = {0, uvBorder.x, 1 - uvBorder.x, 1};
     const float vs[] = {1, 1 - uvBorder.y, uvBorder.y, 0};
-    const Rect shown = FilledPart(rect, look);
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             const Rect part{{xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}};
-            const Rect partUv{{us[column], vs[row]}, {us[column + 1], vs[row + 1]}};
-            const Rect cut = CanvasSpace::Intersect(part, shown);
-            if (cut.Size().x <= 0 || cut.Size().y <= 0)
+            if (part.Size().x <= 0 || part.Size().y <= 0)
                 continue;
-            Quad(cut, {Mix(partUv, ShareOf(part, cut.min)), Mix(partUv, ShareOf(part, cut.max))}, look.color);
+            Quad(part, {{us[column], vs[row]}, {us[column + 1], vs[row + 1]}}, look.color);
         }
     }
 }

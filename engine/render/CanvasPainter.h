@@ -1,5 +1,6 @@
 // The painter the renderer hands the canvas: textured triangles in screen pixels, batched while the texture and the
-// clip stay the same. Sprites come from their SVGs, glyphs from one atlas.
+// clip stay the same. Sprites come from their SVGs or, for model recipes, from the renderer's icons; glyphs come from
+// one atlas, and particles from a small picture for each look.
 #pragma once
 
 #include "engine/canvas/Painter.h"
@@ -17,20 +18,22 @@ class CanvasPainter final : public Painter {
 public:
     // Gives the texture of a camera's last picture, or 0.
     using PictureLookup = std::function<GLuint(const Camera&)>;
+    // Gives the texture of a model recipe's icon of that size, drawn on demand and stored rows bottom first, or 0.
+    // It may draw with OpenGL as it likes; the painter sets its own state again after asking.
+    using IconLookup = std::function<GLuint(const std::string& path, Pixels size)>;
 
     CanvasPainter();
 
     // Paints every canvas onto the bound framebuffer.
-    void Paint(Pixels screen, PictureLookup pictures);
+    void Paint(Pixels screen, PictureLookup pictures, IconLookup icons);
 
     void SetTransform(const glm::mat3& toPixels) override { transform = toPixels; }
-    void PushClip(Rect rect) override;
+    void PushClip(Rect rect, float softEdge) override;
     void PopClip() override;
     void DrawSprite(const Sprite& sprite, Rect rect, const SpriteLook& look) override;
     void DrawText(const TextLayout& text, const TextStyle& style, Vector2 center, Color color) override;
     void DrawCameraPicture(const Camera& camera, Rect rect, Color color) override;
-    // Particle systems on the canvas are not drawn yet.
-    void DrawParticles(const ParticleSystem&) override {}
+    void DrawParticles(const ParticleSystem& particles) override;
 
 private:
     struct Vertex {
@@ -38,8 +41,15 @@ private:
         Vector2 uv;
         Color color;
     };
-    enum class Mode { Picture = 0, Coverage = 1 };
+    // Pictures are premultiplied; glyphs give only their coverage; what adds light leaves the alpha beneath alone.
+    enum class Mode { Picture = 0, Coverage = 1, Adding = 2 };
+    struct Clip {
+        Rect pixels;
+        float softEdge = 0; // pixels
+    };
 
+    // The state the painter draws in: at the start, and again after an icon is drawn.
+    void SetState();
     void Use(GLuint texture, Mode mode);
     // A quad of the present space with texture coordinates at its lower-left and upper-right corners.
     void Quad(Rect rect, Rect uv, Color color);
@@ -49,6 +59,9 @@ private:
     void ApplyClip();
     void DrawSliced(GLuint texture, Vector2 natural, Rect rect, const SpriteLook& look);
     void DrawClockwise(GLuint texture, Rect rect, Rect uv, const SpriteLook& look);
+    void DrawIcon(const Sprite& sprite, Rect rect, const SpriteLook& look);
+    // A picture drawn as the look asks: its fill cut from it, or round the clock.
+    void DrawFilled(GLuint texture, Rect rect, Rect uv, const SpriteLook& look);
     // Where the glyph's picture lies in the atlas, adding it when it is not there yet.
     Rect AtlasPlace(const GlyphBitmap& bitmap);
     void DrawGlyph(const GlyphBitmap& bitmap, Vector2 pen, float scale, Color color);
@@ -56,10 +69,15 @@ private:
     Gl::Program program;
     GLint screenSize = -1;
     GLint mode = -1;
+    GLint clipRect = -1;
+    GLint clipSoftness = -1;
     Gl::VertexArray vertexArray = Gl::MakeVertexArray();
     Gl::Buffer vertexBuffer = Gl::MakeBuffer();
     Gl::Texture white = Gl::MakeTexture();
     Gl::Texture atlas = Gl::MakeTexture();
+    // For each look of particle: a white disc, blurred or crisp.
+    Gl::Texture softDisc = Gl::MakeTexture();
+    Gl::Texture crispDisc = Gl::MakeTexture();
     SpriteTextures sprites;
     GlyphCache glyphs;
     std::unordered_map<const GlyphBitmap*, Rect> atlasPlaces;
@@ -67,9 +85,10 @@ private:
     int shelfHeight = 0;
 
     PictureLookup pictures;
+    IconLookup icons;
     Pixels screen{1, 1};
     glm::mat3 transform{1};
-    std::vector<Rect> clips;
+    std::vector<Clip> clips;
     std::vector<Vertex> vertices;
     GLuint currentTexture = 0;
     Mode currentMode = Mode::Picture;

@@ -118,7 +118,7 @@ std::vector<Item> OutlinedItems(const View& view, const Frustum& frustum) {
         }
     }
     std::ranges::stable_sort(items, {}, [](const Item& item) {
-        return std::pair(item.renderer->AsSkinned() != nullptr, item.renderer->Mesh().get());
+        return std::pair(item.renderer->AsSkinned() != nullptr, item.renderer->Mesh()->serial.Value());
     });
     return items;
 }
@@ -168,7 +168,7 @@ DrawList Gather(const View& view) {
 
     // Solid ones by what they draw with, in the order they went live; see-through ones farthest first.
     const auto key = [](const Item& item) {
-        return std::tuple(item.isBlended, item.renderer->AsSkinned() != nullptr, item.renderer->Mesh().get(),
+        return std::tuple(item.isBlended, item.renderer->AsSkinned() != nullptr, item.renderer->Mesh()->serial.Value(),
                           item.renderer->Material().shading);
     };
     std::stable_sort(items.begin(), items.end(), [&key](const Item& a, const Item& b) {

@@ -4,6 +4,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Math.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -18,10 +19,27 @@ struct Vertex {
     float gloss = 0;
 };
 
+// A number for each mesh in the order meshes are made; a copy is a new mesh and takes a new one. Drawing orders
+// meshes by it rather than by where they happen to lie in memory, so a scene built the same way is drawn the same way
+// in every run, even where two surfaces meet at the same depth.
+class MeshSerial {
+public:
+    MeshSerial() : value(next.fetch_add(1, std::memory_order_relaxed)) {}
+    MeshSerial(const MeshSerial&) : MeshSerial() {}
+    MeshSerial& operator=(const MeshSerial&) { return *this; }
+
+    std::uint64_t Value() const { return value; }
+
+private:
+    static inline std::atomic<std::uint64_t> next{1};
+    std::uint64_t value;
+};
+
 struct Mesh {
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
     Bounds bounds;
+    MeshSerial serial;
 };
 
 // A mesh never changes once it is shared. Renderers of the same mesh are drawn together.

@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/canvas/Graphics.h"
+#include "engine/core/Log.h"
 #include "engine/device/Screen.h"
 #include "engine/models/Models.h"
 #include "engine/render/Billboards.h"
@@ -17,6 +19,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string_view>
 
 namespace Engine {
@@ -130,6 +133,7 @@ struct Renderer::State {
     std::optional<RenderTarget> screen;
     std::map<const Camera*, Picture> pictures;
     std::map<std::tuple<std::string, int, int>, RenderTarget> icons;
+    std::set<std::string> brokenIcons;
     CanvasPainter canvas;
     Pixels lastScreenSize{1, 1};
     FrameStats stats;
@@ -186,6 +190,9 @@ void Renderer::Draw(Pixels screenSize) {
     if (!s.screen || s.screen->Size() != scaled || s.screen->Samples() != samples)
         s.screen.emplace(scaled, samples);
 
+    // Camera pictures take their sizes from where the canvas shows them, as it is now.
+    Canvas::LayOutAll();
+
     // Copied, since a camera that draws may not change the list, but a callback somewhere could.
     const std::vector<Camera*> cameras = LiveComponents::Cameras();
     for (const Camera* camera : cameras) {
@@ -216,12 +223,25 @@ void Renderer::Draw(Pixels screenSize) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 
     // The canvas goes over the 3D picture at the screen's own resolution, so its text stays sharp.
-    s.canvas.Paint(s.lastScreenSize, [&s](const Camera& camera) -> GLuint {
+    const auto pictureOf = [&s](const Camera& camera) -> GLuint {
         const auto found = s.pictures.find(&camera);
         if (found == s.pictures.end() || !(found->second.owner == camera.Life()) || !found->second.target)
             return 0;
         return found->second.target->Texture();
-    });
+    };
+    const auto iconOf = [&s](const std::string& path, Pixels size) -> GLuint {
+        if (s.brokenIcons.contains(path))
+            return 0;
+        try {
+            return s.IconOf(path, size).Texture();
+        } catch (const DataError& error) {
+            // Shown as nothing, and told once.
+            Log::Error("The icon \"{}\" cannot be drawn: {}", path, error.what());
+            s.brokenIcons.insert(path);
+            return 0;
+        }
+    };
+    s.canvas.Paint(s.lastScreenSize, pictureOf, iconOf);
 
     // Pictures of cameras that are gone are let go.
     std::erase_if(s.pictures, [](const auto& entry) { return !entry.second.owner.IsAlive(); });

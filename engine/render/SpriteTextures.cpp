@@ -41,6 +41,15 @@ std::string SpriteTextures::Source(const Sprite& sprite) {
     return found == sources.end() ? std::string() : found->second;
 }
 
+bool SpriteTextures::IsModel(const Sprite& sprite) {
+    const auto found = models.find(sprite.path);
+    if (found != models.end())
+        return found->second;
+    const bool isModel = !Resources::Exists(sprite.path, ".svg") && Resources::Exists(sprite.path, ".json");
+    models[sprite.path] = isModel;
+    return isModel;
+}
+
 std::optional<Vector2> SpriteTextures::NaturalSize(const Sprite& sprite) {
     const auto found = naturalSizes.find(sprite.path);
     if (found != naturalSizes.end())

@@ -20,6 +20,8 @@ struct SpriteTexture {
 
 class SpriteTextures {
 public:
+    // Whether the sprite is a model recipe's icon, which the renderer draws, rather than an SVG.
+    bool IsModel(const Sprite& sprite);
     // The SVG's own size in its units; nothing for a sprite that has no SVG or cannot be read, which is logged once.
     std::optional<Vector2> NaturalSize(const Sprite& sprite);
     // The sprite drawn at about `pixels`, never smaller; null where NaturalSize gives nothing.
@@ -31,6 +33,7 @@ public:
 private:
     std::string Source(const Sprite& sprite);
 
+    std::map<std::string, bool> models;
     std::map<std::string, std::optional<Vector2>> naturalSizes;
     std::map<std::string, std::string> sources;
     // By path and size: "UI/Button@256x128".

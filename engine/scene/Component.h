@@ -16,6 +16,8 @@ public:
 
     // Not yet there while the component's constructor runs.
     SceneObject& Object() const { return *object; }
+    // On an object: false only for a component made on its own, and inside its constructor.
+    bool IsAttached() const { return object != nullptr; }
 
     bool IsEnabled() const { return enabled; }
     void SetEnabled(bool enable);

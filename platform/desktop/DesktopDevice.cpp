@@ -1,5 +1,6 @@
 #include "platform/desktop/DesktopDevice.h"
 
+#include "engine/core/Log.h"
 #include "engine/storage/Table.h"
 #include "platform/desktop/Window.h"
 
@@ -108,6 +109,11 @@ void DesktopDevice::SetTextInput(bool isOn) {
         SDL_StartTextInput();
     else
         SDL_StopTextInput();
+}
+
+void DesktopDevice::OpenUrl(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0)
+        Log::Warning("The browser could not open {}: {}", url, SDL_GetError());
 }
 
 } // namespace Engine::Desktop

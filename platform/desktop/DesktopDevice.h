@@ -28,6 +28,7 @@ public:
 
     void KeepScreenAwake() override;
     void SetTextInput(bool isOn) override;
+    void OpenUrl(const std::string& url) override;
 
     // The player closed the window.
     bool IsCloseRequested() const { return isCloseRequested; }

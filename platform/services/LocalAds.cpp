@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/device/Device.h"
+#include "engine/scene/Scenes.h"
 
 namespace Engine::Services {
 
@@ -47,14 +48,13 @@ void LocalAds::Show(AdFormat format, const std::string& adUnit) {
         events.Displayed(adUnit);
         events.RevenuePaid({.adUnitIdentifier = adUnit, .networkName = NetworkName, .revenue = 0});
     });
-    if (format == AdFormat::Interstitial) {
-        MainThread::PostAfter(InterstitialSeconds, [&events, adUnit] { events.Hidden(adUnit); });
-        return;
-    }
-    MainThread::PostAfter(RewardCountdownSeconds, [&events, adUnit] {
-        events.RewardReceived(adUnit);
-        events.Hidden(adUnit);
-    });
+    const float seconds = format == AdFormat::Interstitial ? InterstitialSeconds : RewardCountdownSeconds;
+    card = Scenes::PersistentRoot().AddChild(LocalAdCard::ObjectName).Add<LocalAdCard>(format, adUnit, events, seconds);
+}
+
+LocalAds::~LocalAds() {
+    if (card)
+        card->Forget();
 }
 
 } // namespace Engine::Services

@@ -3,7 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/device/Device.h"
+#include "engine/scene/Scenes.h"
 #include "engine/storage/Table.h"
+#include "platform/services/LocalConsentQuestion.h"
 
 #include <algorithm>
 #include <array>
@@ -40,11 +42,17 @@ void LocalConsentPlatform::Initialize(std::function<void(const ConsentReadyStatu
 }
 
 void LocalConsentPlatform::ShowFirstLayer(std::function<void(const ConsentResponse&)> onResponse) {
-    Log::Info("Consent: the question cannot be drawn yet, so it counts as denied");
-    MainThread::Post([this, onResponse = std::move(onResponse)] {
-        Storage::Preferences().Set(AnswerKey, false);
-        onResponse({.interaction = ConsentResponse::Interaction::DenyAll, .consents = Consents(false)});
-    });
+    Scenes::PersistentRoot()
+        .AddChild(LocalConsentQuestion::ObjectName)
+        .Add<LocalConsentQuestion>([this, onResponse = std::move(onResponse)](bool accepts) {
+            Storage::Preferences().Set(AnswerKey, accepts);
+            Log::Info("Consent: the viewer has {} personalised ads", accepts ? "accepted" : "denied");
+            MainThread::Post([this, onResponse, accepts] {
+                onResponse({.interaction = accepts ? ConsentResponse::Interaction::AcceptAll
+                                                   : ConsentResponse::Interaction::DenyAll,
+                            .consents = Consents(accepts)});
+            });
+        });
 }
 
 std::vector<ServiceConsent> LocalConsentPlatform::Consents(bool isGiven) const {

@@ -1,6 +1,5 @@
 // The consent platform on a desktop: a plain accept-or-deny question, asked once, and only where the country of the
 // device's locale needs it. It keeps its answer in the stored preferences, as a phone's platform keeps its own.
-// Until the canvas can draw the question, it answers it as denied.
 #pragma once
 
 #include "engine/services/ConsentPlatform.h"

@@ -12,20 +12,20 @@ namespace {
 using Brantel::Scripts::Systems::BrantelCore;
 using Brantel::Scripts::Systems::LaunchTable;
 
-// The game's own launch table comes out in the run order its managers need. The screen fade joins it, after the
-// input manager, once it is built.
+// The game's own launch table comes out in the run order its managers need.
 TEST(LaunchTable, TheGamesManagersRunInTheirOrder) {
     LaunchTable table = LaunchFunctions();
     BrantelCore::Order(table);
     std::vector<std::string_view> names;
     for (const auto& row : table)
         names.push_back(row.manager);
-    EXPECT_THAT(names, ::testing::ElementsAre(
-                           "GameDataManager", "EventManager", "LeaderBoardManager", "PubSubManager", "ChallengeManager",
-                           "VibrationManager", "UpgradesManager", "ScoreManager", "SocialManager", "RankingManager",
-                           "OfflineManager", "PoolingManager", "GameNotificationsManager", "InputManager",
-                           "GameCurrencyManager", "CreativeManager", "AudioManager", "AnalyticsManager",
-                           "AppMetricaManager", "AppsFlyerManager", "FacebookManager", "AdvertisingManager"));
+    EXPECT_THAT(names, ::testing::ElementsAre("GameDataManager", "EventManager", "LeaderBoardManager", "PubSubManager",
+                                              "ChallengeManager", "VibrationManager", "UpgradesManager", "ScoreManager",
+                                              "SocialManager", "RankingManager", "OfflineManager", "PoolingManager",
+                                              "GameNotificationsManager", "InputManager", "FadeGameManager",
+                                              "GameCurrencyManager", "CreativeManager", "AudioManager",
+                                              "AnalyticsManager", "AppMetricaManager", "AppsFlyerManager",
+                                              "FacebookManager", "AdvertisingManager"));
 }
 
 } // namespace

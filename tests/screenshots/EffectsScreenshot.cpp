@@ -10,6 +10,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/text/WorldLabel.h"
 #include "tests/engine/render/OffscreenDrawing.h"
+#include "tests/screenshots/IslandScene.h"
 #include "tests/support/TestDevice.h"
 
 #include <fmt/core.h>
@@ -37,53 +38,6 @@ constexpr Color Cliff = Color::Rgb(0xB8CCE6);
 constexpr Color Ink = Color::Rgb(0x23305C);
 constexpr Color Cream = Color::Rgb(0xFFF6E0);
 constexpr Color Gold = Color::Rgb(0xFFC93B);
-
-// The fruit, as the game's recipes describe them.
-const std::pair<const char*, const char*> FruitRecipes[] = {
-    {"Apple", R"({"shapes": [
-        {"kind": "ellipsoid", "at": [0, 0.32, 0], "size": [0.36, 0.32, 0.36], "color": "#E8262B", "gloss": 1,
-         "rings": 10, "sectors": 14},
-        {"kind": "cone", "at": [0, 0.55, 0], "axis": [0.15, 1, 0], "radius": 0.03, "height": 0.22, "color": "#6B4226",
-         "sectors": 5},
-        {"kind": "ellipsoid", "at": [0.1, 0.7, 0], "size": [0.13, 0.03, 0.06], "color": "#3FB52B", "gloss": 0.5}],
-        "icon": {"yaw": 160, "pitch": 15}})"},
-    {"Orange", R"({"shapes": [
-        {"kind": "ellipsoid", "at": [0, 0.33, 0], "size": [0.34, 0.34, 0.34], "color": "#FF9A1F", "gloss": 1,
-         "rings": 10, "sectors": 14},
-        {"kind": "ellipsoid", "at": [0.05, 0.68, 0], "size": [0.12, 0.03, 0.06], "color": "#3FB52B", "gloss": 0.5}],
-        "icon": {"yaw": 160, "pitch": 25}})"},
-    {"Banana", R"({"shapes": [
-        {"kind": "tube", "points": [[-0.5, 0.62, 0, 0.04], [-0.4, 0.42, 0, 0.1], [-0.2, 0.27, 0, 0.15],
-                                    [0, 0.22, 0, 0.16], [0.2, 0.27, 0, 0.15], [0.4, 0.42, 0, 0.1],
-                                    [0.5, 0.62, 0, 0.04]], "color": "#FFD93B", "gloss": 1, "sectors": 10},
-        {"kind": "ellipsoid", "at": [-0.51, 0.64, 0], "size": [0.04, 0.04, 0.04], "color": "#6B4A20"},
-        {"kind": "ellipsoid", "at": [0.51, 0.64, 0], "size": [0.04, 0.04, 0.04], "color": "#6B4A20"}],
-        "icon": {"yaw": 180, "pitch": 10, "roll": 15}})"},
-    {"Strawberry", R"({"shapes": [
-        {"kind": "ellipsoid", "at": [0, 0.42, 0], "size": [0.3, 0.28, 0.3], "color": "#F0304A", "gloss": 1},
-        {"kind": "cone", "at": [0, 0.36, 0], "axis": [0, -1, 0], "radius": 0.26, "height": 0.34, "color": "#F0304A",
-         "gloss": 1, "sectors": 14},
-        {"kind": "ellipsoid", "at": [0, 0.66, 0], "size": [0.24, 0.04, 0.24], "color": "#3FB52B", "faceted": true,
-         "rings": 3, "sectors": 6},
-        {"kind": "ellipsoid", "at": [0.12, 0.4, -0.22], "size": [0.025, 0.025, 0.02], "color": "#FFE9A0"},
-        {"kind": "ellipsoid", "at": [-0.1, 0.3, -0.2], "size": [0.025, 0.025, 0.02], "color": "#FFE9A0"},
-        {"kind": "ellipsoid", "at": [0.02, 0.48, -0.27], "size": [0.025, 0.025, 0.02], "color": "#FFE9A0"}],
-        "icon": {"yaw": 180, "pitch": 15}})"},
-    {"Cherry", R"({"shapes": [
-        {"kind": "ellipsoid", "at": [0.17, 0.2, 0], "size": [0.2, 0.2, 0.2], "color": "#C8102E", "gloss": 1,
-         "mirror": true},
-        {"kind": "tube", "points": [[0.17, 0.38, 0, 0.025], [0.1, 0.6, 0, 0.022], [0, 0.8, 0, 0.02]],
-         "color": "#5C8A2E", "mirror": true, "sectors": 5},
-        {"kind": "ellipsoid", "at": [0.1, 0.82, 0], "size": [0.12, 0.03, 0.06], "color": "#3FB52B"}],
-        "icon": {"yaw": 180, "pitch": 10}})"},
-    {"Pear", R"({"shapes": [
-        {"kind": "ellipsoid", "at": [0, 0.28, 0], "size": [0.32, 0.3, 0.32], "color": "#B5D334", "gloss": 1,
-         "rings": 10, "sectors": 14},
-        {"kind": "ellipsoid", "at": [0, 0.58, 0], "size": [0.2, 0.22, 0.2], "color": "#B5D334", "gloss": 1},
-        {"kind": "cone", "at": [0, 0.76, 0], "axis": [0.2, 1, 0], "radius": 0.025, "height": 0.16,
-         "color": "#6B4226", "sectors": 5}],
-        "icon": {"yaw": 160, "pitch": 15}})"},
-};
 
 MeshPtr IslandMesh() {
     const auto shore = [](float degrees) {
@@ -209,12 +163,12 @@ void FillStrip(Bitmap& image, Pixels corner, Pixels size, float radius) {
 class EffectsScreenshot : public testing::Test {
 protected:
     EffectsScreenshot() {
-        // The game's effects, and the fruit recipes written here.
-        std::filesystem::create_directories(resources / "Models/Foods");
+        // The game's effects and models.
+        std::filesystem::create_directories(resources);
+        std::filesystem::create_directory_symlink(Zorvek::Tests::PhoneSettings::BuiltResourceFolder() / "Models",
+                                                  resources / "Models");
         std::filesystem::create_directory_symlink(Zorvek::Tests::PhoneSettings::BuiltResourceFolder() / "Effects",
                                                   resources / "Effects");
-        for (const auto& [name, recipe] : FruitRecipes)
-            std::ofstream(resources / "Models/Foods" / (std::string(name) + ".json")) << recipe;
         device.resourceFolder = resources;
         device.screenSize = PictureSize;
         Device::SetCurrent(&device);
@@ -353,14 +307,14 @@ TEST_F(EffectsScreenshot, SparksCloudsSnowALabelledLeaderAnOutlineAndFruitIcons)
     Bitmap picture = renderer.CaptureScreen();
 
     // The fruit icons in a row along the bottom, over a strip where the canvas will go.
-    const int count = static_cast<int>(std::size(FruitRecipes));
+    const int count = static_cast<int>(std::size(Screenshots::FruitNames));
     constexpr int Gap = 10;
     const int rowWidth = count * IconPixels + (count - 1) * Gap;
     const Pixels rowCorner((PictureSize.x - rowWidth) / 2, 36);
     FillStrip(picture, rowCorner - Pixels(16, 10), {rowWidth + 32, IconPixels + 20}, 24);
     for (int index = 0; index < count; ++index) {
         const Bitmap icon =
-            renderer.CaptureIcon(fmt::format("Models/Foods/{}", FruitRecipes[index].first), Pixels(IconPixels));
+            renderer.CaptureIcon(fmt::format("Models/Foods/{}", Screenshots::FruitNames[index]), Pixels(IconPixels));
         Compose(picture, icon, rowCorner + Pixels(index * (IconPixels + Gap), 0));
     }
     SavePng(picture, "effects.png");

@@ -1,5 +1,6 @@
 // Two snakes of different skins bending across the lawn, close up from the level camera's angle: the player's blue
-// snake wearing the leader's crown and a pink rival. Drawn offscreen into snake.png.
+// snake wearing the leader's crown, biting and drooling, and a crocodile rival paddling its legs and throwing the
+// sprint's sparks. Drawn offscreen into snake.png.
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -26,7 +27,7 @@ TEST(SnakeScreenshot, TwoSkinsBendingOnTheLawn) {
             SkinType::Snake, [](float d) { return Vector3(-1.0f + std::sin(d * 0.6f) * 1.3f, 0.5f, -6 + d * 0.85f); },
             4);
         PlacedSnake rival = PutSnake(
-            SkinType::Unicorn,
+            SkinType::Crocodile,
             [](float d) {
                 const float angle = -0.4f + d * 0.22f;
                 return Vector3(2.4f + std::cos(angle) * 2.2f, 0.5f, -2.0f + std::sin(angle) * 3.2f);
@@ -37,8 +38,10 @@ TEST(SnakeScreenshot, TwoSkinsBendingOnTheLawn) {
         Feed(rival.body, 30);
         player.record->Leader = true;
         app.Run(2.4f);
-        player.body.Eating();
-        app.Step(3);
+        rival.body.ActivateSpeedBoostEffect();
+        app.Run(0.3f);
+        player.body.SetFood(PutFood({0, 0.5f, 0}), true);
+        app.Step(4);
 
         // Closer than in play, at the level camera's angle.
         Scenes::Root().Find("Main Camera")->Hide();

@@ -42,9 +42,11 @@ public:
     std::filesystem::path ResourceFolder() const override { return resourceFolder; }
     void KeepScreenAwake() override { isScreenKeptAwake = true; }
     void SetTextInput(bool isOn) override { isTextInputOn = isOn; }
+    void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
 
     bool isScreenKeptAwake = false;
     bool isTextInputOn = false;
+    std::vector<std::string> openedUrls;
 
 private:
     std::vector<DeviceEvent> pending;

@@ -6,6 +6,8 @@
 #include "framework/Scripts/Systems/OfflineSystem/OfflineManager.h"
 #include "framework/Scripts/Systems/PubSubSystem/PubSubManager.h"
 #include "framework/Scripts/Systems/SaveSystem/SaveManager.h"
+#include "game/Scripts/Game/Data/LeaderBoardManager.h"
+#include "game/Scripts/Game/Events/UnlockLocationsEvent.h"
 
 namespace Zorvek::Scripts::Game {
 
@@ -31,8 +33,15 @@ std::vector<DebugOption> DebugConsoleOptions::Options() {
          .sort = 2,
          .read = [this] { return static_cast<long long>(Level); },
          .write = [this](long long value) { Level = static_cast<unsigned>(std::max(value, 0LL)); }},
+        {.category = "Fruits",
+         .label = "FruitsAmount",
+         .sort = 3,
+         .read = [this] { return static_cast<long long>(FruitsAmount); },
+         .write = [this](long long value) { FruitsAmount = static_cast<int>(value); }},
         {.category = "Money", .label = "Add", .sort = 4, .press = [this] { AddMoney(); }},
+        {.category = "Fruits", .label = "Add", .sort = 5, .press = [this] { AddFruits(); }},
         {.category = "Level", .label = "Set", .sort = 6, .press = [this] { SetLevel(); }},
+        {.category = "Unlock Level", .label = "Unlock", .sort = 7, .press = [this] { UnlockLevel(); }},
     };
 }
 
@@ -40,8 +49,16 @@ void DebugConsoleOptions::AddMoney() {
     GameCurrencyManager::SetCurrencyAmount(GameCurrencyManager::CurrencyAmount() + static_cast<float>(MoneyAmount));
 }
 
+void DebugConsoleOptions::AddFruits() {
+    LeaderBoardManager::AddFruitsCheat(FruitsAmount);
+}
+
 void DebugConsoleOptions::SetLevel() {
     PubSubManager::Publish(LevelSetEvent{.Level = static_cast<int>(Level)});
+}
+
+void DebugConsoleOptions::UnlockLevel() {
+    PubSubManager::Publish(UnlockLocationsEvent{});
 }
 
 // Quitting takes the app out of the foreground, and going offline saves the balance and the moment of leaving again.

@@ -1,4 +1,5 @@
-// What testers can do from the debug console: add coins, send the menu to a level, and wipe the saved game. Each
+// What testers can do from the debug console: add coins or fruits, send the menu to a level, open the next island, and
+// wipe the saved game. Each
 // option has the console's category, label and sort order; number fields are read by the buttons beside them.
 #pragma once
 
@@ -21,11 +22,17 @@ public:
     int MoneyAmount = 0;
     // The level sent by SetLevel.
     unsigned Level = 0;
+    // Fruits added by AddFruits.
+    int FruitsAmount = 0;
 
     // Adds MoneyAmount through the balance's own rules: a gain is multiplied, and every change is announced.
     void AddMoney();
+    // Adds FruitsAmount to the player's fruits on the global leaderboard.
+    void AddFruits();
     // Publishes a LevelSetEvent with Level on the bus, for the menu.
     void SetLevel();
+    // Publishes an UnlockLocationsEvent on the bus, for the menu.
+    void UnlockLevel();
     // Deletes every saved key and quits: the next start is a first launch.
     void ResetGame();
 };

@@ -1,7 +1,9 @@
-// The in-level screen: for now it keeps the snakes' ranking records, the player's first. The clock, the ranking rows,
-// the pause and the revive offer come with the screen's own widgets.
+// The in-level screen of the game scene, as far as level play meets it: the screen of the running scene, the end of
+// the level's clock, and the ranking records of the snakes. Level set-up registers a record for each snake and the
+// snakes keep them up to date; the player's snake ends the level when the clock runs out.
 #pragma once
 
+#include "engine/core/Signal.h"
 #include "engine/scene/Behaviour.h"
 #include "game/Scripts/Game/SnakeData.h"
 
@@ -12,23 +14,22 @@ namespace Zorvek::Scripts::UI {
 
 class UIGameManager : public Behaviour {
 public:
-    // The screen of the game scene, while there is one.
+    // The screen of the running game scene; empty elsewhere.
     static inline Ref<UIGameManager> Instance;
 
-    // A new record for the player's snake, kept as the screen's first.
-    SnakeData& AddPlayerSnakeData() {
-        SnakeData& record = AddSnakeData();
-        playerSnakeData = record;
-        return record;
-    }
-    // A new record for a rival, kept after those before it.
-    SnakeData& AddSnakeData() { return *snakesData.emplace_back(std::make_unique<SnakeData>()); }
+    // Raised once when the level's clock reaches zero.
+    Signal<> OnComplete;
+
+    // The player's record, once a level; it is also one of the records.
+    SnakeData& AddPlayerSnakeData();
+    // A rival's record.
+    SnakeData& AddSnakeData();
 
     const std::vector<std::unique_ptr<SnakeData>>& SnakesData() const { return snakesData; }
     SnakeData* PlayerSnakeData() const { return playerSnakeData.Get(); }
 
 protected:
-    void OnCreate() override { Instance = this; }
+    void OnCreate() override;
 
 private:
     std::vector<std::unique_ptr<SnakeData>> snakesData;

@@ -12,6 +12,7 @@
 #include "game/Scripts/Game/Props/FloatingIceFloe.h"
 #include "game/Scripts/Game/Props/LightController.h"
 #include "game/Scripts/Game/Props/Obstacle.h"
+#include "game/Scripts/Game/Props/Snow.h"
 #include "tests/engine/FrameLoop.h"
 #include "tests/support/TestDevice.h"
 
@@ -184,12 +185,31 @@ TEST_F(IslandsTest, EachIslandCarriesItsPropsWired) {
             EXPECT_EQ(fade.Require<Obstacle>().meshRenderer.Get(), child->Get<MeshRenderer>());
         }
 
-        // Islands 10 and up lie in a cold sea.
+        // Islands 10 and up lie in a cold sea, under snow that is already falling.
         const auto floes = island.GetAllInChildren<FloatingIceFloe>();
-        if (index >= 10)
+        SceneObject* snow = island.Find("Snow");
+        if (index >= 10) {
             EXPECT_GE(floes.size(), 8u);
-        else
+            ASSERT_NE(snow, nullptr);
+            const ParticleSystem& snowfall = snow->Require<ParticleSystem>();
+            EXPECT_EQ(snow->Require<Snow>().particleSnow.Get(), &snowfall);
+            EXPECT_TRUE(snowfall.IsPlaying());
+            EXPECT_TRUE(snowfall.Recipe().looping);
+            // Ten seconds of it: flakes from the top of the fall to the ground, and over the whole island.
+            std::vector<ParticleSystem::Drawn> flakes;
+            snowfall.AppendDrawn(flakes);
+            ASSERT_GT(flakes.size(), 200u);
+            const auto [low, high] =
+                std::ranges::minmax(flakes, {}, [](const auto& flake) { return flake.position.y; });
+            EXPECT_LT(low.position.y, snow->Position().y - 8);
+            EXPECT_GT(high.position.y, snow->Position().y - 2);
+            const auto [west, east] =
+                std::ranges::minmax(flakes, {}, [](const auto& flake) { return flake.position.x; });
+            EXPECT_GT(east.position.x - west.position.x, 30);
+        } else {
             EXPECT_TRUE(floes.empty());
+            EXPECT_EQ(snow, nullptr);
+        }
         Clear();
     }
 }

@@ -1,3 +1,4 @@
+#include "engine/effects/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "tests/engine/canvas/CanvasFixture.h"
 #include "tests/engine/render/OffscreenDrawing.h"
@@ -125,18 +126,133 @@ TEST_F(PaintTest, AHeldButtonShrinksAndDarkens) {
     Up(Middle(button));
 }
 
-TEST_F(PaintTest, ACameraPictureShowsWhatItsCameraSeesAtItsOwnSize) {
+TEST_F(PaintTest, ACameraPictureShowsWhatItsCameraSeesAtItsOwnSizeFromTheFirstFrame) {
     SceneObject eye("Eye");
     Camera& camera = eye.Add<Camera>(Camera::Settings{.background = Color::Rgb(0x00FF00), .drawsIntoPicture = true});
     SceneObject& object = AddWidget(root, "Preview", {.size = {400, 300}});
     object.Add<CameraPicture>().camera = camera;
-    Paint();
+    Bitmap picture = Paint();
     EXPECT_EQ(camera.pictureSize, Pixels(40, 30));
-    const Bitmap picture = Paint();
+    EXPECT_EQ(drawing->renderer.CapturePicture(camera).size, Pixels(40, 30));
     const Color shown = At(picture, {0, 0});
     EXPECT_GT(shown.g, 0.9f);
     EXPECT_LT(shown.r, 0.1f);
     EXPECT_FALSE(IsLit(At(picture, {0, 250})));
+
+    object.Require<RectTransform>().SetSize({200, 100});
+    picture = Paint();
+    EXPECT_EQ(drawing->renderer.CapturePicture(camera).size, Pixels(20, 10)) << "resized in the same frame";
+    EXPECT_FALSE(IsLit(At(picture, {150, 0})));
+}
+
+TEST_F(PaintTest, AnEffectOnTheCanvasIsPaintedThereInCanvasUnitsAndClippedByMasks) {
+    ParticleRecipe still;
+    still.bursts = {{0, 1}};
+    still.lifetime = {10, 10};
+    still.speed = {0, 0};
+    still.size = {300, 300};
+    still.look = ParticleLook::Disc;
+    still.startColor = Color::Rgb(0xFF0000);
+    const auto effectAt = [&](SceneObject& parent, Vector2 at) -> ParticleSystem& {
+        ParticleSystem& effect = AddWidget(parent, "Effect", {.at = at}).Add<ParticleSystem>(still);
+        effect.Simulate(0.1f);
+        return effect;
+    };
+    effectAt(root, {200, 300});
+    // A camera that would see the effect, were effects on a canvas in the world.
+    SceneObject eye("Eye");
+    eye.SetPosition({200, 300, -100});
+    Camera& camera = eye.Add<Camera>(Camera::Settings{.background = Colors::Black, .drawsIntoPicture = true});
+    camera.pictureSize = {16, 16};
+    // A second effect in a masked widget 100 units across, its disc three times as wide.
+    SceneObject& masked = AddWidget(root, "Masked", {.at = {-200, -400}, .size = {100, 100}});
+    masked.Add<SoftMask>().softEdge = 0;
+    effectAt(masked, {});
+
+    const Bitmap picture = Paint();
+    const auto isRed = [](Color color) { return color.r > 0.8f && color.g < 0.2f; };
+    EXPECT_TRUE(isRed(At(picture, {200, 300})));
+    EXPECT_TRUE(isRed(At(picture, {280, 240})));
+    EXPECT_FALSE(IsLit(At(picture, {380, 300}))) << "a disc 300 units across";
+    EXPECT_FALSE(IsLit(At(picture, {200, 100})));
+    EXPECT_TRUE(isRed(At(picture, {-200, -400})));
+    EXPECT_TRUE(isRed(At(picture, {-160, -360})));
+    EXPECT_FALSE(IsLit(At(picture, {-120, -400}))) << "outside the mask";
+    EXPECT_FALSE(IsLit(At(picture, {-200, -320})));
+    const Bitmap seen = drawing->renderer.CapturePicture(camera);
+    ASSERT_EQ(seen.size, Pixels(16, 16));
+    EXPECT_FALSE(IsLit(seen.At({8, 8}))) << "cameras leave effects on a canvas alone";
+}
+
+TEST_F(PaintTest, AGlowOnTheCanvasAddsItsLight) {
+    AddWidget(root, "Blue", {.size = {600, 600}}).Add<Image>(Sprite{}, Color::Rgb(0x0000FF));
+    ParticleRecipe glow;
+    glow.bursts = {{0, 1}};
+    glow.lifetime = {10, 10};
+    glow.speed = {0, 0};
+    glow.size = {400, 400};
+    glow.look = ParticleLook::Glow;
+    glow.startColor = Color::Rgb(0xFF0000);
+    AddWidget(root, "Glow", {}).Add<ParticleSystem>(glow).Simulate(0.1f);
+    const Color shown = At(Paint(), {0, 0});
+    EXPECT_GT(shown.r, 0.8f);
+    EXPECT_GT(shown.b, 0.8f) << "the blue beneath still shows through";
+}
+
+TEST_F(PaintTest, ASoftMaskFadesWhatItShowsTowardItsEdges) {
+    SceneObject& masked = AddWidget(root, "Masked", {.size = {800, 800}});
+    masked.Add<SoftMask>().softEdge = 100;
+    AddWidget(masked, "White", {.size = {1000, 1000}}).Add<Image>();
+    const Bitmap picture = Paint();
+    EXPECT_GT(At(picture, {0, 0}).r, 0.95f);
+    EXPECT_GT(At(picture, {-250, 0}).r, 0.95f);
+    const float nearEdge = At(picture, {-375, 0}).r;
+    EXPECT_GT(nearEdge, 0.1f);
+    EXPECT_LT(nearEdge, 0.5f) << "a quarter of the way into the fade";
+    EXPECT_LT(At(picture, {0, 395}).r, 0.15f);
+    EXPECT_FALSE(IsLit(At(picture, {-420, 0})));
+}
+
+TEST_F(PaintTest, ASlicedImageFilledFromTheLeftKeepsItsRightEnd) {
+    // A 200 by 100 pill whose ends, 50 units each, are red about a blue middle.
+    Zorvek::Tests::WriteFile(resources.Path() / "Ends.svg",
+                             R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100">)"
+                             R"(<rect width="200" height="100" fill="#FF0000"/>)"
+                             R"(<rect x="50" width="100" height="100" fill="#0000FF"/></svg>)");
+    Image& image = AddWidget(root, "Bar", {.size = {800, 200}}).Add<Image>(Sprite{"Ends"});
+    image.border = 50;
+    image.fill = Fill::LeftToRight;
+    image.fillAmount = 0.5f;
+    const Bitmap picture = Paint();
+    const auto isRed = [](Color color) { return color.r > 0.8f && color.b < 0.2f; };
+    const auto isBlue = [](Color color) { return color.b > 0.8f && color.r < 0.2f; };
+    EXPECT_TRUE(isRed(At(picture, {-375, 0})));
+    EXPECT_TRUE(isBlue(At(picture, {-200, 0})));
+    EXPECT_TRUE(isRed(At(picture, {-25, 0}))) << "the end comes along to where the fill stops";
+    EXPECT_FALSE(IsLit(At(picture, {25, 0})));
+}
+
+TEST_F(PaintTest, AnImageOfAModelRecipeShowsItsIconDrawnOnce) {
+    std::filesystem::create_directories(resources.Path() / "Models");
+    Zorvek::Tests::WriteFile(resources.Path() / "Models/Berry.json",
+                             R"({"shapes": [{"kind": "ellipsoid", "at": [0, 0.3, 0], "size": [0.6, 0.3, 0.3],)"
+                             R"( "color": "#E8262B"}], "icon": {"yaw": 180, "pitch": 0}})");
+    Zorvek::Tests::WriteFile(resources.Path() / "Models/Broken.json", R"({"shapes": [{"kind": "pyramid"}]})");
+    AddWidget(root, "Berry", {.size = {600, 600}}).Add<Image>(Sprite{"Models/Berry"}).keepsAspect = true;
+    AddWidget(root, "Broken", {.at = {0, 700}, .size = {300, 300}}).Add<Image>(Sprite{"Models/Broken"});
+    Bitmap picture = Paint();
+    EXPECT_EQ(drawing->renderer.Stats().iconsDrawn, 1);
+    const Color middle = At(picture, {0, 0});
+    EXPECT_GT(middle.r, 0.4f);
+    EXPECT_LT(middle.g, 0.3f);
+    EXPECT_TRUE(IsLit(At(picture, {-270, 0}))) << "twice as wide as tall, it spans the image";
+    EXPECT_FALSE(IsLit(At(picture, {0, 200}))) << "clear round the model";
+    EXPECT_FALSE(IsLit(At(picture, {0, 700}))) << "a broken recipe shows nothing";
+
+    picture = Paint();
+    EXPECT_EQ(drawing->renderer.Stats().iconsDrawn, 0) << "kept from the frame before";
+    EXPECT_GT(At(picture, {0, 0}).r, 0.4f);
+    expectedErrors = 1; // the broken recipe, told once
 }
 
 TEST_F(PaintTest, ACanvasOfHigherOrderIsPaintedOnTop) {

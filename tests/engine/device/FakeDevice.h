@@ -23,6 +23,7 @@ public:
     std::filesystem::path ResourceFolder() const override { return resources; }
     void KeepScreenAwake() override {}
     void SetTextInput(bool) override {}
+    void OpenUrl(const std::string&) override {}
 
     DateTime now = MakeDateTime(2027, 3, 14, 9, 26, 53);
     std::uint64_t seed = 1;

@@ -1,6 +1,7 @@
 #include "engine/effects/ParticleSystem.h"
 
 #include "engine/resources/Resources.h"
+#include "engine/scene/Behaviour.h"
 #include "tests/engine/FrameLoop.h"
 #include "tests/engine/device/FakeDevice.h"
 #include "tests/support/TestDevice.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <unistd.h>
 
 namespace Engine {
@@ -199,6 +201,27 @@ TEST_F(ParticleSystemTest, GravityPullsAndLocalParticlesMoveWithTheirObjectWhile
     EXPECT_NEAR(Drawn(local)[0].position.y, 0, 1e-4f);
 }
 
+// Runs its effect forward as soon as it is made, as a prop that is to look already running does.
+class WarmUp : public Behaviour {
+public:
+    explicit WarmUp(ParticleSystem& effect) : effect(effect) {}
+    void OnCreate() override { effect->Simulate(1); }
+    Ref<ParticleSystem> effect;
+};
+
+TEST_F(ParticleSystemTest, AnEffectRunForwardWhileItsObjectIsBuiltStartsWhereTheObjectStands) {
+    ParticleRecipe recipe = Counted(20, 5);
+    root->BuildChild("Prop", [&recipe](SceneObject& prop) {
+        prop.SetPosition({7, 3, -2});
+        ParticleSystem& effect = prop.Add<ParticleSystem>(recipe);
+        prop.Add<WarmUp>(effect);
+    });
+    const ParticleSystem& effect = root->Find("Prop")->Require<ParticleSystem>();
+    ASSERT_GT(effect.ParticleCount(), 10u);
+    for (const ParticleSystem::Drawn& particle : Drawn(effect))
+        EXPECT_LT(Length(particle.position - Vector3(7, 3, -2)), 1e-4f);
+}
+
 TEST_F(ParticleSystemTest, ARecipeIsReadFromItsFileAndAMalformedOneNamesItsField) {
     Testing::FakeDevice device;
     device.resources = std::filesystem::temp_directory_path() / ("effects-" + std::to_string(getpid()));
@@ -233,12 +256,16 @@ TEST_F(ParticleSystemTest, EveryShippedEffectLoadsAndShowsParticlesOnceItPlays) 
     Device::SetCurrent(&device);
     const std::vector<std::string> paths = Resources::List("Effects");
     EXPECT_GE(paths.size(), 9u);
+    // These are shown on panels, and measured in canvas units; the rest are in the world.
+    const std::set<std::string> onCanvas = {"Effects/Chest", "Effects/Rarity Glow", "Effects/Unlock Burst"};
     for (const std::string& path : paths) {
         ParticleSystem& effect = root->AddChild(path).Add<ParticleSystem>(path);
         effect.Simulate(0.3f);
         EXPECT_GT(effect.ParticleCount(), 0u) << path;
+        const float largest = onCanvas.contains(path) ? 300 : 3;
+        const float least = onCanvas.contains(path) ? 3 : 0;
         for (const ParticleSystem::Drawn& particle : Drawn(effect))
-            EXPECT_TRUE(particle.size > 0 && particle.size < 3) << path;
+            EXPECT_TRUE(particle.size > least && particle.size < largest) << path << ": " << particle.size;
     }
     Device::SetCurrent(nullptr);
 }

@@ -142,13 +142,17 @@ TEST_F(Store, ARestartHasExactlyTheLastCommittedFrameOfBothTables) {
 
 constexpr int Coins = 100000;
 
-// A writer moves one coin a frame from A to B, and notes the frame in both tables. It runs until it is killed.
-[[noreturn]] void WriteFramesForever(const fs::path& folder) {
+// A writer moves one coin a frame from A to B, and notes the frame in both tables. It says on `ready` when it has
+// opened the store, then runs until it is killed.
+[[noreturn]] void WriteFramesForever(const fs::path& folder, int ready) {
     try {
         Log::SetSink([](Log::Level, std::string_view) {});
         alarm(30);
         Storage::Open(folder);
         Table& progress = Storage::Progress();
+        const char opened = 1;
+        if (write(ready, &opened, 1) != 1)
+            _exit(3);
         for (;;) {
             const int frame = progress.Get("Frame", 0) + 1;
             progress.Set("A", progress.Get("A", Coins) - 1);
@@ -168,10 +172,17 @@ TEST_F(Store, AKillAtAnyMomentLeavesTheLastWholeFrame) {
     int lastFrame = 0;
     for (int run = 0; run < 40; ++run) {
         std::fflush(nullptr);
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
         const pid_t writer = fork();
         ASSERT_GE(writer, 0);
         if (writer == 0)
-            WriteFramesForever(folder.Path());
+            WriteFramesForever(folder.Path(), ready[1]);
+        // The delay counts from the opened store, so a slow start on a busy machine cannot swallow it.
+        char opened = 0;
+        ASSERT_EQ(read(ready[0], &opened, 1), 1) << "the writer never opened the store";
+        close(ready[0]);
+        close(ready[1]);
         usleep(static_cast<useconds_t>(delays.Range(0, 40000)));
         kill(writer, SIGKILL);
         int status = 0;

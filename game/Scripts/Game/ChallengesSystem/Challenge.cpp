@@ -57,7 +57,10 @@ void Challenge::CheckActionAmount() {
 }
 
 void Challenge::Initialize() {
-    actionAmount = SaveManager::Load(KeyFor(SaveKeys::ActionAmount), DrawActionAmount());
+    // A target is drawn only when none is saved, so a restart takes nothing from the random sequence.
+    actionAmount = SaveManager::Exists(KeyFor(SaveKeys::ActionAmount))
+                       ? SaveManager::Load(KeyFor(SaveKeys::ActionAmount), 0)
+                       : DrawActionAmount();
     CheckActionAmount();
     currentActionsAmount = SaveManager::Load(KeyFor(SaveKeys::ChallengeActionsAmount), 0);
     currentState = SaveManager::Load(KeyFor(SaveKeys::ChallengeState), ChallengeState::Uncompleted);

@@ -65,6 +65,8 @@ public:
     // True when the slot is free, after expiring a boost whose time is over or whose start lies in the future.
     static bool CheckBoost();
     static void DeactivateBoost(Snake::BoostSettings& boostSettings);
+    // The boost slot holds a boost of that type.
+    static bool HasBoost(BoostType boostType) { return CurrentBoost && CurrentBoost->BoostType() == boostType; }
 
     // Banking a level and opening islands.
     static void SaveLocationProgress(const LocationProgress& locationProgress);

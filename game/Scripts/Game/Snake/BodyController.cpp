@@ -27,7 +27,9 @@ BodyController::BodyController(const Settings& settings)
       targetForFood(settings.targetForFood), headTrigger(settings.headTrigger), headCollider(settings.headCollider),
       foodTrigger(settings.foodTrigger), playerSnakeCollider(settings.playerSnakeCollider),
       percentPanel(settings.percentPanel), directionPanel(settings.directionPanel),
-      enemyController(settings.enemyController), _crown(settings.crown) {}
+      snakeDroolingParticles(settings.snakeDroolingParticles), fruitPitchController(settings.fruitPitchController),
+      coinPitchController(settings.coinPitchController), enemyController(settings.enemyController),
+      _crown(settings.crown) {}
 
 bool BodyController::IsPlayer() const {
     return skinSettings && GameDataManager::CurrentSkin &&

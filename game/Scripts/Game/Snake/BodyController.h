@@ -6,17 +6,21 @@
 // The body is the player's exactly when its skin is of the type of the current skin; rivals always get other types.
 #pragma once
 
+#include "engine/effects/Animator.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/math/Curve.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Template.h"
 #include "engine/text/WorldLabel.h"
+#include "framework/Scripts/Systems/AudioSystem/CustomAudioPitchController.h"
 #include "framework/Scripts/Systems/GameStateSystem/GameStateManager.h"
 #include "game/Scripts/Game/Data/LocationProgress.h"
 #include "game/Scripts/Game/Data/SkinSettings.h"
 #include "game/Scripts/Game/SnakeData.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Zorvek::Scripts::Game {
@@ -39,6 +43,8 @@ public:
         Required<WorldLabel> percentText;
         // Profile of the grow pulse along the body, over 0..1 from head to tail.
         Curve animationCurve;
+        // Played at the mouth as the snake eats, at most once in half a second.
+        std::vector<Ref<ParticleSystem>> snakeDroolingParticles;
         // A puff shown where the snake appears, shrinks or dies; none when empty.
         Template cloudsFx;
         // The mouth point that pickups fly to.
@@ -52,6 +58,9 @@ public:
         Required<CapsuleCollider> playerSnakeCollider;
         Required<SceneObject> percentPanel;
         Required<SceneObject> directionPanel;
+        // The player's eating sounds: fruit climbs in pitch with quick repeats; none when empty.
+        Ref<CustomAudioPitchController> fruitPitchController;
+        Ref<CustomAudioPitchController> coinPitchController;
         // The rival's steering component on the same root; empty on the player's template.
         Ref<Snake::EnemyController> enemyController;
         // The leader's crown above the head.
@@ -64,6 +73,13 @@ public:
     static constexpr float maxDistance = 0.2f;
     // Foods per level.
     static constexpr int FoodsPerLevel = 5;
+    // The head's trigger that snaps the jaw, the legs' trigger that paddles them and the legs' pace.
+    static constexpr std::string_view IsEating = "isEating";
+    static constexpr std::string_view IsRun = "isRun";
+    static constexpr std::string_view Speed = "speed";
+    // The legs' pace while sprinting and while not.
+    static constexpr float SprintLegsSpeed = 2.25f;
+    static constexpr float WalkLegsSpeed = 1.5f;
 
     explicit BodyController(const Settings& settings);
 
@@ -133,6 +149,8 @@ public:
     SceneObject* HeadTransform() const { return headTransform.Get(); }
     SceneObject* TailTransform() const { return tailTransform.Get(); }
     Snake::Head* HeadPart() const { return head.Get(); }
+    Animator* HeadAnimator() const { return animator.Get(); }
+    const std::vector<Ref<ParticleSystem>>& DroolingParticles() const { return snakeDroolingParticles; }
     Snake::Tail* TailPart() const { return tail.Get(); }
     const SkinSettings* Skin() const { return skinSettings; }
     const std::string& SnakeName() const { return snakeName; }
@@ -159,8 +177,16 @@ private:
     void UpdateLevel(int level);
     void UpdateLabel();
     void SetEmission(Color color, bool withLegs, bool withTailEnd);
-    // The cooldown of the eating haptics and of the drool.
+    // The sprint's sparks on the head, every segment and the tail.
+    void PlaySprintEffects(bool isPlaying);
+    // The pace of the legs at the head and at the tail, of skins whose legs have a renderer.
+    void SetLegsSpeed(float speed);
+    // Paddles the legs at the head and at the tail, where there are any.
+    void RunLegs();
+    // The eating buzz, at most once in 0.3 s.
     void EatingFeedback();
+    // The drool, at most once in 0.5 s.
+    void Drool();
 
     Required<WorldLabel> percentText;
     Curve animationCurve;
@@ -172,6 +198,9 @@ private:
     Required<CapsuleCollider> playerSnakeCollider;
     Required<SceneObject> percentPanel;
     Required<SceneObject> directionPanel;
+    std::vector<Ref<ParticleSystem>> snakeDroolingParticles;
+    Ref<CustomAudioPitchController> fruitPitchController;
+    Ref<CustomAudioPitchController> coinPitchController;
     Ref<Snake::EnemyController> enemyController;
     Color newEmissionColor;
     Color defaultEmissionColor;
@@ -194,6 +223,8 @@ private:
     // One unit direction per trail point.
     std::vector<Vector3> directions;
     int _level = 1;
+    // The head's: its "isEating" clip snaps the jaw.
+    Ref<Animator> animator;
     bool canUseEatingVibration = true;
     // Seconds.
     float timerForEatingVibration = 0.3f;

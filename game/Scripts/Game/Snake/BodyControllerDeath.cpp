@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tween.h"
+#include "framework/Scripts/Systems/AudioSystem/AudioManager.h"
 #include "framework/Scripts/Systems/PubSubSystem/PubSubManager.h"
 #include "framework/Scripts/Systems/VibrationSystem/VibrationManager.h"
 #include "game/Scripts/Game/Data/GameDataManager.h"
@@ -136,6 +137,7 @@ void BodyController::RevivePlayer() {
         tailTransform->SetPosition(Object().Position());
         tailTransform->SetForward(Object().Forward());
     }
+    RunLegs();
     for (int count = 0; count < oldBodySegmentsCount; ++count)
         AddBody();
 }
@@ -194,6 +196,7 @@ void BodyController::ReloadSnakeSettings() {
         tailTransform->SetForward(Object().Forward());
         tailTransform->Show();
     }
+    RunLegs();
     ShowClouds(Object().Position());
     headCollider->Show();
     AddBody();
@@ -203,6 +206,7 @@ void BodyController::GameOver(GameState gameState) {
     if (_gameOver)
         return;
     _gameOver = true;
+    AudioManager::PlayWind(false);
     LocationProgress result = CalculateFoods();
     if (gameState == GameState::LevelComplete) {
         PubSubManager::Publish(Events::LoadLocationProgressEvent{.LocationProgress = std::move(result)});

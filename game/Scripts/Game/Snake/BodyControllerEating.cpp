@@ -12,7 +12,6 @@
 #include "game/Scripts/Game/Level/DestroyManager.h"
 #include "game/Scripts/Game/Snake/Body.h"
 #include "game/Scripts/Game/Snake/BodyController.h"
-#include "game/Scripts/Game/Snake/Head.h"
 
 namespace Zorvek::Scripts::Game::Snake {
 
@@ -43,10 +42,6 @@ bool IsBonusLevel() {
     return GameDataManager::BonusLevelSettings.Active;
 }
 
-bool BoostIs(BoostType type) {
-    return GameDataManager::CurrentBoost && GameDataManager::CurrentBoost->BoostType() == type;
-}
-
 Vector3 DropOffset() {
     const float x = Random::Range(-DropSpread, DropSpread);
     const float z = Random::Range(-DropSpread, DropSpread);
@@ -55,8 +50,8 @@ Vector3 DropOffset() {
 } // namespace
 
 void BodyController::Eating() {
-    if (Head* part = head.Get())
-        part->SnapJaw();
+    if (Animator* jaw = animator.Get())
+        jaw->SetTrigger(IsEating);
 }
 
 void BodyController::EatingFeedback() {
@@ -66,13 +61,25 @@ void BodyController::EatingFeedback() {
     }
 }
 
+void BodyController::Drool() {
+    if (!canDrooling)
+        return;
+    canDrooling = false;
+    for (const Ref<ParticleSystem>& drool : snakeDroolingParticles) {
+        if (ParticleSystem* effect = drool.Get())
+            effect->Play();
+    }
+}
+
 void BodyController::SetFood(Food& food, bool canEatingAnimation) {
-    if (IsPlayer())
+    if (IsPlayer()) {
+        if (CustomAudioPitchController* sound = fruitPitchController.Get())
+            sound->PlayEffect();
         EatingFeedback();
+    }
     if (canEatingAnimation) {
         Eating();
-        if (canDrooling)
-            canDrooling = false;
+        Drool();
     }
     food.Object().Hide();
     foods.emplace_back(food);
@@ -93,10 +100,11 @@ void BodyController::SetCoin(Coin& coin) {
     }
     if (!IsPlayer())
         return;
+    if (CustomAudioPitchController* sound = coinPitchController.Get())
+        sound->PlayEffect();
     EatingFeedback();
     Eating();
-    if (canDrooling)
-        canDrooling = false;
+    Drool();
     ++collectedCoinsCount;
 }
 
@@ -204,7 +212,7 @@ LocationProgress BodyController::CalculateFoods() const {
         result.CoinsCount = static_cast<int>(coins.size());
         return result;
     }
-    const int perFood = BoostIs(BoostType::MultipleFruits) ? 2 : 1;
+    const int perFood = GameDataManager::HasBoost(BoostType::MultipleFruits) ? 2 : 1;
     const LocationSettings& location = GameDataManager::Locations.at(GameDataManager::CurrentLocationIndex);
     for (const FoodsSettingsForLocation& listed : location.FoodsSettingsForLocation()) {
         result.FoodTypes.push_back(listed.FoodType());
@@ -217,7 +225,7 @@ LocationProgress BodyController::CalculateFoods() const {
     }
     result.Level = _level;
     result.CoinsCount = collectedCoinsCount + static_cast<int>(foods.size()) / FoodsPerCoin;
-    if (BoostIs(BoostType::MultipleCoins))
+    if (GameDataManager::HasBoost(BoostType::MultipleCoins))
         result.CoinsCount *= 2;
     return result;
 }

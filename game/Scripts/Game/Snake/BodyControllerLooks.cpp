@@ -47,6 +47,8 @@ void BodyController::LoadSnakeSettings() {
     tailTransform = tailCopy;
     tailCopy.SetForward(Object().Forward());
     tail = tailCopy.Require<Tail>();
+    if (Animator* legs = tail->LegsAnimator())
+        legs->SetTrigger(IsRun);
 
     const bool isPlayer = IsPlayer();
     if (!isPlayer) {
@@ -60,6 +62,9 @@ void BodyController::LoadSnakeSettings() {
 
     bodyGameObject = skinSettings->Body();
     head = headCopy.Require<Head>();
+    animator = head->HeadAnimator();
+    if (Animator* legs = head->LegsAnimator())
+        legs->SetTrigger(IsRun);
     defaultEmissionColor = head->HeadSkinnedMeshRenderer().Material().emission;
     newEmissionColor = skinSettings->SpeedBoostEmissionColor();
     ShowClouds(Object().Position());
@@ -85,6 +90,37 @@ void BodyController::SetEmission(Color color, bool withLegs, bool withTailEnd) {
     }
 }
 
+void BodyController::PlaySprintEffects(bool isPlaying) {
+    const auto playOrStop = [isPlaying](ParticleSystem& effect) {
+        if (isPlaying)
+            effect.Play();
+        else
+            effect.Stop();
+    };
+    if (Head* part = head.Get())
+        playOrStop(part->ParticleSystem());
+    for (const Ref<Body>& segment : bodySegments) {
+        if (Body* body = segment.Get())
+            playOrStop(body->ParticleSystem());
+    }
+    if (Tail* part = tail.Get())
+        playOrStop(part->ParticleSystem());
+}
+
+void BodyController::SetLegsSpeed(float speed) {
+    if (Head* part = head.Get(); part && part->LegsSkinnedMeshRenderer() && part->LegsAnimator())
+        part->LegsAnimator()->SetFloat(Speed, speed);
+    if (Tail* part = tail.Get(); part && part->LegsSkinnedMeshRenderer() && part->LegsAnimator())
+        part->LegsAnimator()->SetFloat(Speed, speed);
+}
+
+void BodyController::RunLegs() {
+    if (Head* part = head.Get(); part && part->LegsAnimator())
+        part->LegsAnimator()->SetTrigger(IsRun);
+    if (Tail* part = tail.Get(); part && part->LegsAnimator())
+        part->LegsAnimator()->SetTrigger(IsRun);
+}
+
 void BodyController::ActivateSpeedBoostEffect() {
     speedBoostIsActive = true;
     if (GameDataManager::RainbowBallBoostIsActive) {
@@ -93,15 +129,21 @@ void BodyController::ActivateSpeedBoostEffect() {
         return;
     }
     SetEmission(newEmissionColor, true, true);
+    PlaySprintEffects(true);
+    SetLegsSpeed(SprintLegsSpeed);
 }
 
 void BodyController::DeactivateSpeedBoostEffect() {
     speedBoostIsActive = false;
     specialBoostEffectCoroutine.Stop();
     SetEmission(defaultEmissionColor, true, true);
+    PlaySprintEffects(false);
+    SetLegsSpeed(WalkLegsSpeed);
 }
 
 Routine BodyController::SpecialBoostEffect() {
+    SetLegsSpeed(SprintLegsSpeed);
+    PlaySprintEffects(true);
     while (true) {
         const float boostTime = InitializationManager::CurrentSpecialBoostTime;
         const float tau = timeForSpecialBoostEffect;

@@ -11,6 +11,8 @@ class EnemyController;
 class Bone : public Behaviour {
 public:
     void SetData(EnemyController& owner);
+    // The rival this bone belongs to.
+    const EnemyController* Owner() const { return enemyController.Get(); }
 
     void OnContactBegin(Collider& other) override;
 

@@ -1,17 +1,209 @@
+// How the player's snake is steered: the drag that sets the heading, the ray fan that keeps it off walls and
+// obstacles, the smoothing of the heading, the move along the ground at a constant speed, and the sprint.
 #include "game/Scripts/Game/Snake/PlayerController.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "framework/Scripts/Systems/AudioSystem/AudioManager.h"
+#include "framework/Scripts/Systems/GameStateSystem/GameStateManager.h"
+#include "framework/Scripts/Systems/PubSubSystem/PubSubManager.h"
+#include "game/Scripts/Game/Data/GameDataManager.h"
+#include "game/Scripts/Game/Events/SnakeIsActiveEvent.h"
+#include "game/Scripts/Game/Events/UseBoostEvent.h"
 #include "game/Scripts/Game/Snake/BodyController.h"
-#include "game/Scripts/Game/Snake/SnakeGround.h"
 
 namespace Zorvek::Scripts::Game::Snake {
 
+namespace {
+// Degrees of each ray of the fan from straight ahead; positive turns toward the snake's right.
+constexpr std::array<float, PlayerController::RayCount> RayAngles{0, 10, 20, 40, 60, 90, -10, -20, -40, -60, -90};
+// A drag shorter than this, in pixels, or exactly this long, steers nothing.
+constexpr float DragThreshold = 10;
+// Blocked rays within this many degrees of straight ahead leave the snake to pick a side.
+constexpr float AheadAngle = 10;
+// Smoothing times of the heading, in seconds: a drag with something near, and no drag.
+constexpr float DragNearObstacleSmoothTime = 0.3f;
+constexpr float FreeSmoothTime = 0.4f;
+// The ground probe of a step: how far ahead of the root it looks, from how high, and how far down.
+constexpr float GroundProbeAhead = 0.2f;
+constexpr float GroundProbeHeight = 20;
+constexpr float GroundSnapHeight = 10;
+constexpr float GroundProbeLength = 50;
+// The root rides this high above the ground.
+constexpr float RideHeight = 0.5f;
+
+Vector3 FlatPoint(Vector2 screen) {
+    return {screen.x, 0, screen.y};
+}
+} // namespace
+
+PlayerController::PlayerController(const Settings& settings)
+    : directionIconsTransform(settings.directionIconsTransform), directionIcon1(settings.directionIcon1),
+      directionIcon2(settings.directionIcon2), obstacleLayer(settings.obstacleLayer), groundLayer(settings.groundLayer),
+      wallLayer(settings.wallLayer), bodyController(settings.bodyController), rigidBody(settings.rigidBody),
+      boxColliderFoodTrigger(settings.boxColliderFoodTrigger), headColliderDefault(settings.headColliderDefault),
+      headColliderForBoost(settings.headColliderForBoost), layerMask(settings.wallLayer | settings.obstacleLayer) {}
+
+bool PlayerController::CanPlay() const {
+    return GameStateManager::CurrentState() == GameState::Game && !isDestroyed;
+}
+
+void PlayerController::OnFrame() {
+    if (!CanPlay())
+        return;
+    UseBoost();
+    PlayerInput();
+}
+
+void PlayerController::OnPhysicsStep() {
+    if (!CanPlay())
+        return;
+    Move();
+}
+
+void PlayerController::GroundSnap() {
+    const Vector3 origin = Object().Position() + World::Up * GroundSnapHeight;
+    if (const auto hit = Physics::Raycast(origin, Normalized(-Object().Up()), GroundProbeLength, groundLayer))
+        Object().SetPosition(hit->point + World::Up * RideHeight);
+}
+
+void PlayerController::PlayerInput() {
+    // The first two fingers that are fingers: what a held key stands in for sprints but never steers, so on a desktop
+    // the mouse steers whether or not the sprint key went down first.
+    std::array<const Touch*, 2> fingers{};
+    std::size_t count = 0;
+    for (const Touch& each : Input::Touches()) {
+        if (each.pressesButtons && count < fingers.size())
+            fingers[count++] = &each;
+    }
+    if (count == 0)
+        return;
+    touch = *fingers[0];
+    if (touch.phase == TouchPhase::Ended) {
+        if (count < 2) {
+            pos1 = {};
+            pos2 = {};
+            touch.position = {};
+            return;
+        }
+        // The steering finger lifted while another stays: that one steers on, anchored where it is.
+        touch = *fingers[1];
+        pos1 = FlatPoint(touch.position);
+        return;
+    }
+    if (touch.phase == TouchPhase::Began)
+        pos1 = FlatPoint(touch.position);
+}
+
+void PlayerController::UseBoost() {
+    if (specialBoostIsActive)
+        canUseSpeedBoost = true;
+    else if (Input::TouchCount() >= 2)
+        canUseSpeedBoost = GameDataManager::HasBoost(BoostType::SizeSave) || bodyController->UseSpeedBoost();
+    else
+        canUseSpeedBoost = false;
+
+    if (canUseSpeedBoost) {
+        if (!BoostIsActive) {
+            AudioManager::PlayWind(true);
+            bodyController->ActivateSpeedBoostEffect();
+            PubSubManager::Publish(Events::UseBoostEvent{.UseBoost = true});
+            moveSpeed = defaultMoveSpeed * speedBoost;
+        }
+        BoostIsActive = true;
+    } else {
+        if (BoostIsActive) {
+            AudioManager::PlayWind(false);
+            bodyController->DeactivateSpeedBoostEffect();
+            PubSubManager::Publish(Events::UseBoostEvent{.UseBoost = false});
+            moveSpeed = defaultMoveSpeed;
+        }
+        BoostIsActive = false;
+    }
+}
+
+void PlayerController::LookAround() {
+    directionWeight = {};
+    directionCount = 0;
+    const Vector3 forward = Object().Forward();
+    for (std::size_t index = 0; index < raysDefault.size(); ++index)
+        rays[index] = raysDefault[index] * forward;
+    const Vector3 origin = Object().Position() + forward;
+    for (std::size_t index = 0; index < rays.size(); ++index) {
+        const std::optional<RayHit> hit = Physics::Raycast(origin, rays[index], SightLength, layerMask);
+        isObstacle[index] = hit.has_value();
+        hits[index] = hit.value_or(RayHit{});
+        if (hit) {
+            directionWeight += rays[index];
+            ++directionCount;
+        }
+    }
+}
+
+void PlayerController::Move() {
+    directionIcon1->Hide();
+    directionIcon2->Hide();
+    LookAround();
+
+    const SceneObject& root = Object();
+    const Vector3 position = root.Position();
+    const Vector3 forward = root.Forward();
+    directionWeightLocal = Normalized(Flattened(directionWeight));
+    forwardLocal = Normalized(Flattened(forward));
+    rightLocal = Normalized(Flattened(root.Right()));
+
+    if (Angle(forwardLocal, directionWeightLocal) < AheadAngle && directionCount >= 1) {
+        // Blocked nearly straight ahead: turn to the side the blockage leans away from, right when it lies dead ahead.
+        const float angleLeft = Angle(directionWeightLocal, -rightLocal);
+        const float angleRight = Angle(directionWeightLocal, rightLocal);
+        movement = angleLeft > angleRight ? -rightLocal : rightLocal;
+    } else {
+        movement = forwardLocal - directionWeightLocal;
+    }
+    movement = Normalized(Flattened(movement));
+
+    movePosition = {};
+    const Vector3 probe = position + forward * GroundProbeAhead + World::Up * GroundProbeHeight;
+    if (const auto ground = Physics::Raycast(probe, Normalized(-root.Up()), GroundProbeLength, groundLayer))
+        movePosition = ground->point + World::Up * RideHeight;
+    else
+        Log::Error("Error?");
+
+    const float step = Time::Delta();
+    pos2 = FlatPoint(touch.position);
+    target = pos2 - pos1;
+    if (Length(target) > DragThreshold) {
+        directionIconsTransform->SetForward(target);
+        directionIcon1->Show();
+        const Vector3 drag = Normalized(target);
+        if (directionCount == 0)
+            lookDirection = SmoothDamp(forward, drag, currentVelocity, rotationSpeed * step, step);
+        else
+            lookDirection = SmoothDamp(forward, drag + movement, currentVelocity, DragNearObstacleSmoothTime, step);
+    } else if (!IsZero(movement)) {
+        lookDirection = SmoothDamp(forward, movement, velocity, FreeSmoothTime, step);
+    }
+
+    rigidBody->MovePosition(position + Normalized(movePosition - position) * step * moveSpeed);
+    if (!IsZero(lookDirection))
+        rigidBody->MoveRotation(LookRotation(lookDirection));
+}
+
 void PlayerController::OnCreate() {
+    for (std::size_t index = 0; index < RayAngles.size(); ++index)
+        raysDefault[index] = AngleAxis(RayAngles[index], World::Up);
+    CreateContacts();
+    if (GameDataManager::BonusLevelSettings.Active)
+        defaultMoveSpeed += 1;
     BoostIsActive = false;
 }
 
 void PlayerController::OnStart() {
-    SnapToGround(Object(), groundLayer);
-    Object().Require<BodyController>().Initialize();
+    ListenToClock();
+    moveSpeed = defaultMoveSpeed;
+    GroundSnap();
+    bodyController->Initialize();
+    PubSubManager::Publish(Events::SnakeIsActiveEvent{.SnakeTransform = Object()});
 }
 
 } // namespace Zorvek::Scripts::Game::Snake

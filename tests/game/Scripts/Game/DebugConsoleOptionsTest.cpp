@@ -7,6 +7,8 @@
 #include "framework/Scripts/Systems/CurrencySystem/GameCurrencyManager.h"
 #include "framework/Scripts/Systems/PubSubSystem/PubSubManager.h"
 #include "framework/Scripts/Systems/SaveSystem/SaveManager.h"
+#include "game/Scripts/Game/Data/LeaderBoardManager.h"
+#include "game/Scripts/Game/Events/UnlockLocationsEvent.h"
 #include "tests/support/Phone.h"
 
 namespace Zorvek::Scripts::Game {
@@ -52,6 +54,21 @@ TEST(DebugConsoleOptions, TheLevelButtonSendsTheLevelToTheMenu) {
         Option(options, "Level", "Level").write(12);
         Option(options, "Level", "Set").press();
         EXPECT_THAT(levels, ElementsAre(12));
+    });
+}
+
+TEST(DebugConsoleOptions, TheFruitsButtonAddsToTheLeaderboardAndUnlockAsksTheMenuForTheNextIsland) {
+    Phone phone;
+    phone.LaunchManagers([](App&) {
+        static int unlocks = 0;
+        PubSubManager::RegisterListener<UnlockLocationsEvent>([] { ++unlocks; });
+        const int before = LeaderBoardManager::PlayerTotalFruitsCount;
+        auto options = DebugConsoleOptions::Current().Options();
+        Option(options, "Fruits", "FruitsAmount").write(40);
+        Option(options, "Fruits", "Add").press();
+        EXPECT_EQ(LeaderBoardManager::PlayerTotalFruitsCount, before + 40);
+        Option(options, "Unlock Level", "Unlock").press();
+        EXPECT_EQ(unlocks, 1);
     });
 }
 

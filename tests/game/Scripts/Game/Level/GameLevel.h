@@ -12,6 +12,8 @@
 #include "game/Scripts/Game/Food.h"
 #include "game/Scripts/Game/InitializationManager.h"
 #include "game/Scripts/Game/Snake/BodyController.h"
+#include "game/Scripts/Game/Snake/EnemyController.h"
+#include "game/Scripts/Game/Snake/PlayerController.h"
 #include "tests/support/Phone.h"
 
 #include <vector>
@@ -60,10 +62,17 @@ std::vector<Pickup*> PickupsOnIsland() {
     return found;
 }
 
-// Drives a snake's root round a circle through its rigid body, one move a physics step, as a steering would.
+// Drives a snake's root round a circle through its rigid body, one move a physics step, in place of its own steering.
 class CircleDrive : public Behaviour {
 public:
     CircleDrive(Vector3 centre, float radius, float speed) : centre(centre), radius(radius), speed(speed) {}
+
+    void OnCreate() override {
+        if (auto* own = Object().Get<PlayerController>())
+            own->SetEnabled(false);
+        if (auto* own = Object().Get<EnemyController>())
+            own->SetEnabled(false);
+    }
 
     Vector3 At(float distance) const {
         const float angle = distance / radius;

@@ -4,6 +4,7 @@
 #include "framework/Scripts/Systems/PubSubSystem/PubSubManager.h"
 #include "game/Scripts/Game/Snake/EnemyController.h"
 #include "game/Scripts/Game/Snake/PlayerController.h"
+#include "game/Scripts/Game/Special_Boosts/SpecialBoostMoveController.h"
 #include "tests/game/Scripts/Game/Level/GameLevel.h"
 
 #include <map>
@@ -192,19 +193,14 @@ TEST(GameCamera, GrowStepsAddUpAndAResetBringsTheCameraHome) {
 namespace Zorvek::Tests {
 namespace {
 
-// Stand-ins for the special boosts' pickups, which are made elsewhere: a named object is enough to be placed.
-void RegisterSpecialBoostPickups() {
-    for (const SpecialBoostSettings& boost : GameDataManager::SpecialBoostsSettings) {
-        if (!boost.SpecialBoost().Exists())
-            Template::Register(boost.SpecialBoost().Path(), [](SceneObject& object) { object.SetName("Boost"); });
-    }
-}
+using Special_Boosts::SpecialBoostMoveController;
 
-std::vector<SceneObject*> SpecialBoostsOnIsland() {
-    std::vector<SceneObject*> found;
+std::vector<SpecialBoostMoveController*> SpecialBoostsOnIsland() {
+    std::vector<SpecialBoostMoveController*> found;
     for (const auto& child : Scenes::Root().Children()) {
-        if (child->Name() == "Boost" && !child->IsDoomed())
-            found.push_back(child.get());
+        auto* boost = child->Get<SpecialBoostMoveController>();
+        if (boost && !child->IsDoomed())
+            found.push_back(boost);
     }
     return found;
 }
@@ -212,26 +208,27 @@ std::vector<SceneObject*> SpecialBoostsOnIsland() {
 TEST(LevelRun, ASpecialBoostComesTwentySecondsAfterTheLastOneIsGone) {
     Phone phone;
     phone.Launch([](App& app) {
-        RegisterSpecialBoostPickups();
         LoadLevel(app, 0);
+        // Only the player takes boosts; held still, it leaves each one to run out its life.
+        LevelSetUp().SnakesTransforms().at(0)->Require<PlayerController>().SetEnabled(false);
         app.Run(19.9f);
         EXPECT_FALSE(GameDataManager::SpecialBoostIsActive);
         EXPECT_TRUE(SpecialBoostsOnIsland().empty());
         app.Run(0.2f);
         ASSERT_TRUE(GameDataManager::SpecialBoostIsActive);
-        const std::vector<SceneObject*> boosts = SpecialBoostsOnIsland();
+        const std::vector<SpecialBoostMoveController*> boosts = SpecialBoostsOnIsland();
         ASSERT_EQ(boosts.size(), 1u);
-        const Vector3 at = boosts[0]->Position();
+        const Vector3 at = boosts[0]->Object().Position();
         const auto ground = Physics::Raycast(at + World::Up * 5.0f, -World::Up, 10, {Content::Layers::Ground});
-        ASSERT_TRUE(ground);
-        EXPECT_NEAR(at.y, ground->point.y + InitializationManager::SpecialBoostHeight, 1e-4f);
+        ASSERT_TRUE(ground) << "placed over the island";
+        EXPECT_NEAR(at.y, ground->point.y + SpecialBoostMoveController::OffsetY, 0.2f);
         EXPECT_GT(InitializationManager::CurrentSpecialBoostTime, 0);
 
-        // While it waits on the island, no other comes; once it is taken, the next one 20 s later.
+        // While it wanders the island, no other comes; once it has run out, the next one 20 s later.
         app.Run(25);
         EXPECT_EQ(SpecialBoostsOnIsland().size(), 1u);
-        boosts[0]->Destroy();
-        GameDataManager::SpecialBoostIsActive = false;
+        ASSERT_TRUE(app.RunUntil([] { return !GameDataManager::SpecialBoostIsActive; }, 10));
+        EXPECT_TRUE(SpecialBoostsOnIsland().empty());
         app.Run(19.8f);
         EXPECT_TRUE(SpecialBoostsOnIsland().empty());
         app.Run(0.4f);
@@ -242,7 +239,6 @@ TEST(LevelRun, ASpecialBoostComesTwentySecondsAfterTheLastOneIsGone) {
 TEST(LevelRun, GrownSnakesBringWavesOfATenthMoreFruitEveryFiveSeconds) {
     Phone phone;
     phone.Launch([](App& app) {
-        RegisterSpecialBoostPickups();
         LoadLevel(app, 0);
         WaitForPickups(app);
         int perWave = 0;

@@ -11,6 +11,7 @@
 #include "game/Scripts/Game/Snake/BodyController.h"
 #include "game/Scripts/Game/Snake/EnemyController.h"
 #include "game/Scripts/Game/Snake/PlayerController.h"
+#include "game/Scripts/UI/UIGameManager.h"
 #include "tests/game/Scripts/Game/Data/GameData.h"
 #include "tests/support/Phone.h"
 
@@ -88,16 +89,51 @@ inline PlacedSnake PutSnake(SkinType skin, PathSteering::Path path, float speed 
                             : isPlayer    ? GameDataManager::SnakesSettings.PlayerSnakes().Path()
                                           : GameDataManager::SnakesSettings.EnemySnakes().Path());
     SceneObject& root = Instantiate(original, {.position = path(0)});
-    // The path steers this snake in place of its own steering.
-    if (auto* own = root.Get<PlayerController>())
-        own->SetEnabled(false);
-    if (auto* own = root.Get<EnemyController>())
-        own->SetEnabled(false);
+    // The path takes the place of the player's own steering.
+    if (auto* playerSteering = root.Get<PlayerController>())
+        playerSteering->SetEnabled(false);
     auto record = std::make_unique<SnakeData>();
     auto& body = root.Require<BodyController>();
     body.SetData(isPlayer ? "Player" : "Mochi", *record, SkinOf(skin));
+    // The path takes the place of a rival's own steering.
+    if (auto* own = root.Get<EnemyController>())
+        own->SetEnabled(false);
     auto& steering = root.Add<PathSteering>(std::move(path), speed);
     return {body, steering, std::move(record)};
+}
+
+struct PlacedPlayer {
+    BodyController& body;
+    PlayerController& controller;
+    std::unique_ptr<SnakeData> record;
+
+    SceneObject& Root() const { return body.Object(); }
+    // The heading, in degrees toward the right of straight ahead along +z.
+    float Heading() const {
+        const Vector3 forward = Root().Forward();
+        return std::atan2(forward.x, forward.z) * 180 / Pi;
+    }
+};
+
+// The in-level screen that the player's snake ends the level through, once per scene.
+inline UIGameManager& PutScreen() {
+    if (UIGameManager* screen = UIGameManager::Instance.Get())
+        return *screen;
+    return Scenes::Root().AddChild("Game Screen").Add<UIGameManager>();
+}
+
+// The player's snake under its own steering, at `position` heading along `forward`, in a level that is being played.
+// It starts in the next frame.
+inline PlacedPlayer PutPlayer(Vector3 position = {0, 0.5f, 0}, Vector3 forward = World::Forward) {
+    PutYard();
+    PutScreen();
+    GameStateManager::SetCurrentState(GameState::Game);
+    SceneObject& root = Instantiate(GameDataManager::SnakesSettings.PlayerSnakes(),
+                                    {.position = position, .rotation = LookRotation(forward)});
+    auto record = std::make_unique<SnakeData>();
+    auto& body = root.Require<BodyController>();
+    body.SetData("Player", *record, *GameDataManager::CurrentSkin);
+    return {body, root.Require<PlayerController>(), std::move(record)};
 }
 
 // A fruit lying at `position`, as level set-up spawns them.
