@@ -25,6 +25,8 @@ public:
     // Fruits added by AddFruits.
     int FruitsAmount = 0;
 
+    // Opens the ad service's screen for testers.
+    void EnableDebugger();
     // Adds MoneyAmount through the balance's own rules: a gain is multiplied, and every change is announced.
     void AddMoney();
     // Adds FruitsAmount to the player's fruits on the global leaderboard.
