@@ -46,6 +46,8 @@ public:
     virtual std::string CountryCode() const = 0;
     virtual void Load(AdFormat format, const std::string& adUnit) = 0;
     virtual void Show(AdFormat format, const std::string& adUnit) = 0;
+    // The service's own screen for testers, which lists its networks and their state.
+    virtual void ShowDebugger() = 0;
 
     Signal<> Initialized;
     AdFormatEvents& Events(AdFormat format) { return format == AdFormat::Interstitial ? interstitial : rewarded; }

@@ -14,6 +14,11 @@ using namespace Engine;
 
 namespace {
 
+// Flags are written as the rest of the consent log writes them.
+const char* TrueOrFalse(bool flag) {
+    return flag ? "True" : "False";
+}
+
 constexpr int PlatformTimeoutMilliseconds = 10000;
 
 #ifdef NDEBUG
@@ -27,7 +32,8 @@ using Manager = UserConsentManager;
 void LogMediation(const std::vector<MediatedConsent>& applied) {
     Manager::Log("Consent Mediation: here we go!");
     for (const MediatedConsent& consent : applied)
-        Manager::Log("Applied to: {} with id {}. Mediated: {}", consent.name, consent.templateId, consent.isMediated);
+        Manager::Log("Applied to: {} with id {}. Mediated: {}", consent.name, consent.templateId,
+                     TrueOrFalse(consent.isMediated));
     Manager::Log("Consent Mediation: thats all!");
 }
 
@@ -71,9 +77,9 @@ Routine InitStep::DoStep(const UserConsentSettings& settings, UserConsentLocaliz
         [shared](const ConsentReadyStatus& status) {
             shared->UsercentricsReadyStatus = status;
             Manager::Log(
-                "Usercentrics status received! Status: should collect {}; geo {}; consents {} location {} region {}",
-                status.shouldCollectConsent, status.isBannerRequiredAtLocation, status.consents.size(),
-                status.location.countryCode, status.location.regionCode);
+                "Usercentrics status received! Status: should collect {}; geo {}; consents {}location {} region {}",
+                TrueOrFalse(status.shouldCollectConsent), TrueOrFalse(status.isBannerRequiredAtLocation),
+                status.consents.size(), status.location.countryCode, status.location.regionCode);
         },
         [shared](const std::string& error) {
             Manager::LogWarning("Usercentrics initialization error: {}", error);
@@ -122,8 +128,8 @@ Routine CmpStep::DoStep(const UserConsentSettings&, UserConsentLocalization&, Us
         co_return;
     }
     const ConsentReadyStatus& status = *context.UsercentricsReadyStatus;
-    Manager::Log("Waiting for init is complete. Should collect consent {} geo is {}", status.shouldCollectConsent,
-                 status.location.countryCode);
+    Manager::Log("Waiting for init is complete. Should collect consent {} geo is {}",
+                 TrueOrFalse(status.shouldCollectConsent), status.location.countryCode);
     if (!status.shouldCollectConsent) {
         Manager::Log("Skip CMP step! Userscentrics returned \"Should not collect consent\" User region is: {}",
                      status.location.countryCode);

@@ -21,6 +21,11 @@ void LocalAds::SetHasUserConsent(bool hasConsent) {
     Log::Info("Ads: the viewer has {}consented", hasConsent ? "" : "not ");
 }
 
+// The placeholder service has no networks to list.
+void LocalAds::ShowDebugger() {
+    Log::Info("Ads: the placeholder service has no networks to debug");
+}
+
 void LocalAds::Initialize() {
     MainThread::Post([this] {
         countryCode = Device::Current().Locale().country;

@@ -23,6 +23,7 @@ public:
     std::string CountryCode() const override { return countryCode; }
     void Load(AdFormat format, const std::string& adUnit) override;
     void Show(AdFormat format, const std::string& adUnit) override;
+    void ShowDebugger() override;
 
 private:
     std::string countryCode;

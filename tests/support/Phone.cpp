@@ -86,4 +86,10 @@ fs::path Phone::OwnResource(const std::string& file) {
     return path;
 }
 
+void TurnAdsOff(Phone& phone) {
+    phone.ReplaceResource("Advertising System/Settings.json", R"({
+        "useAdvertisingSystem": false, "appId": "", "firstInterstitialShowDelay": 60, "interstitialShowCooldown": 30,
+        "adLoadDelay": 5, "adUnitsSettings": ""})");
+}
+
 } // namespace Zorvek::Tests

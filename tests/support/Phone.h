@@ -45,4 +45,7 @@ private:
     std::filesystem::path folder;
 };
 
+// Switches the ads off for this phone, so that no consent window lies over what a test taps.
+void TurnAdsOff(Phone& phone);
+
 } // namespace Zorvek::Tests

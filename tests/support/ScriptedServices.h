@@ -26,6 +26,7 @@ public:
     std::string CountryCode() const override { return isInitialized ? countryCode : ""; }
     void Load(AdFormat format, const std::string& adUnit) override;
     void Show(AdFormat format, const std::string& adUnit) override;
+    void ShowDebugger() override { ++debuggersShown; }
 
     // The script.
     bool fills = true; // false: every load fails for want of an ad
@@ -38,6 +39,7 @@ public:
 
     // What was asked.
     std::optional<bool> hasUserConsent;
+    int debuggersShown = 0;
     int initializations = 0;
     std::vector<std::pair<AdFormat, std::string>> loads;
     std::vector<std::pair<AdFormat, std::string>> shows;

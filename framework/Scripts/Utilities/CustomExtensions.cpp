@@ -31,7 +31,11 @@ int GetRandomIndexByValueAsChance(std::span<const float> elements) {
 
 float ToAngle(Vector2 direction) {
     const float degrees = glm::degrees(std::atan2(direction.y, direction.x));
-    return degrees < 0 ? degrees + 360 : degrees;
+    if (degrees >= 0)
+        return degrees;
+    // A hair below the axis would round up to a whole turn, which lies outside [0, 360).
+    const float turned = degrees + 360;
+    return turned < 360 ? turned : 0;
 }
 
 Vector2 FromAngleToDirectionVector(float angle) {

@@ -1,6 +1,7 @@
 #include "game/Scripts/Game/DebugConsoleOptions.h"
 
 #include "engine/Application.h"
+#include "engine/services/AdNetwork.h"
 #include "framework/Scripts/Systems/CreativeSystem/LevelSetEvent.h"
 #include "framework/Scripts/Systems/CurrencySystem/GameCurrencyManager.h"
 #include "framework/Scripts/Systems/OfflineSystem/OfflineManager.h"
@@ -22,6 +23,7 @@ void DebugConsoleOptions::OnStartup() {
 
 std::vector<DebugOption> DebugConsoleOptions::Options() {
     return {
+        {.category = "MAX SDK", .label = "Enable Debugger", .sort = 0, .press = [this] { EnableDebugger(); }},
         {.category = "General", .label = "Reset Game (Requires Restart)", .sort = 0, .press = [this] { ResetGame(); }},
         {.category = "Money",
          .label = "MoneyAmount",
@@ -43,6 +45,10 @@ std::vector<DebugOption> DebugConsoleOptions::Options() {
         {.category = "Level", .label = "Set", .sort = 6, .press = [this] { SetLevel(); }},
         {.category = "Unlock Level", .label = "Unlock", .sort = 7, .press = [this] { UnlockLevel(); }},
     };
+}
+
+void DebugConsoleOptions::EnableDebugger() {
+    AdNetwork::Current().ShowDebugger();
 }
 
 void DebugConsoleOptions::AddMoney() {

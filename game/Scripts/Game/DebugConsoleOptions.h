@@ -3,6 +3,7 @@
 // option has the console's category, label and sort order; number fields are read by the buttons beside them.
 #pragma once
 
+#include "engine/core/Signal.h"
 #include "engine/services/DebugConsole.h"
 #include "game/Zorvek.h"
 
@@ -24,7 +25,11 @@ public:
     unsigned Level = 0;
     // Fruits added by AddFruits.
     int FruitsAmount = 0;
+    // Offered to the console, which may listen for changed fields; the fields above do not raise it.
+    Signal<std::string_view> PropertyChanged;
 
+    // Opens the ad service's screen for testers.
+    void EnableDebugger();
     // Adds MoneyAmount through the balance's own rules: a gain is multiplied, and every change is announced.
     void AddMoney();
     // Adds FruitsAmount to the player's fruits on the global leaderboard.

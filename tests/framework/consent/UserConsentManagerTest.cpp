@@ -154,6 +154,12 @@ TEST_P(ConsentSettingsFault, StopsTheFlowSoThatNoAdIsEverAskedFor) {
         EXPECT_EQ(app.consent.initializations, 0);
         EXPECT_EQ(app.ads.initializations, 0);
         EXPECT_FALSE(AdvertisingManager::HasUserPassedConsentDialogs());
+        // The settings buttons open nothing and end nothing; the one with a callback still calls back.
+        static bool calledBack = false;
+        AdvertisingManager::OpenConsentSettings([] { calledBack = true; });
+        AdvertisingManager::OpenPrivacySettings();
+        EXPECT_TRUE(calledBack);
+        EXPECT_EQ(app.TimesLogged(GetParam().error), 1);
     });
 }
 

@@ -184,14 +184,23 @@ bool AdvertisingManager::IsConsentRegion() {
     }
 }
 
+// Broken consent settings were reported at launch; a settings button then has nothing to open, and the game goes on.
 void AdvertisingManager::OpenConsentSettings(std::function<void()> callback) {
-    UCM::UserConsentManager& consent = UCM::UserConsentManager::Instance();
-    consent.Start(OpenConsentSettingsThenCall(std::move(callback)));
+    try {
+        UCM::UserConsentManager& consent = UCM::UserConsentManager::Instance();
+        consent.Start(OpenConsentSettingsThenCall(std::move(callback)));
+    } catch (const UCM::ConsentError&) {
+        if (callback)
+            callback();
+    }
 }
 
 void AdvertisingManager::OpenPrivacySettings() {
-    UCM::UserConsentManager& consent = UCM::UserConsentManager::Instance();
-    consent.Start(ShowPrivacyWindow());
+    try {
+        UCM::UserConsentManager& consent = UCM::UserConsentManager::Instance();
+        consent.Start(ShowPrivacyWindow());
+    } catch (const UCM::ConsentError&) {
+    }
 }
 
 void AdvertisingManager::StopTime() {

@@ -57,6 +57,31 @@ void UpgradeButton::Buy() {
         return;
     GameCurrencyManager::SetCurrencyAmount(GameCurrencyManager::CurrencyAmount() - upgrade->Price());
     upgrade->IncrementUpgrade();
+    Refresh();
+}
+
+void UpgradeButton::Refresh() {
+    if (view.nameText)
+        view.nameText->SetText(NameText());
+    if (view.levelText)
+        view.levelText->SetText(LevelText());
+    if (view.priceText)
+        view.priceText->SetText(PriceText());
+}
+
+void UpgradeButton::OnCreate() {
+    if (view.button)
+        view.button->onClick.Add(this, &UpgradeButton::OnClick);
+    Refresh();
+}
+
+void UpgradeButton::OnDestroy() {
+    if (view.button)
+        view.button->onClick.Remove(this, &UpgradeButton::OnClick);
+}
+
+void UpgradeButton::OnClick() {
+    Buy();
 }
 
 } // namespace Brantel::Scripts::Systems::UpgradesSystem

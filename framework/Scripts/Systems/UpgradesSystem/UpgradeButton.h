@@ -1,7 +1,9 @@
 // What an upgrade's button says and does: its name, level and price, the values it raises, and buying the next
-// level for coins. The texts are read by whatever draws the button.
+// level for coins. Labels that are given show the texts, and a given button buys.
 #pragma once
 
+#include "engine/canvas/Controls.h"
+#include "engine/canvas/Graphics.h"
 #include "engine/scene/Behaviour.h"
 #include "framework/Scripts/Systems/UpgradesSystem/Upgrade.h"
 
@@ -23,7 +25,16 @@ struct InterfaceUpgradeValue {
 
 class UpgradeButton : public Behaviour {
 public:
-    explicit UpgradeButton(std::string upgradeSaveKey) : upgradeSaveKey(std::move(upgradeSaveKey)) {}
+    // What shows the upgrade, each optional.
+    struct View {
+        Ref<Button> button;
+        Ref<Label> nameText;
+        Ref<Label> levelText;
+        Ref<Label> priceText;
+    };
+
+    explicit UpgradeButton(std::string upgradeSaveKey, View view = {})
+        : upgradeSaveKey(std::move(upgradeSaveKey)), view(std::move(view)) {}
 
     // Null when the system is off or has no upgrade of that key.
     Upgrade* TheUpgrade() const;
@@ -38,8 +49,19 @@ public:
 
     // Takes the price from the balance and raises the level; nothing when it cannot be bought.
     void Buy();
+    // Puts the texts on the labels.
+    void Refresh();
 
     std::string upgradeSaveKey;
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+private:
+    void OnClick();
+
+    View view;
 };
 
 } // namespace Brantel::Scripts::Systems::UpgradesSystem

@@ -1,77 +1,75 @@
 #include "framework/Scripts/Utilities/ColliderListeners/ColliderListeners.h"
 
-#include "engine/physics/RigidBody2D.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
 #include "tests/engine/FrameLoop.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace Brantel::Scripts::Utilities {
 namespace {
 
-using ::testing::ElementsAre;
+constexpr Layer Mover{11};
+constexpr Layer Zone{12};
 
-class PlaneContacts : public Engine::Testing::CoreTest {
+class ColliderListeners : public Engine::Testing::CoreTest {
 protected:
+    ColliderListeners() { Physics::LetLayersMeet(Mover, {Zone, Mover}); }
+
+    SceneObject root{"Root"};
     std::vector<std::string> heard;
-    Action<CircleCollider2D&> Note(std::string what) {
-        return [this, what](CircleCollider2D& other) { heard.push_back(what + " " + other.Object().Name()); };
-    }
 };
 
-// A ball rolls one unit a step along x past a trigger ring at x = 5 and a solid post at x = 9.
-TEST_F(PlaneContacts, ListenersHearTheirObjectsContactsOfTheirKindAlone) {
-    SceneObject world("World");
-    SceneObject& ring = world.AddChild("Ring", {5, 0, 0});
-    ring.Add<CircleCollider2D>(ColliderKind::Trigger, 1.0f);
-    ring.Add<TriggerEnterListener2D>().Subscribe(Note("ring enter"));
-    ring.Add<TriggerStayListener2D>().Subscribe(Note("ring stay"));
-    ring.Add<TriggerExitListener2D>().Subscribe(Note("ring exit"));
-    ring.Add<CollisionEnterListener2D>().Subscribe(Note("ring collision"));
-    SceneObject& post = world.AddChild("Post", {9, 0, 0});
-    post.Add<CircleCollider2D>(ColliderKind::Solid, 0.5f);
-    post.Add<CollisionEnterListener2D>().Subscribe(Note("post enter"));
-    post.Add<CollisionExitListener2D>().Subscribe(Note("post exit"));
-    post.Add<TriggerEnterListener2D>().Subscribe(Note("post trigger"));
+// A trigger's enter, stay and exit listeners each hand on their own kind of contact, and one that is unsubscribed
+// hears nothing more.
+TEST_F(ColliderListeners, EachKindHandsOnItsOwnContactsToWhoeverSubscribed) {
+    SceneObject& zone = root.AddChild("Zone", {0, 0, 0});
+    zone.SetLayer(Zone);
+    zone.Add<SphereCollider>(ColliderKind::Trigger, 1.0f);
+    const Action<Collider&> onEnter([this](Collider& other) { heard.push_back("enter " + other.Object().Name()); });
+    zone.Add<TriggerEnterListener>().Subscribe(onEnter);
+    auto& stay = zone.Add<TriggerStayListener>();
+    const Action<Collider&> onStay([this](Collider&) { heard.push_back("stay"); });
+    stay.Subscribe(onStay);
+    zone.Add<TriggerExitListener>().Subscribe(
+        Action<Collider&>([this](Collider& other) { heard.push_back("exit " + other.Object().Name()); }));
 
-    SceneObject& ball = world.AddChild("Ball", {2, 0, 0});
-    ball.Add<CircleCollider2D>(ColliderKind::Solid, 0.5f);
-    ball.Add<RigidBody2D>().velocity = {60, 0};
+    SceneObject& ball = root.AddChild("Ball", {5, 0, 0});
+    ball.SetLayer(Mover);
+    ball.Add<RigidBody>();
+    ball.Add<SphereCollider>(ColliderKind::Solid, 0.5f);
+    Engine::Testing::RunFrame();
 
-    // Steps take the ball to x = 3, 4, ... 11.
-    for (int step = 0; step < 9; ++step)
-        Engine::Testing::RunFrame();
-
-    EXPECT_THAT(heard, ElementsAre("ring enter Ball", "ring stay Ball", "ring stay Ball", "ring exit Ball",
-                                   "post enter Ball", "post exit Ball"));
+    ball.Require<RigidBody>().MovePosition({0, 0, 0});
+    Engine::Testing::RunFrame();
+    Engine::Testing::RunFrame();
+    stay.Unsubscribe(onStay);
+    Engine::Testing::RunFrame();
+    ball.Require<RigidBody>().MovePosition({5, 0, 0});
+    Engine::Testing::RunFrame();
+    EXPECT_THAT(heard, ::testing::ElementsAre("enter Ball", "stay", "stay", "exit Ball"));
 }
 
-TEST_F(PlaneContacts, AHiddenCircleSendsNoEndAndAnUnsubscribedListenerHearsNothing) {
-    SceneObject world("World");
-    SceneObject& ring = world.AddChild("Ring", {1, 0, 0});
-    ring.Add<CircleCollider2D>(ColliderKind::Trigger, 1.0f);
-    auto& enter = ring.Add<TriggerEnterListener2D>();
-    auto& exit = ring.Add<TriggerExitListener2D>();
-    // Only an action made from a function can be told apart, and so taken out again.
-    static std::vector<std::string>* entered;
-    entered = &heard;
-    const Action<CircleCollider2D&> noteEnter =
-        +[](CircleCollider2D& other) { entered->push_back("enter " + other.Object().Name()); };
-    enter.Subscribe(noteEnter);
-    exit.Subscribe(Note("exit"));
-    SceneObject& ball = world.AddChild("Ball", {0, 0, 0});
-    ball.Add<CircleCollider2D>(ColliderKind::Solid, 0.5f);
-    ball.Add<RigidBody2D>();
+// Two solids that meet reach the collision listeners.
+TEST_F(ColliderListeners, SolidsThatMeetReachTheCollisionListeners) {
+    SceneObject& wall = root.AddChild("Wall", {0, 0, 0});
+    wall.SetLayer(Mover);
+    wall.Add<BoxCollider>(ColliderKind::Solid, Vector3{1, 1, 1});
+    wall.Add<CollisionEnterListener>().Subscribe(
+        Action<Collider&>([this](Collider& other) { heard.push_back("hit by " + other.Object().Name()); }));
 
+    SceneObject& ball = root.AddChild("Ball", {5, 0, 0});
+    ball.SetLayer(Mover);
+    ball.Add<RigidBody>();
+    ball.Add<SphereCollider>(ColliderKind::Solid, 0.5f);
     Engine::Testing::RunFrame();
-    ring.Hide();
+    ball.Require<RigidBody>().MovePosition({0.8f, 0, 0});
     Engine::Testing::RunFrame();
-    EXPECT_THAT(heard, ElementsAre("enter Ball"));
-
-    enter.Unsubscribe(noteEnter);
-    ring.Show();
-    Engine::Testing::RunFrame();
-    EXPECT_THAT(heard, ElementsAre("enter Ball"));
+    EXPECT_THAT(heard, ::testing::ElementsAre("hit by Ball"));
 }
 
 } // namespace

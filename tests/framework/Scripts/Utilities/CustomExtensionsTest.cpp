@@ -49,6 +49,12 @@ TEST_F(Extensions, AnglesOfDirectionsGoRoundFromTheXAxis) {
         EXPECT_NEAR(back.x, glm::normalize(turn.direction).x, 1e-6);
         EXPECT_NEAR(back.y, glm::normalize(turn.direction).y, 1e-6);
     }
+    // Just below the axis the angle stays inside [0, 360).
+    for (const float below : {-1e-7f, -1e-5f}) {
+        const float angle = ToAngle({1, below});
+        EXPECT_GE(angle, 0) << below;
+        EXPECT_LT(angle, 360) << below;
+    }
 }
 
 class Plain {};

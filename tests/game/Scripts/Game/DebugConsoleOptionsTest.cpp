@@ -72,6 +72,15 @@ TEST(DebugConsoleOptions, TheFruitsButtonAddsToTheLeaderboardAndUnlockAsksTheMen
     });
 }
 
+TEST(DebugConsoleOptions, TheDebuggerButtonOpensTheAdServicesScreenForTesters) {
+    Phone phone;
+    phone.LaunchManagers([](App& app) {
+        auto options = DebugConsoleOptions::Current().Options();
+        Option(options, "MAX SDK", "Enable Debugger").press();
+        EXPECT_EQ(app.ads.debuggersShown, 1);
+    });
+}
+
 TEST(DebugConsoleOptions, AResetLeavesNoSavedKeyEvenThroughTheQuit) {
     Phone phone;
     phone.LaunchManagers([](App& app) {

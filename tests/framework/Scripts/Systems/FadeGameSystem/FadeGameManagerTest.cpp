@@ -16,13 +16,6 @@ constexpr int SceneWithoutCanvas = 1;
 
 std::vector<FadeType> heard;
 
-// Without ads there is no consent window over the scene.
-void TurnAdsOff(Phone& phone) {
-    phone.ReplaceResource("Advertising System/Settings.json", R"({
-        "useAdvertisingSystem": false, "appId": "", "firstInterstitialShowDelay": 60, "interstitialShowCooldown": 30,
-        "adLoadDelay": 5, "adUnitsSettings": ""})");
-}
-
 // A scene with a canvas and a button on it, and one with nothing to draw on.
 void UseTwoScenes(App& app) {
     Scenes::SetBuildList({

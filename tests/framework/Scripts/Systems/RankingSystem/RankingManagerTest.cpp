@@ -1,5 +1,6 @@
 #include "framework/Scripts/Systems/RankingSystem/RankingManager.h"
 
+#include "engine/resources/Resources.h"
 #include "framework/Scripts/Systems/SaveSystem/BrantelSaveKeys.h"
 #include "framework/Scripts/Systems/SaveSystem/SaveManager.h"
 #include "tests/support/Phone.h"
@@ -33,6 +34,20 @@ TEST(RankingManager, PointsClimbEveryRankTheyReachAndARestartKeepsBoth) {
     phone.LaunchManagers([](App&) {
         EXPECT_EQ(RankingManager::CurrentRankIndex(), 2);
         EXPECT_EQ(RankingManager::CurrentRankPoints(), 109);
+    });
+}
+
+TEST(RankingManager, TheShippedRanksClimbInOrderAndEachHasItsPicture) {
+    Phone phone;
+    phone.LaunchManagers([](App&) {
+        const auto& ranks = RankingManager::Ranks();
+        ASSERT_FALSE(ranks.empty());
+        for (std::size_t index = 0; index < ranks.size(); ++index) {
+            EXPECT_TRUE(Resources::Exists(ranks[index].rankSprite.path, ".svg")) << ranks[index].rankName;
+            if (index > 0) {
+                EXPECT_GT(ranks[index].targetPoints, ranks[index - 1].targetPoints) << ranks[index].rankName;
+            }
+        }
     });
 }
 

@@ -1,5 +1,6 @@
 #include "framework/Scripts/Systems/UpgradesSystem/UpgradesManager.h"
 
+#include "content/Kit/Kit.h"
 #include "framework/Scripts/Systems/CurrencySystem/GameCurrencyManager.h"
 #include "framework/Scripts/Systems/UpgradesSystem/UpgradeButton.h"
 #include "tests/support/Phone.h"
@@ -58,6 +59,33 @@ TEST(UpgradesManager, AnUpgradeIsBoughtForCoinsUpToTheLevelBeforeItsLimit) {
         EXPECT_EQ(button.Values()[0].ValueString, "x16.0K/s");
     });
     phone.LaunchManagers([](App&) { EXPECT_EQ(UpgradesManager::GetUpgrade("speed")->Level(), 4); });
+}
+
+TEST(UpgradesManager, ItsButtonShowsTheUpgradeAndATapBuysTheNextLevel) {
+    Phone phone;
+    TurnAdsOff(phone);
+    EnableUpgrades(phone);
+    phone.ReplaceResource("Upgrades System/Upgrades/Speed.json", UpgradeAsset("speed", 5, false));
+    phone.LaunchEngine([](App& app) {
+        app.StartManagers();
+        GameCurrencyManager::SetCurrencyAmount(1000);
+        SceneObject& screen = Scenes::Root().AddChild("Screen");
+        screen.Add<Canvas>();
+        SceneObject& buy = Zorvek::Content::kit::Button(screen, "Buy Speed", {.text = "?"});
+        Label& price = buy.Find("Label")->Require<Label>();
+        SceneObject& level = Zorvek::Content::kit::Button(screen, "Speed Level", {.text = "?", .at = {0, 400}});
+        screen.AddChild("Speed Upgrade")
+            .Add<UpgradeButton>("speed", UpgradeButton::View{.button = buy.Require<Button>(),
+                                                             .levelText = level.Find("Label")->Require<Label>(),
+                                                             .priceText = price});
+        EXPECT_EQ(price.Text(), "100 coins");
+        app.Step();
+        app.Tap("Buy Speed");
+        EXPECT_EQ(UpgradesManager::GetUpgrade("speed")->Level(), 1);
+        EXPECT_EQ(GameCurrencyManager::CurrencyAmount(), 900);
+        EXPECT_EQ(price.Text(), "150 coins");
+        EXPECT_EQ(level.Find("Label")->Require<Label>().Text(), "2");
+    });
 }
 
 TEST(UpgradesManager, ALockedOrTooDearUpgradeCannotBeBought) {
