@@ -14,6 +14,7 @@ constexpr Pixels PictureSize{540, 960};
 
 TEST(LevelScreenshot, TheFirstIslandThroughTheGameCamera) {
     Phone phone;
+    TurnAdsOff(phone);
     phone.Launch([](App& app) {
         app.device.screenSize = PictureSize;
         Screen::qualityLevel = 1;

@@ -16,6 +16,7 @@ constexpr Pixels PictureSize{540, 960};
 
 TEST(SnakeScreenshot, TwoSkinsBendingOnTheLawn) {
     Phone phone;
+    TurnAdsOff(phone);
     LaunchInYard(phone, [](App& app) {
         app.device.screenSize = PictureSize;
         Screen::qualityLevel = 1;

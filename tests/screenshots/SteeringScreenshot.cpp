@@ -15,7 +15,8 @@ constexpr Pixels PictureSize{540, 960};
 
 TEST(SteeringScreenshot, SnakeSteeredByADrag) {
     Phone phone;
-    phone.Launch([](App& app) {
+    TurnAdsOff(phone);
+    LaunchInYard(phone, [](App& app) {
         app.device.screenSize = PictureSize;
         Screen::qualityLevel = 1;
         Testing::OffscreenDrawing drawing(PictureSize);
