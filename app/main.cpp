@@ -4,6 +4,7 @@
 #include "engine/audio/SoundOutput.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/Data.h"
+#include "engine/services/OutsideServices.h"
 #include "engine/storage/Table.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopLoop.h"
@@ -41,18 +42,18 @@ int main() {
         Services::RumbleHaptics haptics;
         Services::LoggedNotifications notifications;
         Services::LoggedDebugConsole console;
-        Haptics::SetCurrent(&haptics);
-        LocalNotifications::SetCurrent(&notifications);
-        DebugConsole::SetCurrent(&console);
         Services::LocalAds ads;
         Services::LocalConsentPlatform consent;
         Services::LoggedAnalytics analytics;
-        AdNetwork::SetCurrent(&ads);
-        ConsentPlatform::SetCurrent(&consent);
-        AppMetricaService::SetCurrent(&analytics);
-        AppsFlyerService::SetCurrent(&analytics);
-        FirebaseService::SetCurrent(&analytics);
-        FacebookService::SetCurrent(&analytics);
+        SetCurrentServices({.haptics = &haptics,
+                            .notifications = &notifications,
+                            .console = &console,
+                            .ads = &ads,
+                            .consent = &consent,
+                            .appMetrica = &analytics,
+                            .appsFlyer = &analytics,
+                            .firebase = &analytics,
+                            .facebook = &analytics});
         Application::Start(device);
         const std::unique_ptr<SoundOutput> sound = MakeSoundOutput();
         SoundOutput::SetCurrent(sound.get());

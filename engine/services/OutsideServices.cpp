@@ -1,6 +1,11 @@
+#include "engine/services/OutsideServices.h"
+
 #include "engine/services/AdNetwork.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/ConsentPlatform.h"
+#include "engine/services/DebugConsole.h"
+#include "engine/services/Haptics.h"
+#include "engine/services/LocalNotifications.h"
 
 #include <fmt/format.h>
 
@@ -93,6 +98,18 @@ std::string NameOf(FirebaseService::DependencyStatus status) {
         return "UnknownError";
     }
     return "UnknownError";
+}
+
+void SetCurrentServices(const OutsideServices& services) {
+    Haptics::SetCurrent(services.haptics);
+    LocalNotifications::SetCurrent(services.notifications);
+    DebugConsole::SetCurrent(services.console);
+    AdNetwork::SetCurrent(services.ads);
+    ConsentPlatform::SetCurrent(services.consent);
+    AppMetricaService::SetCurrent(services.appMetrica);
+    AppsFlyerService::SetCurrent(services.appsFlyer);
+    FirebaseService::SetCurrent(services.firebase);
+    FacebookService::SetCurrent(services.facebook);
 }
 
 } // namespace Engine

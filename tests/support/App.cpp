@@ -3,6 +3,7 @@
 #include "app/Startup.h"
 #include "engine/Application.h"
 #include "engine/canvas/Graphics.h"
+#include "engine/services/OutsideServices.h"
 
 #include <gtest/gtest.h>
 
@@ -51,15 +52,15 @@ App::App(const PhoneSettings& settings) : device(settings) {
             std::fprintf(stderr, "%s: %.*s\n", level == Log::Level::Error ? "error" : "warning",
                          static_cast<int>(text.size()), text.data());
     });
-    Haptics::SetCurrent(&haptics);
-    LocalNotifications::SetCurrent(&notifications);
-    DebugConsole::SetCurrent(&console);
-    AdNetwork::SetCurrent(&ads);
-    ConsentPlatform::SetCurrent(&consent);
-    AppMetricaService::SetCurrent(&analytics);
-    AppsFlyerService::SetCurrent(&analytics);
-    FirebaseService::SetCurrent(&analytics);
-    FacebookService::SetCurrent(&analytics);
+    SetCurrentServices({.haptics = &haptics,
+                        .notifications = &notifications,
+                        .console = &console,
+                        .ads = &ads,
+                        .consent = &consent,
+                        .appMetrica = &analytics,
+                        .appsFlyer = &analytics,
+                        .firebase = &analytics,
+                        .facebook = &analytics});
     Application::Start(device);
     SoundOutput::SetCurrent(&sound);
     Startup::RegisterContent();
@@ -67,15 +68,7 @@ App::App(const PhoneSettings& settings) : device(settings) {
 
 App::~App() {
     Log::SetSink(nullptr);
-    Haptics::SetCurrent(nullptr);
-    LocalNotifications::SetCurrent(nullptr);
-    DebugConsole::SetCurrent(nullptr);
-    AdNetwork::SetCurrent(nullptr);
-    ConsentPlatform::SetCurrent(nullptr);
-    AppMetricaService::SetCurrent(nullptr);
-    AppsFlyerService::SetCurrent(nullptr);
-    FirebaseService::SetCurrent(nullptr);
-    FacebookService::SetCurrent(nullptr);
+    SetCurrentServices({});
 }
 
 void App::StartManagers() {
