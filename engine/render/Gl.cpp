@@ -32,34 +32,36 @@ void DeleteProgram(GLuint id) {
     glDeleteProgram(id);
 }
 
-Buffer MakeBuffer() {
+namespace {
+
+// A new object of one kind, from the call that names objects of that kind.
+template <class Handle>
+Handle Generated(void (*generate)(GLsizei, GLuint*)) {
     GLuint id = 0;
-    glGenBuffers(1, &id);
-    return Buffer(id);
+    generate(1, &id);
+    return Handle(id);
+}
+
+} // namespace
+
+Buffer MakeBuffer() {
+    return Generated<Buffer>(glGenBuffers);
 }
 
 VertexArray MakeVertexArray() {
-    GLuint id = 0;
-    glGenVertexArrays(1, &id);
-    return VertexArray(id);
+    return Generated<VertexArray>(glGenVertexArrays);
 }
 
 Texture MakeTexture() {
-    GLuint id = 0;
-    glGenTextures(1, &id);
-    return Texture(id);
+    return Generated<Texture>(glGenTextures);
 }
 
 Framebuffer MakeFramebuffer() {
-    GLuint id = 0;
-    glGenFramebuffers(1, &id);
-    return Framebuffer(id);
+    return Generated<Framebuffer>(glGenFramebuffers);
 }
 
 Renderbuffer MakeRenderbuffer() {
-    GLuint id = 0;
-    glGenRenderbuffers(1, &id);
-    return Renderbuffer(id);
+    return Generated<Renderbuffer>(glGenRenderbuffers);
 }
 
 namespace {
