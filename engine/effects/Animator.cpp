@@ -19,20 +19,6 @@ std::vector<Animator*>& LiveAnimators() {
     return *animators;
 }
 
-// Straight from key to key, holding the ends.
-template <class T>
-T Sample(const std::vector<Keyframe<T>>& keys, float time) {
-    if (time <= keys.front().time || keys.size() == 1)
-        return keys.front().value;
-    if (time >= keys.back().time)
-        return keys.back().value;
-    const auto after = std::ranges::upper_bound(keys, time, {}, &Keyframe<T>::time);
-    const auto before = after - 1;
-    const float span = after->time - before->time;
-    const float t = span > 0 ? (time - before->time) / span : 1;
-    return before->value + (after->value - before->value) * t;
-}
-
 } // namespace
 
 Animator::Animator(std::vector<AnimationClip> clips, std::string startClip)
@@ -108,14 +94,14 @@ void Animator::Pose() {
             continue;
         const AnimationTrack& track = clip.tracks[index];
         if (!track.position.empty())
-            target->SetLocalPosition(Sample(track.position, clipTime));
+            target->SetLocalPosition(Interpolate(track.position, clipTime));
         if (!track.rotation.empty())
-            target->SetLocalRotation(Euler(Sample(track.rotation, clipTime)));
+            target->SetLocalRotation(Euler(Interpolate(track.rotation, clipTime)));
         if (!track.scale.empty())
-            target->SetLocalScale(Sample(track.scale, clipTime));
+            target->SetLocalScale(Interpolate(track.scale, clipTime));
         if (!track.color.empty()) {
             if (MeshRenderer* renderer = target->Get<MeshRenderer>())
-                renderer->Material().color = Sample(track.color, clipTime);
+                renderer->Material().color = Interpolate(track.color, clipTime);
         }
     }
 }
