@@ -10,7 +10,7 @@
 #include "game/Scripts/Game/InitializationManager.h"
 #include "game/Scripts/Game/Level/DestroyManager.h"
 #include "game/Scripts/Game/VFXManager.h"
-#include "game/Scripts/UI/UIGameManager.h"
+#include "game/Scripts/Game/LevelScreen.h"
 
 namespace Zorvek::Content {
 
@@ -65,7 +65,7 @@ void BuildGameScene(SceneObject& root) {
                           .desertGroundColor = {0.60f, 0.48f, 0.40f},
                       });
     // After the set-up, so that the set-up starts first.
-    setUp.uiGameManager = root.AddChild("In-Level Screen").Add<Scripts::UI::UIGameManager>();
+    setUp.uiGameManager = root.AddChild("In-Level Screen").Add<Scripts::UI::LevelScreen>();
 }
 
 } // namespace Zorvek::Content

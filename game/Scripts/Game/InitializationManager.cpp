@@ -14,7 +14,7 @@
 #include "game/Scripts/Game/Location.h"
 #include "game/Scripts/Game/Snake/BodyController.h"
 #include "game/Scripts/Game/Snake/EnemyController.h"
-#include "game/Scripts/UI/UIGameManager.h"
+#include "game/Scripts/Game/LevelScreen.h"
 
 #include <fmt/format.h>
 

@@ -18,7 +18,7 @@
 #include <vector>
 
 namespace Zorvek::Scripts::UI {
-class UIGameManager;
+class LevelScreen;
 }
 
 namespace Zorvek::Scripts::Game {
@@ -81,7 +81,7 @@ public:
 
     // The in-level screen that keeps the ranking records; set in the scene. The set-up is made before the screen, so
     // that it starts first and the screen's first ranking finds the player's record.
-    Ref<UI::UIGameManager> uiGameManager;
+    Ref<UI::LevelScreen> uiGameManager;
 
     // The island's spawn points.
     const std::vector<Ref<SceneObject>>& SpawnPoints() const { return spawnPoints; }

@@ -2,18 +2,16 @@
 
 namespace Zorvek::Scripts::UI {
 
+UIGameManager::UIGameManager(const Settings& settings) : settings(settings) {}
+
 void UIGameManager::OnCreate() {
-    Instance = this;
+    LevelScreen::OnCreate();
 }
 
-SnakeData& UIGameManager::AddPlayerSnakeData() {
-    SnakeData& record = AddSnakeData();
-    playerSnakeData = record;
-    return record;
-}
+void UIGameManager::OnStart() {}
 
-SnakeData& UIGameManager::AddSnakeData() {
-    return *snakesData.emplace_back(std::make_unique<SnakeData>());
-}
+void UIGameManager::OnFrame() {}
+
+void UIGameManager::OnDestroy() {}
 
 } // namespace Zorvek::Scripts::UI

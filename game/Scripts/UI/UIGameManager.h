@@ -1,39 +1,138 @@
-// The in-level screen of the game scene, as far as level play meets it: the screen of the running scene, the end of
-// the level's clock, and the ranking records of the snakes. Level set-up registers a record for each snake and the
-// snakes keep them up to date; the player's snake ends the level when the clock runs out.
+// The game scene's screen. While a level runs it shows the heads-up display: the boost taken from the shop with its
+// lives, the sprint indicator, the island's best result, the player's level bar, the live ranking and the 90-second
+// clock, whose end finishes the level. It runs the pause popup, and when the level ends it shows the end screens:
+// the offer to revive, the failed and the complete screen with their fruit, the doubling bonus and Collect.
+//
+// The heads-up display and the pause popup are in UIGameManager.cpp, the end screens and the match bookkeeping in
+// UIGameManagerEndScreens.cpp.
 #pragma once
 
-#include "engine/core/Signal.h"
-#include "engine/scene/Behaviour.h"
-#include "game/Scripts/Game/SnakeData.h"
+#include "engine/canvas/Graphics.h"
+#include "engine/routines/Routine.h"
+#include "engine/scene/Template.h"
+#include "framework/Scripts/Systems/GameStateSystem/GameStateManager.h"
+#include "game/Scripts/Game/Data/LocationProgress.h"
+#include "game/Scripts/Game/Events/LoadLocationProgressEvent.h"
+#include "game/Scripts/Game/Events/UpdateLifeInUIEvent.h"
+#include "game/Scripts/Game/Events/UseBoostEvent.h"
+#include "game/Scripts/Game/LevelScreen.h"
 
-#include <memory>
+#include <chrono>
+#include <optional>
 #include <vector>
 
 namespace Zorvek::Scripts::UI {
 
-class UIGameManager : public Behaviour {
+class FoodPreview;
+class PanelForLeaderBoard;
+
+class UIGameManager final : public LevelScreen {
 public:
-    // The screen of the running game scene; empty elsewhere.
-    static inline Ref<UIGameManager> Instance;
+    // What the scene wires of the heads-up display and the pause popup.
+    struct Hud {
+        Required<SceneObject> hudScreen;
+        Required<Label> bestRecordScore;
+        Required<Image> recordBar;
+        Required<Label> recordPercent;
+        // The ranking rows, top first.
+        std::vector<Ref<PanelForLeaderBoard>> panels;
+        Required<SceneObject> homeButton;
+        Required<SceneObject> homePopup, homePanel;
+        Required<SceneObject> boostActive, boostNotActive;
+        Required<Image> boostFromShopImage;
+        // The object that holds the boost's icon and its life count.
+        Required<SceneObject> boostFromShopHolder;
+        Required<Label> lifeCount;
+        Required<SceneObject> bgPanelForFruits, mainPanel;
+        Required<Image> timeBar;
+        Required<Label> timerText;
+    };
 
-    // Raised once when the level's clock reaches zero.
-    Signal<> OnComplete;
+    // What the scene wires of the end screens.
+    struct EndScreens {
+        Required<SceneObject> levelCompleteScreen, levelFailedScreen;
+        // One fruit row, with a FoodPreview on its root.
+        Template foodPreviewPanel;
+        // The failed screen.
+        Required<SceneObject> rootForFoodLevelFailed, mainRootLevelFailed, collectButtonLevelFailed;
+        Required<Label> coinsCountLevelFailed;
+        Required<SceneObject> bonusButtonLevelFailed, bonusInactiveLevelFailed;
+        // The revive offer.
+        Required<SceneObject> revivePopup;
+        Required<Image> reviveTimerImage;
+        Required<SceneObject> skipButton, timerPanel, reviveButton;
+        // The complete screen.
+        Required<SceneObject> rootForFoodsLevelComplete, mainRootLevelComplete;
+        Required<Label> coinsCountLevelComplete;
+        Required<SceneObject> collectButtonLevelComplete, bonusButtonLevelComplete, bonusInactiveLevelComplete;
+    };
 
-    // The player's record, once a level; it is also one of the records.
-    SnakeData& AddPlayerSnakeData();
-    // A rival's record.
-    SnakeData& AddSnakeData();
+    struct Settings {
+        Hud hud;
+        EndScreens endScreens;
+    };
 
-    const std::vector<std::unique_ptr<SnakeData>>& SnakesData() const { return snakesData; }
-    SnakeData* PlayerSnakeData() const { return playerSnakeData.Get(); }
+    // The level's clock, in seconds of game time.
+    static constexpr int LevelSeconds = 90;
+    // Seconds of game time between two refreshes of the ranking.
+    static constexpr float RankingInterval = 0.5f;
+
+    explicit UIGameManager(const Settings& settings);
+
+    // Buttons bound in the scene.
+    void OnHomeButtonClick();
+    void OnNoButtonClick();
+    void OnYesButtonClick();
+    void OnCollectButtonClick();
+    void OnBonusButtonClick();
+    void OnReviveButtonClick();
+    void OnSkipButtonClick();
+
+    // Read by tests and pictures.
+    const std::optional<Game::LocationProgress>& CurrentLocationProgress() const { return locationProgress; }
+    bool ReviveIsUsed() const { return reviveIsUsed; }
+    bool BonusWasReceived() const { return bonusWasReceived; }
 
 protected:
     void OnCreate() override;
+    void OnStart() override;
+    void OnFrame() override;
+    void OnDestroy() override;
 
 private:
-    std::vector<std::unique_ptr<SnakeData>> snakesData;
-    Ref<SnakeData> playerSnakeData;
+    // The heads-up display.
+    Routine RefreshRanking();
+    Routine RunClock();
+    void WriteClock(int seconds);
+    void LoadAchievements(const Game::Events::LoadLocationProgressEvent& data);
+    void UseBoost(const Game::Events::UseBoostEvent& data);
+    void UpdateLifeInUI(const Game::Events::UpdateLifeInUIEvent& data);
+    void OnGameStateChange(GameState state);
+
+    // The end screens.
+    void ShowLevelComplete();
+    void ShowLevelFailed();
+    Routine ReviveTimer();
+    void RevivePlayer(bool success);
+    void ShowLevelProgress();
+    void ShowFruitRows(SceneObject& root);
+    void UpdateBonusButtons();
+    void GetBonus(bool success);
+    Routine ShowAnimationForCoinsCount(Ref<Label> label, int oldCount, int newCount);
+    void LoadMenu();
+    // Seconds since the screen was made, by the local clock, pauses and ads included.
+    int PlayedSeconds() const;
+
+    Settings settings;
+    std::chrono::system_clock::time_point startGameTime;
+    std::vector<Ref<FoodPreview>> foodsPreview;
+    std::optional<Game::LocationProgress> locationProgress;
+    bool reviveIsUsed = false;
+    RoutineHandle reviveTimerCoroutine;
+    bool bonusWasReceived = false;
+    bool canClickOnCollectButton = true;
+    bool canClickOnBonusButton = true;
+    bool isRevived = false;
 };
 
 } // namespace Zorvek::Scripts::UI

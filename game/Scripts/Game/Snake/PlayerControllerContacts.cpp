@@ -21,7 +21,7 @@
 #include "game/Scripts/Game/Special_Boosts/CoinsBoost.h"
 #include "game/Scripts/Game/Special_Boosts/FruitsBoost.h"
 #include "game/Scripts/Game/Special_Boosts/RainbowBallBoost.h"
-#include "game/Scripts/UI/UIGameManager.h"
+#include "game/Scripts/Game/LevelScreen.h"
 
 #include <fmt/format.h>
 
@@ -67,7 +67,7 @@ void PlayerController::CreateContacts() {
 }
 
 void PlayerController::ListenToClock() {
-    UI::UIGameManager* screen = UI::UIGameManager::Instance.Get();
+    UI::LevelScreen* screen = UI::LevelScreen::Instance.Get();
     if (!screen) {
         Log::Error("Error?");
         return;
@@ -227,7 +227,7 @@ void PlayerController::SaveLocationProgress() {
 }
 
 void PlayerController::OnDestroy() {
-    if (UI::UIGameManager* screen = UI::UIGameManager::Instance.Get(); screen && listensToClock)
+    if (UI::LevelScreen* screen = UI::LevelScreen::Instance.Get(); screen && listensToClock)
         screen->OnComplete.Remove(this, &PlayerController::LevelComplete);
     // Rivals credit their own kills; what the player's snake counted goes to the challenge of its kind.
     if (ChallengeIs(ChallengeType::ActivateSpecialBoost))

@@ -335,7 +335,7 @@ TEST(PlayerControllerContacts, LeavingSavesAndPublishesTheResultWithinThePublish
         EXPECT_EQ(heard.results[0].Level, expected.Level);
         EXPECT_EQ(coinsSavedWhenHeard, 2) << "saved before it was published";
 
-        UIGameManager& screen = PutScreen();
+        LevelScreen& screen = PutScreen();
         screen.OnComplete();
         EXPECT_EQ(heard.results.size(), 2u);
         EXPECT_EQ(GameStateManager::CurrentState(), GameState::LevelComplete);

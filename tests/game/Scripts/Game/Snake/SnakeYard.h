@@ -11,7 +11,7 @@
 #include "game/Scripts/Game/Snake/BodyController.h"
 #include "game/Scripts/Game/Snake/EnemyController.h"
 #include "game/Scripts/Game/Snake/PlayerController.h"
-#include "game/Scripts/UI/UIGameManager.h"
+#include "game/Scripts/Game/LevelScreen.h"
 #include "tests/game/Scripts/Game/Data/GameData.h"
 #include "tests/support/Phone.h"
 
@@ -116,10 +116,10 @@ struct PlacedPlayer {
 };
 
 // The in-level screen that the player's snake ends the level through, once per scene.
-inline UIGameManager& PutScreen() {
-    if (UIGameManager* screen = UIGameManager::Instance.Get())
+inline LevelScreen& PutScreen() {
+    if (LevelScreen* screen = LevelScreen::Instance.Get())
         return *screen;
-    return Scenes::Root().AddChild("Game Screen").Add<UIGameManager>();
+    return Scenes::Root().AddChild("Game Screen").Add<LevelScreen>();
 }
 
 // The player's snake under its own steering, at `position` heading along `forward`, in a level that is being played.

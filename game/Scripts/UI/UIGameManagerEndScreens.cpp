@@ -1,0 +1,5 @@
+#include "game/Scripts/UI/UIGameManager.h"
+
+namespace Zorvek::Scripts::UI {
+
+} // namespace Zorvek::Scripts::UI
