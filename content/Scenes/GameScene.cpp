@@ -9,8 +9,8 @@
 #include "game/Scripts/Game/CameraController.h"
 #include "game/Scripts/Game/InitializationManager.h"
 #include "game/Scripts/Game/Level/DestroyManager.h"
-#include "game/Scripts/Game/VFXManager.h"
 #include "game/Scripts/Game/LevelScreen.h"
+#include "game/Scripts/Game/VFXManager.h"
 
 namespace Zorvek::Content {
 

@@ -11,10 +11,10 @@
 #include "game/Scripts/Game/CameraController.h"
 #include "game/Scripts/Game/Data/GameDataManager.h"
 #include "game/Scripts/Game/Data/SaveKeys.h"
+#include "game/Scripts/Game/LevelScreen.h"
 #include "game/Scripts/Game/Location.h"
 #include "game/Scripts/Game/Snake/BodyController.h"
 #include "game/Scripts/Game/Snake/EnemyController.h"
-#include "game/Scripts/Game/LevelScreen.h"
 
 #include <fmt/format.h>
 

@@ -1,5 +1,3 @@
 #include "game/Scripts/UI/UIGameManager.h"
 
-namespace Zorvek::Scripts::UI {
-
-} // namespace Zorvek::Scripts::UI
+namespace Zorvek::Scripts::UI {} // namespace Zorvek::Scripts::UI

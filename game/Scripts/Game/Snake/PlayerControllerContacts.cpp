@@ -16,12 +16,12 @@
 #include "game/Scripts/Game/Events/UpdateLifeInUIEvent.h"
 #include "game/Scripts/Game/Events/UseBoostEvent.h"
 #include "game/Scripts/Game/InitializationManager.h"
+#include "game/Scripts/Game/LevelScreen.h"
 #include "game/Scripts/Game/Snake/BodyController.h"
 #include "game/Scripts/Game/Snake/PlayerController.h"
 #include "game/Scripts/Game/Special_Boosts/CoinsBoost.h"
 #include "game/Scripts/Game/Special_Boosts/FruitsBoost.h"
 #include "game/Scripts/Game/Special_Boosts/RainbowBallBoost.h"
-#include "game/Scripts/Game/LevelScreen.h"
 
 #include <fmt/format.h>
 

@@ -7,11 +7,11 @@
 #include "engine/scene/Scenes.h"
 #include "game/Scripts/Game/Data/GameDataManager.h"
 #include "game/Scripts/Game/Food.h"
+#include "game/Scripts/Game/LevelScreen.h"
 #include "game/Scripts/Game/Snake/Body.h"
 #include "game/Scripts/Game/Snake/BodyController.h"
 #include "game/Scripts/Game/Snake/EnemyController.h"
 #include "game/Scripts/Game/Snake/PlayerController.h"
-#include "game/Scripts/Game/LevelScreen.h"
 #include "tests/game/Scripts/Game/Data/GameData.h"
 #include "tests/support/Phone.h"
 
