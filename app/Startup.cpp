@@ -2,6 +2,7 @@
 
 #include "app/AdCardView.h"
 #include "app/ConsentQuestionView.h"
+#include "app/DebugConsoleView.h"
 #include "content/Consent/GdprWindowView.h"
 #include "content/Layers.h"
 #include "content/Locations/Islands.h"
@@ -97,6 +98,7 @@ void RegisterContent() {
     // The desktop's stand-ins for the ad network and the consent platform draw in the game's own look.
     AdCardView::Register();
     ConsentQuestionView::Register();
+    DebugConsoleView::Register();
     Content::Islands::Register();
     Content::Pickups::Register();
     Content::Layers::LetLayersMeet();

@@ -12,7 +12,7 @@
 #include "platform/services/LocalAds.h"
 #include "platform/services/LocalConsentPlatform.h"
 #include "platform/services/LoggedAnalytics.h"
-#include "platform/services/LoggedDebugConsole.h"
+#include "platform/services/LocalDebugConsole.h"
 #include "platform/services/LoggedNotifications.h"
 #include "platform/services/RumbleHaptics.h"
 
@@ -41,7 +41,7 @@ int main() {
         Desktop::DesktopDevice device(window);
         Services::RumbleHaptics haptics;
         Services::LoggedNotifications notifications;
-        Services::LoggedDebugConsole console;
+        Services::LocalDebugConsole console;
         Services::LocalAds ads;
         Services::LocalConsentPlatform consent;
         Services::LoggedAnalytics analytics;

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Scenes.h"
 #include "game/Zorvek.h"
+#include "platform/services/LocalDebugConsole.h"
 #include "tests/support/RecordedServices.h"
 #include "tests/support/RecordedSound.h"
 #include "tests/support/ScriptedServices.h"
@@ -79,7 +80,8 @@ public:
     RecordedSound sound;
     RecordedHaptics haptics;
     RecordedNotifications notifications;
-    RecordedDebugConsole console;
+    // The desktop's own console, so that its panel can be opened and used.
+    Engine::Services::LocalDebugConsole console;
     ScriptedAds ads;
     ScriptedConsentPlatform consent;
     RecordedAnalytics analytics;

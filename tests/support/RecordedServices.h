@@ -1,7 +1,6 @@
 // Outside services that do nothing but note what they were asked, so that a test can tell what a phone was told.
 #pragma once
 
-#include "engine/services/DebugConsole.h"
 #include "engine/services/Haptics.h"
 #include "engine/services/LocalNotifications.h"
 
@@ -38,13 +37,6 @@ public:
     std::vector<LocalNotification> scheduled;
     std::vector<LocalNotification> pending;
     int cancellations = 0;
-};
-
-class RecordedDebugConsole final : public DebugConsole {
-public:
-    void AddOptionContainer(std::vector<DebugOption> options) override { containers.push_back(std::move(options)); }
-
-    std::vector<std::vector<DebugOption>> containers;
 };
 
 } // namespace Zorvek::Tests

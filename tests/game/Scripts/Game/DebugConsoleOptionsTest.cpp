@@ -102,15 +102,15 @@ TEST(DebugConsoleOptions, ReachTheConsoleOnceTheFirstSceneHasLoaded) {
     phone.LaunchEngine([](App& app) {
         app.StartManagers();
         Startup::StartGame();
-        EXPECT_TRUE(app.console.containers.empty());
+        EXPECT_TRUE(app.console.Containers().empty());
         app.Step();
-        ASSERT_EQ(app.console.containers.size(), 1);
+        ASSERT_EQ(app.console.Containers().size(), 1);
         std::vector<int> sorts;
-        for (const DebugOption& option : app.console.containers[0])
+        for (const DebugOption& option : app.console.Containers()[0])
             sorts.push_back(option.sort);
         EXPECT_TRUE(std::ranges::is_sorted(sorts));
         app.LoadScene(1);
-        EXPECT_EQ(app.console.containers.size(), 1);
+        EXPECT_EQ(app.console.Containers().size(), 1);
     });
 }
 
