@@ -61,7 +61,10 @@ void DebugConsoleView::Build(LocalDebugPanel& panel) {
     SceneObject& sheet =
         Popup(object, "Console", {.title = "DEBUG CONSOLE", .size = {PanelWidth, height}, .ribbon = Tone::Blue});
     Button(sheet, "Close",
-           {.tone = Tone::Red, .at = {-20, -20}, .size = Vector2(CloseSide), .anchor = Anchor::TopRight,
+           {.tone = Tone::Red,
+            .at = {-20, -20},
+            .size = Vector2(CloseSide),
+            .anchor = Anchor::TopRight,
             .icon = {"UI/Icons/Close"}},
            view, &DebugConsoleView::OnCloseButtonClick);
 
@@ -78,17 +81,16 @@ void DebugConsoleView::Build(LocalDebugPanel& panel) {
     }
     for (const DebugCategory& category : categories) {
         SceneObject& block = AddWidget(list, category.name, {.size = {ListWidth, CategoryHeight}});
-        SceneObject& heading = AddWidget(
-            block, "Heading", {.size = {0, HeadingHeight}, .anchor = Anchor::StretchTop, .pivot = {0.5f, 1}});
+        SceneObject& heading =
+            AddWidget(block, "Heading", {.size = {0, HeadingHeight}, .anchor = Anchor::StretchTop, .pivot = {0.5f, 1}});
         heading.Add<Label>(category.name, LeftInk(44)).color = HeadingInk;
 
-        SceneObject& row = AddWidget(
-            block, "Controls", {.size = {0, ControlHeight}, .anchor = Anchor::StretchBottom, .pivot = {0.5f, 0}});
+        SceneObject& row = AddWidget(block, "Controls",
+                                     {.size = {0, ControlHeight}, .anchor = Anchor::StretchBottom, .pivot = {0.5f, 0}});
         row.Add<LayoutGroup>(LayoutGroup::Settings{
             .arrangement = Arrangement::Row, .spacing = ControlGap, .alignment = Alignment::Start});
-        const auto buttons = std::ranges::count_if(category.options, [](const DebugOption& each) {
-            return static_cast<bool>(each.press);
-        });
+        const auto buttons = std::ranges::count_if(
+            category.options, [](const DebugOption& each) { return static_cast<bool>(each.press); });
         const auto numbers = static_cast<float>(category.options.size()) - static_cast<float>(buttons);
         const float gaps = static_cast<float>(category.options.size() - 1) * ControlGap;
         const float left = ListWidth - numbers * NumberWidth - gaps;
@@ -114,12 +116,13 @@ void DebugConsoleView::AddButton(SceneObject& row, const DebugOption& option, fl
 
 void DebugConsoleView::AddNumberField(SceneObject& row, const DebugOption& option) {
     SceneObject& slot = AddWidget(row, option.label, {.size = {NumberWidth, ControlHeight}});
-    SceneObject& caption = AddWidget(
-        slot, "Caption", {.at = {0, 4}, .size = {CaptionWidth, ControlHeight}, .anchor = Anchor::Left, .pivot = {0, 0.5f}});
+    SceneObject& caption =
+        AddWidget(slot, "Caption",
+                  {.at = {0, 4}, .size = {CaptionWidth, ControlHeight}, .anchor = Anchor::Left, .pivot = {0, 0.5f}});
     caption.Add<Label>(option.label, LeftInk(40)).color = Ink;
 
-    SceneObject& box = AddWidget(
-        slot, "Field", {.size = {FieldWidth, ControlHeight}, .anchor = Anchor::Right, .pivot = {1, 0.5f}});
+    SceneObject& box =
+        AddWidget(slot, "Field", {.size = {FieldWidth, ControlHeight}, .anchor = Anchor::Right, .pivot = {1, 0.5f}});
     Image& image = box.Add<Image>(Sprite{"UI/Panel"});
     image.border = FieldBorder;
     image.blocksTouches = true;

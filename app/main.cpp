@@ -11,8 +11,8 @@
 #include "platform/desktop/Window.h"
 #include "platform/services/LocalAds.h"
 #include "platform/services/LocalConsentPlatform.h"
-#include "platform/services/LoggedAnalytics.h"
 #include "platform/services/LocalDebugConsole.h"
+#include "platform/services/LoggedAnalytics.h"
 #include "platform/services/LoggedNotifications.h"
 #include "platform/services/RumbleHaptics.h"
 
