@@ -262,7 +262,17 @@ Routine InitializationManager::SpawnAdditionalFruits() {
 
 // Rivals.
 
-Vector3 InitializationManager::GetFreeSpawnPosition() {
+bool InitializationManager::IsNearAnotherSnake(Vector3 ground, const SceneObject* placing) const {
+    for (std::size_t index = 1; index < snakesTransforms.size(); ++index) {
+        const SceneObject* other = snakesTransforms[index].Get();
+        if (other && other != placing &&
+            Distance(Flattened(other->Position()), Flattened(ground)) < EnemyDistanceFromSnakes)
+            return true;
+    }
+    return false;
+}
+
+Vector3 InitializationManager::GetFreeSpawnPosition(const SceneObject* placing) {
     const Vector3 player =
         snakesTransforms.empty() || !snakesTransforms[0] ? Vector3{} : snakesTransforms[0]->Position();
     // Should every probe fail, the rival takes the free spot on the ground farthest from the player.
@@ -273,7 +283,7 @@ Vector3 InitializationManager::GetFreeSpawnPosition() {
         if (IsBlocked(probe, layerForSnakes))
             continue;
         const auto ground = GroundBelow(probe, layerGround);
-        if (!ground)
+        if (!ground || IsNearAnotherSnake(*ground, placing))
             continue;
         const float distance = Distance(*ground, player);
         if (distance > EnemyDistanceFromPlayer)
@@ -307,7 +317,7 @@ void InitializationManager::ReviveEnemySnake(const Events::ReviveSnakeEvent& dat
     SceneObject* rival = data.Transform.Get();
     if (!rival)
         return;
-    rival->SetPosition(GetFreeSpawnPosition());
+    rival->SetPosition(GetFreeSpawnPosition(rival));
     if (auto* enemy = rival->Get<Snake::EnemyController>()) {
         rival->SetRotation(RandomTurn() * rival->Rotation());
         enemy->ReviveSnake();

@@ -56,6 +56,10 @@ public:
     static constexpr float SpecialBoostHeight = 1;
     // A rival starts more than this far from the player.
     static constexpr float EnemyDistanceFromPlayer = 15;
+    // A rival starts at least this far from every other snake's root. The rivals of a level are made in one frame
+    // and grow their bodies only when they start, so the probe cannot see the ones made just before; this keeps a
+    // fresh rival's head off another's new tail, which would kill it on its first step.
+    static constexpr float EnemyDistanceFromSnakes = 5;
     // Tries of one spot search. A probe that misses the ground or touches something is ordinary, so there are many.
     static constexpr int MaxSpotTries = 2000;
     // The islands drawn for the bonus level: the first five, or from the eleventh on.
@@ -97,8 +101,9 @@ public:
     // Pickups for which no spot was found.
     int SkippedPickups() const { return skippedPickups; }
 
-    // A free spot for a rival: the probe's start above ground that is clear of snakes and far enough from the player.
-    Vector3 GetFreeSpawnPosition();
+    // A free spot for the rival `placing` (null for one not yet made): the probe's start above ground that is clear
+    // of snakes, far enough from the player and from the other snakes' roots.
+    Vector3 GetFreeSpawnPosition(const SceneObject* placing = nullptr);
     void SpawnEnemies(std::vector<int> freeSkinIndexes);
     void SpawnSpecialBoost();
     void ReviveEnemySnake(const Events::ReviveSnakeEvent& data);
@@ -117,6 +122,7 @@ private:
     bool SpawnPickup(const Template& pickup);
     std::optional<Vector3> FindPickupSpot();
     std::vector<int> FreeSkinIndexes() const;
+    bool IsNearAnotherSnake(Vector3 ground, const SceneObject* placing) const;
     int LevelsSum() const;
 
     Routine SpawnFoods();

@@ -127,6 +127,12 @@ TEST(LevelSetUp, RivalsStartFarFromThePlayerEachWithASkinOfItsOwn) {
             EXPECT_EQ(setUp.SnakesData()[index]->SnakeName, body.SnakeName());
             EXPECT_FALSE(body.SnakeName().empty());
             EXPECT_GT(Distance(Flattened(rival.Position()), Flattened(player)), 15);
+            // Made in one frame, before any of them has a body, they still keep off each other.
+            for (std::size_t before = 1; before < index; ++before) {
+                EXPECT_GE(
+                    Distance(Flattened(rival.Position()), Flattened(setUp.SnakesTransforms()[before]->Position())),
+                    InitializationManager::EnemyDistanceFromSnakes);
+            }
         }
         EXPECT_EQ(skins.size(), static_cast<std::size_t>(expected)) << "no two rivals share a skin";
         EXPECT_FALSE(skins.contains(GameDataManager::CurrentSkin->SkinType()));
