@@ -93,7 +93,9 @@ public:
         for (std::size_t index = 1; index < snakes.size(); ++index)
             lives[snakes[index].Get()].push_back({.start = static_cast<float>(Time::Now())});
         PubSubManager::RegisterListener<Events::ReviveSnakeEvent>(
-            [state = state](const Events::ReviveSnakeEvent& message) { state->dead.push_back(message.Transform.Get()); });
+            [state = state](const Events::ReviveSnakeEvent& message) {
+                state->dead.push_back(message.Transform.Get());
+            });
     }
 
     // Once a frame: what each rival holds, and which of them died since the last look.
