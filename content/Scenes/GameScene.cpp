@@ -1,6 +1,9 @@
 #include "content/Scenes/GameScene.h"
 
 #include "content/Layers.h"
+#include "content/Screens/EndScreens.h"
+#include "content/Screens/LevelHud.h"
+#include "engine/canvas/Graphics.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
@@ -9,8 +12,11 @@
 #include "game/Scripts/Game/CameraController.h"
 #include "game/Scripts/Game/InitializationManager.h"
 #include "game/Scripts/Game/Level/DestroyManager.h"
-#include "game/Scripts/Game/LevelScreen.h"
+#include "game/Scripts/Game/TutorialManager.h"
 #include "game/Scripts/Game/VFXManager.h"
+#include "game/Scripts/UI/AdChecker.h"
+#include "game/Scripts/UI/DeactivateTouchManager.h"
+#include "game/Scripts/UI/UIGameManager.h"
 
 namespace Zorvek::Content {
 
@@ -39,6 +45,25 @@ SceneObject& AddCameraRig(SceneObject& root) {
     return rig;
 }
 
+// The in-level screen: the heads-up display, the pause popup and the tutorial, the end screens, and over them all the
+// shield that takes every touch while an ad is on its way.
+Scripts::UI::UIGameManager& BuildLevelScreen(SceneObject& canvas) {
+    canvas.Add<Canvas>();
+    const LevelHud parts = BuildLevelHud(canvas);
+    const Scripts::UI::UIGameManager::EndScreens endScreens = BuildEndScreens(canvas);
+    SceneObject& shield = AddWidget(canvas, "Touch Shield", {.anchor = Anchor::Stretch});
+    shield.Add<Graphic>().blocksTouches = true;
+
+    auto& screen = canvas.Add<Scripts::UI::UIGameManager>(
+        Scripts::UI::UIGameManager::Settings{.hud = parts.hud, .endScreens = endScreens});
+    canvas.Add<Scripts::UI::DeactivateTouchManager>(shield);
+    canvas.Add<Scripts::UI::AdChecker>();
+    auto& tutorial = parts.tutorialRoot->Add<Scripts::Game::TutorialManager>(parts.tutorial);
+    BindEndScreens(canvas, screen);
+    BindLevelHud(parts, screen, tutorial);
+    return screen;
+}
+
 } // namespace
 
 void BuildGameScene(SceneObject& root) {
@@ -65,7 +90,9 @@ void BuildGameScene(SceneObject& root) {
                           .desertGroundColor = {0.60f, 0.48f, 0.40f},
                       });
     // After the set-up, so that the set-up starts first.
-    setUp.uiGameManager = root.AddChild("In-Level Screen").Add<Scripts::UI::LevelScreen>();
+    Scripts::UI::UIGameManager* screen = nullptr;
+    root.BuildChild("In-Level Screen", [&screen](SceneObject& canvas) { screen = &BuildLevelScreen(canvas); });
+    setUp.uiGameManager = *screen;
 }
 
 } // namespace Zorvek::Content

@@ -1,5 +1,6 @@
-// The first island as a level starts: the player's snake on its spawn point, the fruit spread over the ground and the
-// rivals further off, seen through the game camera. Drawn offscreen into level.png, with what the frame cost.
+// A level on the first island through the game camera with the in-level screen over it: the running level with its
+// rivals and heads-up display (level.png, with what the frame cost), the steering panel of the first-play tutorial
+// (tutorial.png) and the pause popup (pause.png).
 #include "engine/device/Screen.h"
 #include "engine/render/Renderer.h"
 #include "tests/engine/render/OffscreenDrawing.h"
@@ -11,23 +12,59 @@ namespace Zorvek::Tests {
 namespace {
 
 constexpr Pixels PictureSize{540, 960};
+// About half the width the game camera sees at the snake, in world units.
+constexpr float RivalInSight = 6;
 
-TEST(LevelScreenshot, TheFirstIslandThroughTheGameCamera) {
+void Draw(App& app, Testing::OffscreenDrawing& drawing, const char* file) {
+    app.Step(1);
+    drawing.renderer.Draw(PictureSize);
+    SavePng(drawing.renderer.CaptureScreen(), file);
+}
+
+TEST(LevelScreenshot, TheRunningLevelWithItsHeadsUpDisplay) {
     Phone phone;
     TurnAdsOff(phone);
     phone.Launch([](App& app) {
         app.device.screenSize = PictureSize;
         Screen::qualityLevel = 1;
         Testing::OffscreenDrawing drawing(PictureSize);
+        GameDataManager::ProgressScores.at(0) = 31;
         LoadLevel(app, 0);
         WaitForPickups(app);
-        app.Run(1.5f);
-        drawing.renderer.Draw(PictureSize);
-        SavePng(drawing.renderer.CaptureScreen(), "level.png");
+        // A moment when a rival is in sight of the camera beside the player.
+        const auto rivalIsNear = [] {
+            const auto& snakes = LevelSetUp().SnakesTransforms();
+            for (std::size_t index = 1; index < snakes.size(); ++index) {
+                if (glm::distance(snakes[index]->Position(), snakes[0]->Position()) < RivalInSight)
+                    return true;
+            }
+            return false;
+        };
+        app.Run(2);
+        EXPECT_TRUE(app.RunUntil(rivalIsNear, 60));
+        app.Run(0.5f);
+        Draw(app, drawing, "level.png");
         const FrameStats& stats = drawing.renderer.Stats();
         fmt::print("level.png: {} draw calls, {} triangles\n", stats.drawCalls, stats.triangles);
         EXPECT_LE(stats.drawCalls, 100);
         EXPECT_LE(stats.triangles, 100000);
+
+        app.Tap("HUD/Home");
+        app.Run(0.8f);
+        Draw(app, drawing, "pause.png");
+    });
+}
+
+TEST(LevelScreenshot, TheSteeringPanelOverAFirstLevel) {
+    Phone phone;
+    TurnAdsOff(phone);
+    phone.Launch([](App& app) {
+        app.device.screenSize = PictureSize;
+        Screen::qualityLevel = 1;
+        Testing::OffscreenDrawing drawing(PictureSize);
+        LoadLevel(app, 0, false);
+        app.Run(1);
+        Draw(app, drawing, "tutorial.png");
     });
 }
 

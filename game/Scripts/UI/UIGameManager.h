@@ -8,6 +8,7 @@
 #pragma once
 
 #include "engine/canvas/Graphics.h"
+#include "engine/core/DateTime.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Template.h"
 #include "framework/Scripts/Systems/GameStateSystem/GameStateManager.h"
@@ -17,7 +18,6 @@
 #include "game/Scripts/Game/Events/UseBoostEvent.h"
 #include "game/Scripts/Game/LevelScreen.h"
 
-#include <chrono>
 #include <optional>
 #include <vector>
 
@@ -124,7 +124,7 @@ private:
     int PlayedSeconds() const;
 
     Settings settings;
-    std::chrono::system_clock::time_point startGameTime;
+    DateTime startGameTime;
     std::vector<Ref<FoodPreview>> foodsPreview;
     std::optional<Game::LocationProgress> locationProgress;
     bool reviveIsUsed = false;

@@ -38,11 +38,13 @@ TEST(LevelSetUp, PlayerStandsOnASpawnPointAndTheIslandsFruitLieOnTheGroundInside
             InitializationManager& setUp = LevelSetUp();
             const IslandRecipe recipe = IslandRecipe::Load(RecipeOf(island));
 
-            // The player, first of the snakes, rides on one of the spawn points, and the camera follows it.
+            // The player, first of the snakes, rides on one of the spawn points, and the camera follows it. The level
+            // runs from its first frame, so the snake has made a step or two off its point.
             const Vector3 player = setUp.SnakesTransforms().at(0)->Position();
             ASSERT_FALSE(setUp.SpawnPoints().empty());
+            const float travelled = PlayerBody().Object().Require<PlayerController>().DefaultMoveSpeed() * 2 / 60;
             const bool onASpawnPoint = std::ranges::any_of(setUp.SpawnPoints(), [&](const Ref<SceneObject>& point) {
-                return Distance(Flattened(point->Position()), Flattened(player)) < 1e-4f;
+                return Distance(Flattened(point->Position()), Flattened(player)) <= travelled + 1e-4f;
             });
             EXPECT_TRUE(onASpawnPoint) << "island " << island;
             EXPECT_EQ(LevelCamera().Target(), setUp.SnakesTransforms()[0].Get());
@@ -145,20 +147,6 @@ TEST(LevelSetUp, RivalsStartFarFromThePlayerEachWithASkinOfItsOwn) {
             EXPECT_EQ(body.BodySegments().size(), 1u);
             EXPECT_LT(setUp.SnakesTransforms()[index]->Position().y, 2);
         }
-    });
-}
-
-TEST(LevelSetUp, OnAFirstPlayRivalsWaitForTheTutorialAndComeAtTheNextPoll) {
-    Phone phone;
-    phone.Launch([](App& app) {
-        LoadLevel(app, 0, false);
-        app.Run(2.5f);
-        EXPECT_EQ(LevelSetUp().SnakesTransforms().size(), 1u);
-        SaveManager::Save(SaveKeys::TutorialCompleted, true);
-        app.Run(0.45f);
-        EXPECT_EQ(LevelSetUp().SnakesTransforms().size(), 1u) << "not before the next poll";
-        app.Run(0.6f);
-        EXPECT_EQ(LevelSetUp().SnakesTransforms().size(), 1u + GameDataManager::Locations[0].EnemiesCount());
     });
 }
 

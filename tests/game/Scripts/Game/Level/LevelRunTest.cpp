@@ -135,6 +135,8 @@ TEST(GameCamera, KeepsToTheGroundPlaneAndHurriesWhileThePlayerSprints) {
 
         CameraController& camera = LevelCamera();
         camera.SetTarget(high);
+        // The sprint flag is set by hand here, so the player's own steering, which would clear it, stands aside.
+        PlayerBody().Object().Require<Snake::PlayerController>().SetEnabled(false);
         // The same chase, calm and in a hurry: the first steps of the hurried one cover more ground.
         const auto chase = [&](bool sprint) {
             Snake::PlayerController::BoostIsActive = sprint;

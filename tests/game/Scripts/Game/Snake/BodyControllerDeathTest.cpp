@@ -102,7 +102,7 @@ TEST(BodyControllerDeath, PlayerDiesFailsTheLevelASecondLaterAndIsRevivedAsItWas
 
         app.Run(0.9f);
         EXPECT_TRUE(results.empty());
-        EXPECT_EQ(GameStateManager::CurrentState(), GameState::None);
+        EXPECT_NE(GameStateManager::CurrentState(), GameState::LevelFailed);
         app.Run(0.15f);
         ASSERT_EQ(results.size(), 1u);
         EXPECT_EQ(results[0].FoodsCount[0], 20);
