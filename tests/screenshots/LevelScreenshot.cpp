@@ -1,6 +1,6 @@
 // A level on the first island through the game camera with the in-level screen over it: the running level with its
-// rivals and heads-up display (level.png, with what the frame cost), the steering panel of the first-play tutorial
-// (tutorial.png) and the pause popup (pause.png).
+// rivals, heads-up display and the boost of three lives (level.png, with what the frame cost), the steering panel of
+// the first-play tutorial (tutorial.png) and the pause popup (pause.png).
 #include "engine/device/Screen.h"
 #include "engine/render/Renderer.h"
 #include "tests/engine/render/OffscreenDrawing.h"
@@ -29,6 +29,11 @@ TEST(LevelScreenshot, TheRunningLevelWithItsHeadsUpDisplay) {
         Screen::qualityLevel = 1;
         Testing::OffscreenDrawing drawing(PictureSize);
         GameDataManager::ProgressScores.at(0) = 31;
+        // The boost of three lives, so that its icon and count show beside the sprint indicator.
+        for (Snake::BoostSettings& boost : GameDataManager::BoostSettings) {
+            if (boost.BoostType() == BoostType::Immortal)
+                GameDataManager::CurrentBoost = &boost;
+        }
         LoadLevel(app, 0);
         WaitForPickups(app);
         // A moment when a rival is in sight of the camera beside the player.
