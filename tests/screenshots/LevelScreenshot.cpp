@@ -1,6 +1,7 @@
 // A level on the first island through the game camera with the in-level screen over it: the running level with its
 // rivals, heads-up display and the boost of three lives (level.png, with what the frame cost), the steering panel of
 // the first-play tutorial (tutorial.png) and the pause popup (pause.png).
+#include "engine/core/Random.h"
 #include "engine/device/Screen.h"
 #include "engine/render/Renderer.h"
 #include "tests/engine/render/OffscreenDrawing.h"
@@ -14,6 +15,7 @@ namespace {
 constexpr Pixels PictureSize{540, 960};
 // About half the width the game camera sees at the snake, in world units.
 constexpr float RivalInSight = 6;
+constexpr std::uint64_t PictureSeed = 2;
 
 void Draw(App& app, Testing::OffscreenDrawing& drawing, const char* file) {
     app.Step(1);
@@ -28,6 +30,9 @@ TEST(LevelScreenshot, TheRunningLevelWithItsHeadsUpDisplay) {
         app.device.screenSize = PictureSize;
         Screen::qualityLevel = 1;
         Testing::OffscreenDrawing drawing(PictureSize);
+        // A draw of the level in which a rival comes by early, seeded in the menu, where nothing draws.
+        app.LoadScene(0);
+        Random::Seed(PictureSeed);
         GameDataManager::ProgressScores.at(0) = 31;
         // The boost of three lives, so that its icon and count show beside the sprint indicator.
         for (Snake::BoostSettings& boost : GameDataManager::BoostSettings) {

@@ -20,16 +20,6 @@ std::string TextOf(const App& app, std::string_view path) {
     return object ? object->Require<Label>().Text() : "(not shown)";
 }
 
-// The snakes stand still, so that nothing they eat changes the levels a test sets.
-void HoldSnakes() {
-    for (const Ref<SceneObject>& snake : LevelSetUp().SnakesTransforms()) {
-        if (auto* own = snake->Get<PlayerController>())
-            own->SetEnabled(false);
-        if (auto* own = snake->Get<EnemyController>())
-            own->SetEnabled(false);
-    }
-}
-
 TEST(InLevelScreen, TheClockRunsNinetySecondsOfGameTimeAndStandsStillWhilePaused) {
     Phone phone;
     TurnAdsOff(phone);
@@ -39,12 +29,16 @@ TEST(InLevelScreen, TheClockRunsNinetySecondsOfGameTimeAndStandsStillWhilePaused
         app.LoadScene(GameSceneIndex);
         const float start = Time::Now();
         EXPECT_EQ(TextOf(app, "HUD/Clock"), "01:30");
+        app.Step(1);
+        HoldPlayer();
 
         static std::string clockAtEnd;
         static float endedAt = -1;
         static int completions = 0;
-        Screen().OnComplete.Add([&app] {
-            clockAtEnd = TextOf(app, "HUD/Clock");
+        // Read where it is, shown or not: the level's end may have hidden the display by the time this hears of it.
+        const Label& clock = Screen().Object().Find("Clock")->Require<Label>();
+        Screen().OnComplete.Add([&clock] {
+            clockAtEnd = clock.Text();
             endedAt = Time::Now();
             ++completions;
         });

@@ -46,6 +46,22 @@ inline void LoadLevel(App& app, int locationIndex, bool tutorialCompleted = true
     app.Step(1);
 }
 
+// The level runs from its first frame, and a player's snake that nobody steers runs straight on until a rival's body
+// ends the level. Tests of what is not the player's doing hold it still: its steering and its contacts are off.
+inline void HoldPlayer() {
+    LevelSetUp().SnakesTransforms().at(0)->Require<PlayerController>().SetEnabled(false);
+}
+
+// Every snake on the island stands still, so that nothing they eat moves fruit or changes levels.
+inline void HoldSnakes() {
+    for (const Ref<SceneObject>& snake : LevelSetUp().SnakesTransforms()) {
+        if (auto* own = snake->Get<PlayerController>())
+            own->SetEnabled(false);
+        if (auto* own = snake->Get<EnemyController>())
+            own->SetEnabled(false);
+    }
+}
+
 // Runs until all of the island's fruit or coins lie on it.
 inline void WaitForPickups(App& app) {
     ASSERT_TRUE(app.RunUntil([] { return !LevelSetUp().IsSpawningPickups(); }, 60));

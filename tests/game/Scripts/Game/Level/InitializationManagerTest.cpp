@@ -35,6 +35,7 @@ TEST(LevelSetUp, PlayerStandsOnASpawnPointAndTheIslandsFruitLieOnTheGroundInside
         Phone phone;
         phone.Launch([island](App& app) {
             LoadLevel(app, island);
+            HoldSnakes();
             InitializationManager& setUp = LevelSetUp();
             const IslandRecipe recipe = IslandRecipe::Load(RecipeOf(island));
 

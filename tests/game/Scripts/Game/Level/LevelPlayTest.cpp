@@ -191,9 +191,11 @@ SteeredRun HeldSteering(App& app, int framesPerSecond) {
     app.framesPerSecond = 60;
     app.LoadScene(0);
     Random::Seed(8);
-    // No rivals come while the tutorial is not done, so nothing but the finger steers the snake.
+    // No rivals come while the tutorial is not done, so nothing but the finger steers the snake. Its steering panel
+    // is confirmed once the scene's fade-in of a second has gone, which leaves five seconds of free play.
     LoadLevel(app, 0, false);
-    GameStateManager::SetCurrentState(GameState::Game);
+    app.Run(1.1f);
+    app.Tap("Steering Tutorial/OK");
     // Fed, so that the sprint has fruit to spend: the island's first fruit, laid out one a physics step.
     app.Step(20);
     int fed = 0;
@@ -235,6 +237,7 @@ SteeredRun HeldSteering(App& app, int framesPerSecond) {
 
 TEST(LevelPlay, ThePlayersSnakeIsAsFastAndTurnsAsTightlyAtThirtyFramesASecondAsAtSixty) {
     Phone phone;
+    TurnAdsOff(phone);
     phone.Launch([](App& app) {
         const SteeredRun atSixty = HeldSteering(app, 60);
         const SteeredRun atThirty = HeldSteering(app, 30);

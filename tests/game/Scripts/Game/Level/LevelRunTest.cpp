@@ -39,6 +39,7 @@ TEST(LevelRun, NoFruitIsLostOrHeldTwiceWhileSnakesEatDieAndComeBack) {
     Phone phone;
     phone.Launch([](App& app) {
         LoadLevel(app, 0);
+        HoldPlayer();
         WaitForPickups(app);
         const std::size_t total = PickupsOnIsland<Food>().size();
         SceneObject& player = *LevelSetUp().SnakesTransforms().at(0);
@@ -136,7 +137,7 @@ TEST(GameCamera, KeepsToTheGroundPlaneAndHurriesWhileThePlayerSprints) {
         CameraController& camera = LevelCamera();
         camera.SetTarget(high);
         // The sprint flag is set by hand here, so the player's own steering, which would clear it, stands aside.
-        PlayerBody().Object().Require<Snake::PlayerController>().SetEnabled(false);
+        HoldPlayer();
         // The same chase, calm and in a hurry: the first steps of the hurried one cover more ground.
         const auto chase = [&](bool sprint) {
             Snake::PlayerController::BoostIsActive = sprint;
@@ -242,6 +243,7 @@ TEST(LevelRun, GrownSnakesBringWavesOfATenthMoreFruitEveryFiveSeconds) {
     Phone phone;
     phone.Launch([](App& app) {
         LoadLevel(app, 0);
+        HoldPlayer();
         WaitForPickups(app);
         int perWave = 0;
         for (const FoodsSettingsForLocation& entry : GameDataManager::Locations[0].FoodsSettingsForLocation())
