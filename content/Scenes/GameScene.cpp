@@ -1,6 +1,8 @@
 #include "content/Scenes/GameScene.h"
 
+#include "content/Kit/Kit.h"
 #include "content/Layers.h"
+#include "content/Screens/EndScreens.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
@@ -9,8 +11,9 @@
 #include "game/Scripts/Game/CameraController.h"
 #include "game/Scripts/Game/InitializationManager.h"
 #include "game/Scripts/Game/Level/DestroyManager.h"
-#include "game/Scripts/Game/LevelScreen.h"
 #include "game/Scripts/Game/VFXManager.h"
+#include "game/Scripts/UI/DeactivateTouchManager.h"
+#include "game/Scripts/UI/UIGameManager.h"
 
 namespace Zorvek::Content {
 
@@ -39,6 +42,67 @@ SceneObject& AddCameraRig(SceneObject& root) {
     return rig;
 }
 
+// The heads-up display the end screens need: the clock, the home button and the pause popup. What else the
+// display holds stands hidden.
+Scripts::UI::UIGameManager::Hud BuildHud(SceneObject& canvas) {
+    using namespace kit;
+    SceneObject& hud = AddWidget(canvas, "HUD", {.anchor = Anchor::Stretch});
+    SceneObject& home = Button(hud, "Home",
+                               {.tone = Tone::Blue,
+                                .at = {105, -105},
+                                .size = {130, 130},
+                                .anchor = Anchor::TopLeft,
+                                .icon = {"UI/Icons/Home"}});
+    SceneObject& clock = AddWidget(hud, "Clock", {.at = {0, -80}, .size = {300, 90}, .anchor = Anchor::Top});
+    Label& timer = clock.Add<Label>("01:30", OutlinedText(80));
+    SceneObject& bar = Bar(hud, "Time Bar", {.at = {0, -160}, .size = {360, 36}, .anchor = Anchor::Top, .amount = 1});
+    SceneObject& unused = AddWidget(hud, "Unused", {});
+    unused.Hide();
+    SceneObject& holder = AddWidget(unused, "Boost", {});
+    SceneObject& popup = *Popup(canvas, "Pause", {.title = "LEAVE THE LEVEL?", .size = {820, 560}}).Parent();
+    SceneObject& panel = *popup.Find("Panel");
+    Button(panel, "Yes", {.text = "YES", .tone = Tone::Red, .at = {-190, -60}});
+    Button(panel, "No", {.text = "NO", .tone = Tone::Green, .at = {190, -60}});
+    popup.Hide();
+    return {
+        .hudScreen = hud,
+        .bestRecordScore = AddWidget(unused, "Best", {}).Add<Label>(""),
+        .recordBar = AddWidget(unused, "Record Bar", {}).Add<Image>(),
+        .recordPercent = AddWidget(unused, "Record", {}).Add<Label>(""),
+        .panels = {},
+        .homeButton = home,
+        .homePopup = popup,
+        .homePanel = panel,
+        .boostActive = AddWidget(unused, "Sprint On", {}),
+        .boostNotActive = AddWidget(unused, "Sprint Off", {}),
+        .boostFromShopImage = holder.Add<Image>(),
+        .boostFromShopHolder = holder,
+        .lifeCount = AddWidget(holder, "Lives", {}).Add<Label>(""),
+        .bgPanelForFruits = AddWidget(unused, "Fruit Panel", {}),
+        .mainPanel = AddWidget(unused, "Main Panel", {}),
+        .timeBar = bar.Find("Fill")->Require<Image>(),
+        .timerText = timer,
+    };
+}
+
+Scripts::UI::UIGameManager& AddLevelScreen(SceneObject& root) {
+    using Scripts::UI::UIGameManager;
+    SceneObject& canvas = root.AddChild("In-Level Screen");
+    canvas.Add<Canvas>();
+    UIGameManager::Settings parts{.hud = BuildHud(canvas), .endScreens = BuildEndScreens(canvas)};
+    // Over everything, while an ad is asked for.
+    SceneObject& shield = AddWidget(canvas, "Touch Shield", {.anchor = Anchor::Stretch});
+    shield.Add<Graphic>().blocksTouches = true;
+    canvas.AddChild("Touch Manager").Add<Scripts::UI::DeactivateTouchManager>(shield);
+
+    UIGameManager& screen = canvas.Add<UIGameManager>(parts);
+    canvas.Find("Home")->Require<Button>().onClick.Add(&screen, &UIGameManager::OnHomeButtonClick);
+    canvas.Find("Pause")->Find("Yes")->Require<Button>().onClick.Add(&screen, &UIGameManager::OnYesButtonClick);
+    canvas.Find("Pause")->Find("No")->Require<Button>().onClick.Add(&screen, &UIGameManager::OnNoButtonClick);
+    BindEndScreens(canvas, screen);
+    return screen;
+}
+
 } // namespace
 
 void BuildGameScene(SceneObject& root) {
@@ -65,7 +129,7 @@ void BuildGameScene(SceneObject& root) {
                           .desertGroundColor = {0.60f, 0.48f, 0.40f},
                       });
     // After the set-up, so that the set-up starts first.
-    setUp.uiGameManager = root.AddChild("In-Level Screen").Add<Scripts::UI::LevelScreen>();
+    setUp.uiGameManager = AddLevelScreen(root);
 }
 
 } // namespace Zorvek::Content

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "engine/canvas/Graphics.h"
+#include "engine/core/DateTime.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Template.h"
 #include "framework/Scripts/Systems/GameStateSystem/GameStateManager.h"
@@ -17,7 +18,6 @@
 #include "game/Scripts/Game/Events/UseBoostEvent.h"
 #include "game/Scripts/Game/LevelScreen.h"
 
-#include <chrono>
 #include <optional>
 #include <vector>
 
@@ -122,9 +122,16 @@ private:
     void LoadMenu();
     // Seconds since the screen was made, by the local clock, pauses and ads included.
     int PlayedSeconds() const;
+    // Hears the clock run out, so that a revive granted after it can still end the level.
+    void ClockRanOut();
+    void CloseReviveOffer();
+    void SendLevelComplete(const char* result) const;
+    void CreditLeaderboardAndEvent() const;
+    void CreditPlayTime() const;
+    static void CollectButtonEntrance(SceneObject& button);
 
     Settings settings;
-    std::chrono::system_clock::time_point startGameTime;
+    DateTime startGameTime;
     std::vector<Ref<FoodPreview>> foodsPreview;
     std::optional<Game::LocationProgress> locationProgress;
     bool reviveIsUsed = false;
@@ -133,6 +140,13 @@ private:
     bool canClickOnCollectButton = true;
     bool canClickOnBonusButton = true;
     bool isRevived = false;
+    // The level's end as the end screens keep it: whether the clock has run out, the revive offer is open, the
+    // result has been credited to the leaderboard, the event and the play time, and the player is on the way to the
+    // menu, after which no end of the level shows anything.
+    bool clockRanOut = false;
+    bool reviveOfferIsOpen = false;
+    bool levelIsCredited = false;
+    bool levelIsLeft = false;
 };
 
 } // namespace Zorvek::Scripts::UI
