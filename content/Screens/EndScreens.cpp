@@ -27,6 +27,7 @@ constexpr float StarSide = 210;
 constexpr float StarRise = 175;
 constexpr Vector2 FruitCellSize{230, 250};
 constexpr float FruitSpacing = 20;
+constexpr float FruitIconSide = 175;
 constexpr Vector2 BonusAt{0, -380};
 constexpr Vector2 BonusSize{480, 160};
 constexpr Vector2 CollectAt{0, -585};
@@ -149,6 +150,8 @@ void BuildFruitRow(SceneObject& row) {
     row.Add<RectTransform>(Box{.size = FruitCellSize});
     // The icon stands in until the row is given its fruit.
     SceneObject& cell = Cell(row, "Cell", {.icon = {"UI/Icons/Star"}, .text = "0", .size = FruitCellSize});
+    // A fruit's model leaves room round it in its picture, so it is given more of the cell than a flat icon.
+    cell.Find("Icon")->Require<RectTransform>().SetSize(Vector2(FruitIconSide));
     row.Add<FoodPreview>(
         FoodPreview::Settings{.image = cell.Find("Icon")->Require<Image>(), .foodCountText = LabelOf(cell)});
 }

@@ -117,6 +117,7 @@ private:
     void ShowLevelProgress();
     void ShowFruitRows(SceneObject& root);
     void UpdateBonusButtons();
+    bool BonusIsOffered() const;
     void GetBonus(bool success);
     Routine ShowAnimationForCoinsCount(Ref<Label> label, int oldCount, int newCount);
     void LoadMenu();

@@ -269,12 +269,15 @@ void UIGameManager::CollectButtonEntrance(SceneObject& button) {
     Tweens::ScaleY(button, 1, CollectHeightSeconds).SetDelay(CollectDelay).SetEase(Ease::OutBack).InRealTime();
 }
 
+// Only a level that brought fruit of the island's first kind has something to double, once.
+bool UIGameManager::BonusIsOffered() const {
+    return locationProgress && !locationProgress->FoodsCount.empty() && locationProgress->FoodsCount[0] > 0 &&
+           !bonusWasReceived;
+}
+
 void UIGameManager::UpdateBonusButtons() {
     EndScreens& screens = settings.endScreens;
-    // Only a level that brought fruit of the island's first kind has something to double.
-    const bool hasFruit =
-        locationProgress && !locationProgress->FoodsCount.empty() && locationProgress->FoodsCount[0] > 0;
-    const bool offered = hasFruit && !bonusWasReceived;
+    const bool offered = BonusIsOffered();
     const bool canWatch = AdvertisingManager::IsRewardedAdAvailable();
     screens.bonusButtonLevelFailed->SetShown(offered && canWatch);
     screens.bonusButtonLevelComplete->SetShown(offered && canWatch);
@@ -283,7 +286,7 @@ void UIGameManager::UpdateBonusButtons() {
 }
 
 void UIGameManager::OnBonusButtonClick() {
-    if (!canClickOnBonusButton || bonusWasReceived || !levelIsCredited || levelIsLeft)
+    if (!canClickOnBonusButton || !BonusIsOffered() || !levelIsCredited || levelIsLeft)
         return;
     ClickFeedback();
     canClickOnCollectButton = false;

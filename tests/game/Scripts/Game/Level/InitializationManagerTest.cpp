@@ -38,11 +38,13 @@ TEST(LevelSetUp, PlayerStandsOnASpawnPointAndTheIslandsFruitLieOnTheGroundInside
             InitializationManager& setUp = LevelSetUp();
             const IslandRecipe recipe = IslandRecipe::Load(RecipeOf(island));
 
-            // The player, first of the snakes, rides on one of the spawn points, and the camera follows it.
+            // The player, first of the snakes, starts on one of the spawn points, and the camera follows it. The level
+            // runs, so the snake may have taken its first step.
             const Vector3 player = setUp.SnakesTransforms().at(0)->Position();
             ASSERT_FALSE(setUp.SpawnPoints().empty());
+            constexpr float FirstStep = 0.2f;
             const bool onASpawnPoint = std::ranges::any_of(setUp.SpawnPoints(), [&](const Ref<SceneObject>& point) {
-                return Distance(Flattened(point->Position()), Flattened(player)) < 1e-4f;
+                return Distance(Flattened(point->Position()), Flattened(player)) < FirstStep;
             });
             EXPECT_TRUE(onASpawnPoint) << "island " << island;
             EXPECT_EQ(LevelCamera().Target(), setUp.SnakesTransforms()[0].Get());

@@ -135,6 +135,8 @@ TEST(GameCamera, KeepsToTheGroundPlaneAndHurriesWhileThePlayerSprints) {
 
         CameraController& camera = LevelCamera();
         camera.SetTarget(high);
+        // The player's own steering would decide the sprint each frame; here the test does.
+        LevelSetUp().SnakesTransforms()[0]->Require<PlayerController>().SetEnabled(false);
         // The same chase, calm and in a hurry: the first steps of the hurried one cover more ground.
         const auto chase = [&](bool sprint) {
             Snake::PlayerController::BoostIsActive = sprint;

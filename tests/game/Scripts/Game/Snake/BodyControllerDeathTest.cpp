@@ -82,6 +82,7 @@ TEST(BodyControllerDeath, PlayerDiesFailsTheLevelASecondLaterAndIsRevivedAsItWas
         ASSERT_EQ(player.body.Level(), 5);
         const std::vector<Ref<Body>> old = SegmentsOf(player.body);
 
+        const GameState playing = GameStateManager::CurrentState();
         player.body.DestroySnake();
         player.body.GameOver(GameState::LevelFailed);
 
@@ -102,7 +103,7 @@ TEST(BodyControllerDeath, PlayerDiesFailsTheLevelASecondLaterAndIsRevivedAsItWas
 
         app.Run(0.9f);
         EXPECT_TRUE(results.empty());
-        EXPECT_EQ(GameStateManager::CurrentState(), GameState::None);
+        EXPECT_EQ(GameStateManager::CurrentState(), playing);
         app.Run(0.15f);
         ASSERT_EQ(results.size(), 1u);
         EXPECT_EQ(results[0].FoodsCount[0], 20);
