@@ -39,7 +39,9 @@ void PopupEntrance(SceneObject& panel, bool inRealTime) {
 
 void Pulse(SceneObject& object, float peak, bool inRealTime) {
     Tweens::Kill(object);
-    Tweens::Scale(object, peak, PulseUpSeconds).Then(Tweens::Scale(object, 1, PulseDownSeconds)).InRealTime(inRealTime);
+    Tweens::Scale(object, peak, PulseUpSeconds)
+        .InRealTime(inRealTime)
+        .Then(Tweens::Scale(object, 1, PulseDownSeconds).InRealTime(inRealTime));
 }
 
 } // namespace Zorvek::Scripts::UI

@@ -92,6 +92,8 @@ void UIGameManager::OnCreate() {
     PubSubManager::RegisterListener<Game::Events::LoadLocationProgressEvent>(this, &UIGameManager::LoadAchievements);
     PubSubManager::RegisterListener<Game::Events::UseBoostEvent>(this, &UIGameManager::UseBoost);
     PubSubManager::RegisterListener<Game::Events::UpdateLifeInUIEvent>(this, &UIGameManager::UpdateLifeInUI);
+    // A revive granted after the clock has run out ends the level at once.
+    OnComplete.Add(this, &UIGameManager::ClockRanOut);
 }
 
 void UIGameManager::OnStart() {

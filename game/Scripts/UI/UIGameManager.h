@@ -117,11 +117,19 @@ private:
     void ShowLevelProgress();
     void ShowFruitRows(SceneObject& root);
     void UpdateBonusButtons();
+    bool BonusIsOffered() const;
     void GetBonus(bool success);
     Routine ShowAnimationForCoinsCount(Ref<Label> label, int oldCount, int newCount);
     void LoadMenu();
     // Seconds since the screen was made, by the local clock, pauses and ads included.
     int PlayedSeconds() const;
+    // Hears the clock run out, so that a revive granted after it can still end the level.
+    void ClockRanOut();
+    void CloseReviveOffer();
+    void SendLevelComplete(const char* result) const;
+    void CreditLeaderboardAndEvent() const;
+    void CreditPlayTime() const;
+    static void CollectButtonEntrance(SceneObject& button);
 
     Settings settings;
     DateTime startGameTime;
@@ -133,6 +141,13 @@ private:
     bool canClickOnCollectButton = true;
     bool canClickOnBonusButton = true;
     bool isRevived = false;
+    // The level's end as the end screens keep it: whether the clock has run out, the revive offer is open, the
+    // result has been credited to the leaderboard, the event and the play time, and the player is on the way to the
+    // menu, after which no end of the level shows anything.
+    bool clockRanOut = false;
+    bool reviveOfferIsOpen = false;
+    bool levelIsCredited = false;
+    bool levelIsLeft = false;
 };
 
 } // namespace Zorvek::Scripts::UI
