@@ -212,8 +212,8 @@ void BuildPreview(SceneObject& preview, const std::string& path) {
     SceneObject& lock = preview.AddChild("Lock", {0, top, 0});
     lock.SetLocalScale(PreviewLockScale);
     Models::Attach(lock, "Models/Menu/Lock");
-    preview.Add<Scripts::UI::LocationPreview>(
-        Scripts::UI::LocationPreview::Settings{.parentForFoods = foods, .positionForSnake = snakeSpot, .lockController = lock});
+    preview.Add<Scripts::UI::LocationPreview>(Scripts::UI::LocationPreview::Settings{
+        .parentForFoods = foods, .positionForSnake = snakeSpot, .lockController = lock});
 }
 
 void Register() {

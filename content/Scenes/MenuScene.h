@@ -11,9 +11,9 @@ namespace Zorvek::Content {
 // The menu camera looks down this many degrees from this far behind and above the island it rests at; the next
 // island shows smaller above it.
 constexpr float MenuCameraPitch = 40;
-constexpr float MenuCameraDistance = 36;
+constexpr float MenuCameraDistance = 44;
 // The point the camera looks at lies this far ahead of the island it rests at, so that the island sits low.
-constexpr float MenuCameraLookAhead = 6;
+constexpr float MenuCameraLookAhead = 5;
 
 void BuildMenuScene(SceneObject& root);
 

@@ -31,8 +31,6 @@ void BuildLoadingCover(SceneObject& root) {
 
     SceneObject& title = AddWidget(cover, "Title", {.at = {0, -420}, .size = {900, 260}, .anchor = Anchor::Top});
     title.Add<Label>("ZORVEK", OutlinedText(210));
-    SceneObject& line = AddWidget(cover, "Subtitle", {.at = {0, -620}, .size = {900, 90}, .anchor = Anchor::Top});
-    line.Add<Label>("SNAKE ISLANDS", OutlinedText(72));
 
     SceneObject& dots = AddWidget(cover, "Dots", {.at = {0, DotsY}, .anchor = Anchor::Bottom});
     for (int index = 0; index < DotCount; ++index) {

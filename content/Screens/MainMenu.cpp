@@ -38,13 +38,15 @@ constexpr Color CountColour = Color::Rgb(0xFFD93B);
 
 SceneObject& SquareButton(SceneObject& parent, std::string name, Tone tone, Sprite icon, float side, Vector2 at,
                           Anchors anchor) {
-    return Button(parent, std::move(name), {.tone = tone, .at = at, .size = Vector2(side), .anchor = anchor, .icon = icon});
+    return Button(parent, std::move(name),
+                  {.tone = tone, .at = at, .size = Vector2(side), .anchor = anchor, .icon = icon});
 }
 
 // A button with its icon above a caption, as the shops along the bottom.
 SceneObject& CaptionButton(SceneObject& parent, std::string name, std::string caption, Tone tone, Sprite icon,
                            Vector2 at, Anchors anchor) {
-    SceneObject& button = Button(parent, std::move(name), {.tone = tone, .at = at, .size = ShopButtonSize, .anchor = anchor});
+    SceneObject& button =
+        Button(parent, std::move(name), {.tone = tone, .at = at, .size = ShopButtonSize, .anchor = anchor});
     SceneObject& picture = AddWidget(button, "Icon", {.at = {0, 26}, .size = Vector2(130)});
     picture.Add<Image>(icon).keepsAspect = true;
     SceneObject& label =
@@ -54,7 +56,8 @@ SceneObject& CaptionButton(SceneObject& parent, std::string name, std::string ca
 }
 
 SceneObject& Badge(SceneObject& button, std::string name) {
-    SceneObject& badge = AddWidget(button, std::move(name), {.at = {-8, -8}, .size = Vector2(64), .anchor = Anchor::TopRight});
+    SceneObject& badge =
+        AddWidget(button, std::move(name), {.at = {-8, -8}, .size = Vector2(64), .anchor = Anchor::TopRight});
     badge.Add<Image>(Sprite{"UI/Icons/Badge"}).keepsAspect = true;
     return badge;
 }
@@ -93,8 +96,8 @@ struct DropDown {
 // The slots in slot order: sound, vibration, name, privacy, consent, rate-us, and one that shows on an iPhone only.
 DropDown AddDropDown(SceneObject& slotsRoot) {
     const std::pair<const char*, const char*> entries[] = {
-        {"Sound", "UI/Icons/Sound"},       {"Vibration", "UI/Icons/Vibration"}, {"Name", "UI/Icons/Pencil"},
-        {"Privacy", "UI/Icons/Shield"},    {"Consent", "UI/Icons/Consent"},     {"Rate Us", "UI/Icons/Star"},
+        {"Sound", "UI/Icons/Sound"},      {"Vibration", "UI/Icons/Vibration"}, {"Name", "UI/Icons/Pencil"},
+        {"Privacy", "UI/Icons/Shield"},   {"Consent", "UI/Icons/Consent"},     {"Rate Us", "UI/Icons/Star"},
         {"iPhone Only", "UI/Icons/Star"},
     };
     DropDown dropDown;
@@ -127,31 +130,35 @@ MainMenuParts BuildMainMenu(SceneObject& canvas, SceneObject& rootForLocationsPr
 
     // The top corners.
     SceneObject& gearSpot = AddWidget(canvas, "Settings", {.at = {EdgeInset, -EdgeInset}, .anchor = Anchor::TopLeft});
-    SceneObject& background = AddWidget(gearSpot, "Settings Background",
-                                        {.at = {0, TopButtonSide * 0.5f}, .size = UIMenuManager::ClosedSettingsSize,
-                                         .pivot = {0.5f, 1}});
+    SceneObject& background =
+        AddWidget(gearSpot, "Settings Background",
+                  {.at = {0, TopButtonSide * 0.5f}, .size = UIMenuManager::ClosedSettingsSize, .pivot = {0.5f, 1}});
     background.Add<Image>(Sprite{"UI/Pill"}, Color::Rgb(0x23305C, 0.55f)).border = 47;
     SceneObject& slotsRoot = AddWidget(gearSpot, "Settings Slots", {});
     const DropDown dropDown = AddDropDown(slotsRoot);
     SceneObject& gear = SquareButton(gearSpot, "Settings Button", Tone::Blue, Sprite{"UI/Icons/Gear"}, TopButtonSide,
                                      {}, Anchor::Center);
 
-    SceneObject& coins = Counter(canvas, "Coins", {.at = {-EdgeInset - 80, -EdgeInset}, .size = {320, 100},
-                                                   .anchor = Anchor::TopRight});
+    SceneObject& coins =
+        Counter(canvas, "Coins", {.at = {-EdgeInset - 80, -EdgeInset}, .size = {320, 100}, .anchor = Anchor::TopRight});
 
     // The left column.
     SquareButton(canvas, "Leaderboard Button", Tone::Yellow, Sprite{"UI/Icons/Podium"}, SideButtonSide,
                  {EdgeInset, ColumnTop}, Anchor::TopLeft);
     SceneObject& eventButton = SquareButton(canvas, "Event Button", Tone::Purple, EventIcon(), SideButtonSide,
                                             {EdgeInset, ColumnTop - ColumnSpacing}, Anchor::TopLeft);
-    SceneObject& eventDays = AddWidget(eventButton, "Days", {.at = {0, -30}, .size = {220, 60}, .anchor = Anchor::Bottom});
+    SceneObject& eventDays =
+        AddWidget(eventButton, "Days", {.at = {0, -30}, .size = {220, 60}, .anchor = Anchor::Bottom});
     Label& eventDaysText = eventDays.Add<Label>("Days:00", OutlinedText(40));
 
     // The right column: the challenge with its three marks, and the bonus level with its bar.
     SceneObject& challenge = Button(canvas, "Challenge Button",
-                                    {.tone = Tone::Green, .at = {-EdgeInset, ColumnTop},
-                                     .size = Vector2(SideButtonSide), .anchor = Anchor::TopRight});
-    SceneObject& challengeActive = Picture(challenge, "Active", Sprite{"UI/Icons/Star"}, {.at = {0, 4}, .size = Vector2(96)});
+                                    {.tone = Tone::Green,
+                                     .at = {-EdgeInset, ColumnTop},
+                                     .size = Vector2(SideButtonSide),
+                                     .anchor = Anchor::TopRight});
+    SceneObject& challengeActive =
+        Picture(challenge, "Active", Sprite{"UI/Icons/Star"}, {.at = {0, 4}, .size = Vector2(96)});
     SceneObject& challengeComplete = AddWidget(challenge, "Complete", {.anchor = Anchor::Stretch});
     Picture(challengeComplete, "Star", Sprite{"UI/Icons/Star"}, {.at = {0, 4}, .size = Vector2(96)});
     Badge(challengeComplete, "Badge");
@@ -159,19 +166,21 @@ MainMenuParts BuildMainMenu(SceneObject& canvas, SceneObject& rootForLocationsPr
     Picture(challengeInactive, "Star", Sprite{"UI/Icons/Star"}, {.at = {0, 14}, .size = Vector2(70)})
         .Require<Image>()
         .color = Color::Rgb(0xFFFFFF, 0.6f);
-    SceneObject& timer = AddWidget(challengeInactive, "Timer", {.at = {0, 26}, .size = {-16, 44}, .anchor = Anchor::StretchBottom});
+    SceneObject& timer =
+        AddWidget(challengeInactive, "Timer", {.at = {0, 26}, .size = {-16, 44}, .anchor = Anchor::StretchBottom});
     Label& challengeTimer = timer.Add<Label>("00:00", OutlinedText(36));
 
-    SceneObject& bonus = AddWidget(canvas, "Bonus", {.at = {-EdgeInset, ColumnTop - ColumnSpacing},
-                                                     .size = Vector2(SideButtonSide), .anchor = Anchor::TopRight});
+    SceneObject& bonus = AddWidget(
+        canvas, "Bonus",
+        {.at = {-EdgeInset, ColumnTop - ColumnSpacing}, .size = Vector2(SideButtonSide), .anchor = Anchor::TopRight});
     SceneObject& glow = AddWidget(bonus, "Glow", {.size = Vector2(SideButtonSide * 1.6f)});
     Image& glowImage = glow.Add<Image>(Sprite{"UI/Icons/Glow"});
     glow.Hide();
-    SceneObject& bonusButton = Button(bonus, "Bonus Button", {.tone = Tone::Blue, .size = Vector2(SideButtonSide),
-                                                              .anchor = Anchor::Stretch});
-    bonusButton.SetLocalPosition({});
-    SceneObject& inactiveIcon = Picture(bonusButton, "Not Ready", Sprite{"UI/Icons/Coin"}, {.at = {0, 4}, .size = Vector2(92)});
-    SceneObject& activeIcon = Picture(bonusButton, "Ready", Sprite{"UI/Icons/Coin"}, {.at = {0, 4}, .size = Vector2(116)});
+    SceneObject& bonusButton = Button(bonus, "Bonus Button", {.tone = Tone::Blue, .size = Vector2(SideButtonSide)});
+    SceneObject& inactiveIcon =
+        Picture(bonusButton, "Not Ready", Sprite{"UI/Icons/Coin"}, {.at = {0, 4}, .size = Vector2(92)});
+    SceneObject& activeIcon =
+        Picture(bonusButton, "Ready", Sprite{"UI/Icons/Coin"}, {.at = {0, 4}, .size = Vector2(116)});
     SceneObject& bar = Bar(bonus, "Bonus Bar", {.at = {0, -30}, .size = {150, 34}, .anchor = Anchor::Bottom});
     SoftMask& barMask = bar.Find("Fill")->Add<SoftMask>();
     bar.Find("Fill")->Require<Image>().fillAmount = 1;
@@ -180,22 +189,22 @@ MainMenuParts BuildMainMenu(SceneObject& canvas, SceneObject& rootForLocationsPr
     SceneObject& skins = CaptionButton(canvas, "Skins Button", "SKINS", Tone::Purple, SkinIcon(),
                                        {ShopButtonInset, BottomRowY}, Anchor::BottomLeft);
     SceneObject& shopBadge = Badge(skins, "Badge");
-    SceneObject& boosts = CaptionButton(canvas, "Boosts Button", "BOOSTS", Tone::Yellow,
-                                        Sprite{"UI/Icons/Lightning"}, {-ShopButtonInset, BottomRowY},
-                                        Anchor::BottomRight);
+    SceneObject& boosts = CaptionButton(canvas, "Boosts Button", "BOOSTS", Tone::Yellow, Sprite{"UI/Icons/Lightning"},
+                                        {-ShopButtonInset, BottomRowY}, Anchor::BottomRight);
     // The running boost and its time left, over the Boosts button.
-    SceneObject& running = AddWidget(boosts, "Running Boost", {.at = {0, 50}, .size = {200, 70}, .anchor = Anchor::Top});
-    Image& boostIcon = Picture(running, "Icon", Sprite{"UI/Icons/Lightning"}, {.at = {-60, 0}, .size = Vector2(64)})
-                           .Require<Image>();
-    SceneObject& boostTime = AddWidget(running, "Time", {.at = {30, 0}, .size = {130, 60}});
+    SceneObject& running = Picture(boosts, "Running Boost", Sprite{"UI/Icons/Lightning"},
+                                   {.at = {-60, 50}, .size = Vector2(64), .anchor = Anchor::Top});
+    Image& boostIcon = running.Require<Image>();
+    SceneObject& boostTime = AddWidget(running, "Time", {.at = {90, 0}, .size = {130, 60}});
     Label& boostTimerText = boostTime.Add<Label>("00:00", OutlinedText(44));
 
     SceneObject& play = AddWidget(canvas, "Play", {.at = {0, BottomRowY}, .size = PlaySize, .anchor = Anchor::Bottom});
-    SceneObject& playButton = Button(play, "Play Button", {.text = "PLAY", .tone = Tone::Green, .size = PlaySize,
-                                                           .textSize = 110});
+    SceneObject& playButton =
+        Button(play, "Play Button", {.text = "PLAY", .tone = Tone::Green, .size = PlaySize, .textSize = 110});
 
     // A closed island's fruit targets, where Play stands: the lowest row on Play's line, the others above it.
-    SceneObject& unlock = AddWidget(canvas, "Unlock Panel", {.at = {0, BottomRowY - LowestRowY}, .anchor = Anchor::Bottom});
+    SceneObject& unlock =
+        AddWidget(canvas, "Unlock Panel", {.at = {0, BottomRowY - LowestRowY}, .anchor = Anchor::Bottom});
     std::vector<Ref<SceneObject>> backgrounds;
     for (int rows = 1; rows <= 3; ++rows) {
         const float height = FruitRowSpacing * static_cast<float>(rows) + FruitHeaderHeight + 30;
@@ -206,14 +215,16 @@ MainMenuParts BuildMainMenu(SceneObject& canvas, SceneObject& rootForLocationsPr
         backgrounds.emplace_back(panel);
     }
     SceneObject& rows = AddWidget(unlock, "Fruit Rows", {.at = {0, 110}});
-    SceneObject& header = AddWidget(rows, "Header", {.at = {0, FruitRowSpacing * 0.5f + 30}, .size = {FruitPanelWidth - 60, 90}});
+    SceneObject& header =
+        AddWidget(rows, "Header", {.at = {0, FruitRowSpacing * 0.5f + 30}, .size = {FruitPanelWidth - 60, 90}});
     Picture(header, "Lock", Sprite{"UI/Icons/Lock"}, {.at = {40, 0}, .size = Vector2(80), .anchor = Anchor::Left});
     SceneObject& headerText = AddWidget(header, "Text", {.at = {50, 0}, .size = {-110, 0}, .anchor = Anchor::Stretch});
-    headerText.Add<Label>("COLLECT TO OPEN", InkText(46));
+    headerText.Add<Label>("COLLECT TO OPEN", OutlinedText(46));
     std::vector<Ref<Scripts::UI::FoodMenuPreview>> targets;
     for (int index = 0; index < 3; ++index) {
-        SceneObject& row = AddWidget(rows, "Target " + std::to_string(index + 1),
-                                     {.at = {0, -FruitRowSpacing * static_cast<float>(index)}, .size = {FruitPanelWidth - 60, 116}});
+        SceneObject& row =
+            AddWidget(rows, "Target " + std::to_string(index + 1),
+                      {.at = {0, -FruitRowSpacing * static_cast<float>(index)}, .size = {FruitPanelWidth - 60, 116}});
         row.Add<Image>(Sprite{"UI/Cell"}).border = 40;
         Image& fruit = Picture(row, "Fruit", Sprite{}, {.at = {70, 0}, .size = Vector2(100), .anchor = Anchor::Left})
                            .Require<Image>();
@@ -227,13 +238,14 @@ MainMenuParts BuildMainMenu(SceneObject& canvas, SceneObject& rootForLocationsPr
     }
 
     // The bonus level's toast, resting off the right edge.
-    SceneObject& toastLine = AddWidget(canvas, "Toast Line", {.at = {0, ToastY}, .size = {0, ToastSize.y},
-                                                              .anchor = Anchor::StretchBottom});
+    SceneObject& toastLine =
+        AddWidget(canvas, "Toast Line", {.at = {0, ToastY}, .size = {0, ToastSize.y}, .anchor = Anchor::StretchBottom});
     SceneObject& toastRest = AddWidget(toastLine, "Toast Rest", {.at = {ToastSize.x, 0}, .anchor = Anchor::Right});
     SceneObject& toast = AddWidget(toastLine, "Toast", {.size = ToastSize});
     Image& toastImage = toast.Add<Image>(Sprite{"UI/Pill"}, Color::Rgb(0x23305C, 0.85f));
     toastImage.border = 47;
-    SceneObject& toastBack = AddWidget(toast, "Text Back", {.at = {0, -4}, .size = {-40, -20}, .anchor = Anchor::Stretch});
+    SceneObject& toastBack =
+        AddWidget(toast, "Text Back", {.at = {0, -4}, .size = {-40, -20}, .anchor = Anchor::Stretch});
     TextStyle backStyle = OutlinedText(54);
     backStyle.outlineColor = Color::Rgb(0x23305C);
     Label& showTexBG = toastBack.Add<Label>("", backStyle);

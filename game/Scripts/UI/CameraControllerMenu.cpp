@@ -64,8 +64,7 @@ void CameraControllerMenu::FastSwipe(Vector2 velocity, Vector2 dir) {
         return;
     }
     const int offset =
-        std::abs(dir.y) <= NoFlick ? 0
-                                   : RoundHalfEven(FlickIslandsPerStep * dir.y * static_cast<float>(Count() - 1));
+        std::abs(dir.y) <= NoFlick ? 0 : RoundHalfEven(FlickIslandsPerStep * dir.y * static_cast<float>(Count() - 1));
     target = std::clamp(target + offset, 0, std::max(Count() - 1, 0));
     MoveToTarget(target);
 }

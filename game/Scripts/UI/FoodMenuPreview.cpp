@@ -11,8 +11,8 @@ namespace Zorvek::Scripts::UI {
 void FoodMenuPreview::SetData(FoodType foodType, int currentFoodCount, int needFoodCount) {
     if (const FoodSettings* food = GameDataManager::GetFoodSettingsByType(foodType))
         settings.image->sprite = food->Sprite();
-    settings.foodCountText->SetText(
-        fmt::format("{}<color={}>/{}</color>", currentFoodCount, ToRGBHex(settings.currentCountFoodColor), needFoodCount));
+    settings.foodCountText->SetText(fmt::format("{}<color={}>/{}</color>", currentFoodCount,
+                                                ToRGBHex(settings.currentCountFoodColor), needFoodCount));
     const bool isMet = currentFoodCount >= needFoodCount;
     settings.recruited->SetShown(isMet);
     settings.foodCountText->Object().SetShown(!isMet);

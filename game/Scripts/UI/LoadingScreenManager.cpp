@@ -8,6 +8,12 @@ namespace Zorvek::Scripts::UI {
 
 using Brantel::Scripts::Systems::AdvertisingSystem::AdvertisingManager;
 
+// A menu after the first lifts its cover before it is ever drawn.
+void LoadingScreenManager::OnCreate() {
+    if (_isDisabled)
+        ConsentReceived();
+}
+
 void LoadingScreenManager::OnStart() {
     StartRoutine(WaitForConsentAndAds());
 }
@@ -21,7 +27,8 @@ Routine LoadingScreenManager::WaitForConsentAndAds() {
         ConsentReceived();
         co_return;
     }
-    const Until decided([] { return AdvertisingManager::HasUserPassedConsentDialogs() || AdvertisingManager::IsOff(); });
+    const Until decided(
+        [] { return AdvertisingManager::HasUserPassedConsentDialogs() || AdvertisingManager::IsOff(); });
     co_await decided;
     if (!AdvertisingManager::IsOff() && Device::Current().IsNetworkReachable()) {
         const double deadline = Time::Now() + WaitForAdsSeconds;

@@ -20,6 +20,7 @@ public:
     static bool IsDisabled() { return _isDisabled; }
 
 protected:
+    void OnCreate() override;
     void OnStart() override;
 
 private:

@@ -243,6 +243,8 @@ private:
     bool swipeIsBegin = false;
     bool isFirstVelocityCheck = false;
     Vector2 velocity{}, dir{};
+    // When the last drag event came, in real seconds.
+    double lastDragTime = 0;
     bool bonusLevelButtonGlowCanBeAnimated = false;
 };
 

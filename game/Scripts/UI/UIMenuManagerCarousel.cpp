@@ -1,4 +1,5 @@
 // The carousel's touches and the snake's hop between islands.
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "framework/Scripts/Systems/VibrationSystem/VibrationManager.h"
 #include "game/Scripts/Game/Data/GameDataManager.h"
@@ -16,6 +17,9 @@ using Brantel::Scripts::Systems::VibrationSystem::VibrationManager;
 constexpr float CloudsSeconds = 1;
 // The snake grows back up to its height in this long.
 constexpr float AppearSeconds = 0.5f;
+// A finger or a mouse that rests this many seconds before it lets go ends the drag without a flick: drag events come
+// only while the pointer moves, so the last one would otherwise still count.
+constexpr double FlickMostRest = 0.1;
 
 } // namespace
 
@@ -62,6 +66,10 @@ void UIMenuManager::Drag(Vector2 at) {
         return;
     }
     pos2 = ToViewport(at);
+    // The canvas reports the pointer once more where it lets go; a step of nothing is no step.
+    if (pos2 == pos1)
+        return;
+    lastDragTime = Time::RealNow();
     dir = {pos2.x - pos1.x, pos2.y - pos1.y};
     settings.cameraControllerMenu->Move({dir.x, dir.y, 0});
     velocity = dir;
@@ -71,6 +79,8 @@ void UIMenuManager::Drag(Vector2 at) {
 void UIMenuManager::EndDrag(Vector2) {
     if (!swipeIsBegin)
         return;
+    if (Time::RealNow() - lastDragTime > FlickMostRest)
+        velocity = dir = {};
     settings.cameraControllerMenu->FastSwipe(velocity, dir);
     pos1 = pos2 = {};
     dir = {};
