@@ -8,6 +8,7 @@
 #include "content/Locations/Islands.h"
 #include "content/Pickups/Pickups.h"
 #include "content/Scenes/GameScene.h"
+#include "content/Scenes/MenuScene.h"
 #include "content/Scenes/SnakeYard.h"
 #include "content/Snakes/SnakeTemplates.h"
 #include "engine/scene/Scenes.h"
@@ -35,7 +36,6 @@
 #include "game/Scripts/Game/Data/LeaderBoardManager.h"
 #include "game/Scripts/Game/DebugConsoleOptions.h"
 #include "game/Scripts/Game/Notifications/GameNotificationsManager.h"
-#include "game/Scripts/UI/Event/EventTimer.h"
 
 namespace Zorvek::Startup {
 
@@ -44,7 +44,7 @@ namespace {
 using namespace Brantel::Scripts::Systems;
 using namespace Scripts::Game;
 
-constexpr int GameScene = 1;
+constexpr int MenuScene = 0;
 
 // What runs once the first scene has loaded.
 void OnFirstSceneLoaded(int) {
@@ -105,8 +105,7 @@ void RegisterContent() {
     Content::RegisterSnakeTemplates();
     Content::RegisterSnakeYard();
     Engine::Scenes::SetBuildList({
-        // The weekly event ends in the menu, where its prize is shown.
-        Engine::Template("Menu", [](Engine::SceneObject& root) { root.Add<Scripts::UI::Event::EventTimer>(); }),
+        Engine::Template("Menu", &Content::BuildMenuScene),
         Engine::Template("Game", &Content::BuildGameScene),
     });
 }
@@ -118,8 +117,7 @@ void StartManagers() {
 
 void StartGame() {
     Engine::Scenes::OnLoaded.Add(&OnFirstSceneLoaded);
-    // Straight into a level until the menu has its screens.
-    Engine::Scenes::Load(GameScene);
+    Engine::Scenes::Load(MenuScene);
 }
 
 } // namespace Zorvek::Startup

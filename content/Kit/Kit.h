@@ -26,6 +26,7 @@ constexpr float LeastTouchSide = 120;
 // Canvases over the game's screens: consent windows and ads lie above everything, the loading cover too, and an ad
 // above a consent window. The testers' debug console lies above them all, so that it can be reached whatever shows.
 namespace CanvasOrder {
+constexpr int LoadingCover = 90;
 constexpr int Consent = 100;
 constexpr int Ad = 110;
 constexpr int DebugConsole = 120;

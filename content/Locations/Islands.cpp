@@ -8,12 +8,15 @@
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Template.h"
+#include "game/Scripts/Game/Data/GameDataManager.h"
 #include "game/Scripts/Game/Location.h"
 #include "game/Scripts/Game/Props/FloatingIceFloe.h"
 #include "game/Scripts/Game/Props/LightController.h"
 #include "game/Scripts/Game/Props/Obstacle.h"
 #include "game/Scripts/Game/Props/Snow.h"
+#include "game/Scripts/UI/LocationPreview.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Zorvek::Content::Islands {
@@ -39,6 +42,37 @@ constexpr Vector3 SunDirection{0.45f, -0.8f, 0.4f};
 constexpr float SnowHeight = 14;
 // The preview keeps one piece of scenery in this many.
 constexpr std::size_t PreviewSceneryStride = 3;
+// The menu model's fruit: how many lie round the middle, how far out, and at what scale.
+constexpr int PreviewFoodCount = 8;
+constexpr float PreviewFoodRadii[] = {3.2f, 4.1f};
+constexpr float PreviewFoodScale = 1.5f;
+// The menu snake stands a little toward the camera from the middle, turned a little to show its side.
+constexpr float PreviewSnakeBack = -0.6f;
+constexpr float PreviewSnakeTurn = 35;
+constexpr float PreviewLockScale = 2.4f;
+
+// The island's fruits as its settings list them, round the middle; none where the settings do not name this model.
+void AddPreviewFoods(SceneObject& foods, const std::string& path, float top) {
+    const std::string previewPath = path + " Preview";
+    const auto& locations = Scripts::Game::GameDataManager::Locations;
+    const auto location = std::ranges::find_if(locations, [&previewPath](const Scripts::Game::LocationSettings& each) {
+        return each.LocationPreviewGameObject().Path() == previewPath;
+    });
+    if (location == locations.end() || location->FoodsSettingsForLocation().empty())
+        return;
+    const auto& kinds = location->FoodsSettingsForLocation();
+    constexpr float FullTurn = 360;
+    for (int index = 0; index < PreviewFoodCount; ++index) {
+        const float degrees = FullTurn * (static_cast<float>(index) + 0.5f) / PreviewFoodCount;
+        const float radius = PreviewFoodRadii[index % 2];
+        const Vector3 at = AngleAxis(degrees, World::Up) * (World::Forward * radius) + Vector3(0, top, 0);
+        const std::string name(Engine::NameOf(kinds[static_cast<std::size_t>(index) % kinds.size()].FoodType()));
+        SceneObject& food = foods.AddChild(name, at);
+        Template("Foods/" + name + " Menu").Build(food);
+        food.SetLocalRotation(AngleAxis(degrees * 3, World::Up));
+        food.SetLocalScale(PreviewFoodScale);
+    }
+}
 
 MeshPtr LandMesh(const IslandRecipe& recipe) {
     return MeshBuilder()
@@ -168,6 +202,18 @@ void BuildPreview(SceneObject& preview, const std::string& path) {
         floe.SetLocalScale(prop.scale);
         Models::Attach(floe, recipe.climate.floeModel);
     }
+
+    // The menu's pieces stand on the flat top, at the menu's own scale.
+    const float top = recipe.climate.groundHeight * PreviewRadius / recipe.radius;
+    SceneObject& foods = preview.AddChild("Foods");
+    AddPreviewFoods(foods, path, top);
+    SceneObject& snakeSpot = preview.AddChild("Position For Snake", {0, top, PreviewSnakeBack});
+    snakeSpot.SetRotation(AngleAxis(PreviewSnakeTurn, World::Up) * LookRotation(-World::Forward));
+    SceneObject& lock = preview.AddChild("Lock", {0, top, 0});
+    lock.SetLocalScale(PreviewLockScale);
+    Models::Attach(lock, "Models/Menu/Lock");
+    preview.Add<Scripts::UI::LocationPreview>(Scripts::UI::LocationPreview::Settings{
+        .parentForFoods = foods, .positionForSnake = snakeSpot, .lockController = lock});
 }
 
 void Register() {

@@ -167,9 +167,14 @@ TEST(DebugConsoleView, TheResetButtonLeavesNoSavedKeyAndTheNextLaunchIsAFirstLau
         EXPECT_TRUE(Application::IsQuitting());
     });
     phone.LaunchEngine([](App&) { EXPECT_THAT(Storage::Progress().Keys(), IsEmpty()); });
-    phone.Launch([](App&) {
-        EXPECT_EQ(GameDataManager::StartsCount, 1);
+    phone.Launch([](App& app) {
         EXPECT_EQ(GameCurrencyManager::CurrencyAmount(), 0);
+        // The game starts in the menu; the first level started from it is the first ever.
+        app.Run(1);
+        EXPECT_EQ(GameDataManager::StartsCount, 0);
+        app.Tap("Play Button");
+        app.Step(2);
+        EXPECT_EQ(GameDataManager::StartsCount, 1);
     });
 }
 

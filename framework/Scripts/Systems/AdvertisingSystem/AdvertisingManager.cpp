@@ -79,6 +79,7 @@ void AdvertisingManager::Initialize() {
     try {
         UCM::UserConsentManager::Instance().StartFlow(&InitializeAds);
     } catch (const UCM::ConsentError& error) {
+        consentFlowFailed = true;
         Log::Error("{}", error.what());
     }
 }

@@ -36,6 +36,9 @@ public:
     static bool IsRewardedAdAvailable() { return isRewardedAdAvailable; }
     static bool IsInterstitialAdAvailable() { return isInterstitialAvailable; }
     static bool HasUserPassedConsentDialogs() { return hasUserPassedConsentDialogs; }
+    // No ad comes in this run: the settings are missing or switch the system off, or the consent flow could not
+    // start. The consent flag then never turns true, and the game is played without ads.
+    static bool IsOff() { return !settings || !settings->UseAdvertisingSystem() || consentFlowFailed; }
     static bool UseInterstitials();
     static bool UseRewardedAds();
 
@@ -75,6 +78,7 @@ private:
     static inline std::string interstitialPlacement;
     static inline bool isRewardedAdAvailable = false;
     static inline bool hasUserPassedConsentDialogs = false;
+    static inline bool consentFlowFailed = false;
     static inline std::optional<RewardedAdClosedDelegate> onRewardedAdClosedEvent;
     static inline InterstitialAdClosedDelegate onInterstitialAdClosedEvent;
 };

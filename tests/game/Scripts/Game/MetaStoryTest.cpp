@@ -93,14 +93,14 @@ TEST(MetaStory, AChallengeClaimedBeforeMidnightAndThreeEventsWonInEachPrizePlace
     // The first week has passed: the player wins it.
     phone.now = MakeDateTime(2027, 3, 22, 8, 0);
     phone.Launch([](App& app) {
-        // In the menu, where the event's timer runs.
-        app.LoadScene(0);
         int ended = 0;
         EventManager::eventCompleteAction.Add([&ended] {
             ++ended;
             EXPECT_EQ(EventManager::CurrentEventIndex, 0);
             EXPECT_EQ(EventManager::PlayerPositionEvent, 1);
         });
+        // In the menu, where the event's timer runs.
+        app.LoadScene(0);
         app.Step(2);
         EXPECT_EQ(ended, 1);
         EXPECT_TRUE(SkinOf(SkinType::Creeper).Unlocked);
@@ -139,11 +139,11 @@ TEST(MetaStory, AChallengeClaimedBeforeMidnightAndThreeEventsWonInEachPrizePlace
     // The last event ends and none is left.
     phone.now = MakeDateTime(2027, 4, 6, 12, 0);
     phone.Launch([](App& app) {
-        // In the menu, where the event's timer runs.
-        app.LoadScene(0);
         std::vector<std::string> heard;
         EventManager::eventCompleteAction.Add([&heard] { heard.push_back("complete"); });
         EventManager::changeEventAction.Add([&heard] { heard.push_back("change"); });
+        // In the menu, where the event's timer runs.
+        app.LoadScene(0);
         app.Step(2);
         EXPECT_THAT(heard, ElementsAre("complete", "change"));
         EXPECT_EQ(GameCurrencyManager::CurrencyAmount(), 1690 + 250);

@@ -65,10 +65,16 @@ struct PlacedSnake {
     std::unique_ptr<SnakeData> record;
 };
 
-// The game starts in a level; the yard stands in the menu's scene, where no level runs.
+// The yard stands in the menu's scene, emptied of the menu, where no level runs.
 inline void LaunchInYard(Phone& phone, const Phone::Script& script) {
     phone.Launch([&script](App& app) {
         app.LoadScene(0);
+        // Nothing of the menu is left to take touches or draw.
+        for (const auto& child : Scenes::Root().Children())
+            child->Destroy();
+        app.Step();
+        // The menu snake's hop onto its island buzzed.
+        app.haptics.played.clear();
         script(app);
     });
 }

@@ -1,0 +1,76 @@
+#include "content/Scenes/MenuScene.h"
+
+#include "content/Kit/Kit.h"
+#include "content/Screens/LoadingCover.h"
+#include "content/Screens/MainMenu.h"
+#include "engine/render/Camera.h"
+#include "game/Scripts/UI/AdChecker.h"
+#include "game/Scripts/UI/CameraControllerMenu.h"
+#include "game/Scripts/UI/DeactivateTouchManager.h"
+#include "game/Scripts/UI/Event/EventTimer.h"
+#include "game/Scripts/UI/UIMenuManager.h"
+
+namespace Zorvek::Content {
+
+namespace {
+
+using Scripts::UI::CameraControllerMenu;
+using Scripts::UI::UIMenuManager;
+
+constexpr Color Sea = Color::Rgb(0x1F9BE6);
+constexpr Vector3 SunDirection{0.45f, -0.8f, 0.4f};
+// World units of camera travel per screen height of drag: about what keeps the island in front under the finger.
+constexpr float SwipePower = 40;
+// A last drag step of less than this share of the screen's height lets go without a flick.
+constexpr float VelocityCheck = 0.006f;
+constexpr float TimeSwipe = 0.45f;
+constexpr float SwipeLimit = 4;
+
+SceneObject& AddCameraRig(SceneObject& root) {
+    SceneObject& rig = root.AddChild("Camera Rig");
+    const Vector3 forward = AngleAxis(MenuCameraPitch, World::Right) * World::Forward;
+    const Vector3 lookAt{0, 0, MenuCameraLookAhead};
+    SceneObject& eye = rig.AddChild("Main Camera", lookAt - forward * MenuCameraDistance);
+    eye.SetForward(forward);
+    eye.Add<Camera>(Camera::Settings{.background = Sea});
+    return rig;
+}
+
+// The menu snake's root: the skin's head and tail are put under it by the menu.
+void BuildSnakePreview(SceneObject& snake) {
+    snake.SetLocalScale(UIMenuManager::snakeScaleMultiply);
+}
+
+} // namespace
+
+void BuildMenuScene(SceneObject& root) {
+    SceneObject& sun = root.AddChild("Sun");
+    sun.SetForward(SunDirection);
+    sun.Add<Light>();
+
+    SceneObject& rig = AddCameraRig(root);
+    auto& camera = rig.Add<CameraControllerMenu>(CameraControllerMenu::Settings{
+        .velocityCheck = VelocityCheck, .timeSwipe = TimeSwipe, .swipePower = SwipePower, .swipeLimit = SwipeLimit});
+    SceneObject& islands = root.AddChild("Islands");
+
+    SceneObject& canvas = root.AddChild("Menu Canvas");
+    canvas.Add<Canvas>();
+    MainMenuParts parts = BuildMainMenu(canvas, islands, camera);
+    parts.settings.snakePreview = Template("Menu Snake", &BuildSnakePreview);
+
+    // Topmost on the menu's canvas: the shield that swallows touches while an ad or an animation must not be cut.
+    SceneObject& shield = AddWidget(canvas, "Touch Shield", {.anchor = Anchor::Stretch});
+    shield.Add<Graphic>().blocksTouches = true;
+    root.AddChild("Deactivate Touch Manager").Add<Scripts::UI::DeactivateTouchManager>(shield);
+    root.AddChild("Ad Checker").Add<Scripts::UI::AdChecker>();
+    // The weekly event ends here, where its prize is shown.
+    root.Add<Scripts::UI::Event::EventTimer>();
+
+    auto& menu = root.AddChild("Menu Manager").Add<UIMenuManager>(parts.settings);
+    camera.uiMenuManager = menu;
+    BindMainMenu(canvas, *parts.carouselSurface, menu);
+
+    BuildLoadingCover(root);
+}
+
+} // namespace Zorvek::Content

@@ -1,0 +1,51 @@
+#include "content/Screens/LoadingCover.h"
+
+#include "content/Kit/Kit.h"
+#include "engine/tween/Tween.h"
+#include "game/Scripts/UI/LoadingScreenManager.h"
+
+namespace Zorvek::Content {
+
+namespace {
+
+using namespace kit;
+
+constexpr int DotCount = 3;
+constexpr float DotSide = 44;
+constexpr float DotSpacing = 80;
+constexpr float DotsY = 260;
+// Each dot hops this high and back in its seconds, a little after the one before it.
+constexpr float HopHeight = 40;
+constexpr float HopSeconds = 0.3f;
+constexpr float HopStagger = 0.15f;
+constexpr float RestSeconds = 0.45f;
+
+} // namespace
+
+void BuildLoadingCover(SceneObject& root) {
+    SceneObject& cover = root.AddChild("Loading Cover");
+    cover.Add<Canvas>(CanvasOrder::LoadingCover);
+    SceneObject& picture = AddWidget(cover, "Picture", {.anchor = Anchor::Stretch});
+    Image& image = picture.Add<Image>(Sprite{"UI/Loading Cover"});
+    image.blocksTouches = true;
+
+    SceneObject& title = AddWidget(cover, "Title", {.at = {0, -420}, .size = {900, 260}, .anchor = Anchor::Top});
+    title.Add<Label>("ZORVEK", OutlinedText(210));
+
+    SceneObject& dots = AddWidget(cover, "Dots", {.at = {0, DotsY}, .anchor = Anchor::Bottom});
+    for (int index = 0; index < DotCount; ++index) {
+        const float x = (static_cast<float>(index) - (DotCount - 1) * 0.5f) * DotSpacing;
+        SceneObject& dot = AddWidget(dots, "Dot", {.at = {x, 0}, .size = Vector2(DotSide)});
+        dot.Add<Image>(Sprite{"UI/Dot"}, Colors::White);
+        const float stagger = HopStagger * static_cast<float>(index);
+        Tweens::LocalMoveY(dot, HopHeight, HopSeconds)
+            .SetDelay(stagger)
+            .Then(Tweens::LocalMoveY(dot, 0, HopSeconds))
+            .Then(Tweens::LocalMoveY(dot, 0, RestSeconds))
+            .SetLoops(Forever, Loop::Restart)
+            .InRealTime();
+    }
+    cover.Add<Scripts::UI::LoadingScreenManager>();
+}
+
+} // namespace Zorvek::Content
