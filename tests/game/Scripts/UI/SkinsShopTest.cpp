@@ -1,0 +1,405 @@
+#include "engine/core/Format.h"
+#include "engine/render/MeshRenderer.h"
+#include "framework/Scripts/Systems/AdvertisingSystem/AdvertisingManager.h"
+#include "framework/Scripts/Systems/CurrencySystem/GameCurrencyManager.h"
+#include "game/Scripts/Game/Data/GameDataManager.h"
+#include "game/Scripts/UI/PreviewSkinPanel.h"
+#include "tests/framework/consent/ConsentFlow.h"
+#include "tests/game/Scripts/UI/ShopFixture.h"
+#include "tests/support/Phone.h"
+
+namespace Zorvek::Scripts::UI {
+namespace {
+
+using Brantel::Scripts::Systems::AdvertisingSystem::AdvertisingManager;
+using Brantel::Scripts::Systems::CurrencySystem::GameCurrencyManager;
+using testing::ElementsAre;
+using Tests::App;
+using Tests::OpenShop;
+using Tests::Phone;
+using Tests::ScriptedAds;
+
+SkinSettings& Skin(SkinType type) {
+    return *std::ranges::find(GameDataManager::SkinsSettings, type, &SkinSettings::SkinType);
+}
+
+int Balance() {
+    return static_cast<int>(GameCurrencyManager::CurrencyAmount());
+}
+
+// "panda random_currency common" for each skin unlock reported.
+std::vector<std::string> UnlockReports(const App& app) {
+    std::vector<std::string> lines;
+    for (const auto& report : app.analytics.reports) {
+        if (report.name != "skin_unlock")
+            continue;
+        std::string line;
+        for (const auto& [key, value] : report.parameters)
+            line += (line.empty() ? "" : " ") + TextOf(value);
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// How many rewarded ads were reported started for that placement.
+int AdsStartedAt(const App& app, const std::string& placement) {
+    return static_cast<int>(std::ranges::count_if(app.analytics.reports, [&placement](const auto& report) {
+        return report.name == "video_ads_started" &&
+               std::ranges::any_of(report.parameters,
+                                   [&placement](const auto& entry) { return TextOf(entry.second) == placement; });
+    }));
+}
+
+std::string TextOn(const App& app, std::string_view path) {
+    SceneObject* object = app.Find(path);
+    return object ? object->Require<Label>().Text() : "(hidden)";
+}
+
+// The pages are swiped to by the arrow, one a tap.
+void GoToPage(App& app, int page) {
+    for (int step = 0; step < page; ++step) {
+        app.Tap("Skins Shop/Right");
+        app.Run(0.4f);
+    }
+}
+
+// Waits for a rewarded ad to be ready and for the shop to show that it is.
+void WaitForAd(App& app) {
+    ASSERT_TRUE(app.RunUntil(AdvertisingManager::IsRewardedAdAvailable));
+    app.Step(2);
+}
+
+struct RouletteCase {
+    int lockedCommons;
+    float seconds; // 0.15 n + 0.025 n (n - 1)
+};
+
+class Roulette : public testing::TestWithParam<RouletteCase> {};
+
+// Coins go at once; the roulette walks the locked cells, slower at each step, and stops on the prize, which becomes
+// the snake's skin. Touches and buttons come back when it ends, and the choice outlives a restart.
+TEST_P(Roulette, ARandomCommonSkinForCoinsEndsOnItsPrize) {
+    Phone phone;
+    Tests::TurnAdsOff(phone);
+    phone.Launch([](App& app) {
+        const RouletteCase& given = GetParam();
+        int locked = 0;
+        for (SkinSettings& skin : GameDataManager::SkinsSettings) {
+            if (skin.SkinRarityType() == SkinRarityType::Common && !skin.Unlocked && ++locked > given.lockedCommons)
+                skin.UnlockSkin();
+        }
+        GameDataManager::CheckSkinsUnlocked();
+        GameCurrencyManager::SetCurrencyAmount(620);
+        SkinsShopManager& shop = OpenShop(app);
+
+        app.Tap("Skins Shop/Common Buttons/Random Coins");
+        EXPECT_EQ(Balance(), 120);
+        EXPECT_TRUE(DeactivateTouchManager::IsBlocked());
+        const SkinType prize = GameDataManager::CurrentSkin->SkinType();
+        EXPECT_TRUE(Skin(prize).Unlocked);
+        EXPECT_EQ(Skin(prize).SkinRarityType(), SkinRarityType::Common);
+        EXPECT_NE(prize, SkinType::Snake);
+
+        app.Run(given.seconds - 0.05f);
+        EXPECT_TRUE(shop.IsAnimating());
+        app.Run(0.1f);
+        EXPECT_FALSE(shop.IsAnimating());
+        EXPECT_FALSE(DeactivateTouchManager::IsBlocked());
+        EXPECT_EQ(shop.SelectedAnySkin, &Skin(prize));
+        EXPECT_TRUE(app.CanTap("Skins Shop/Common Buttons/Random Coins Grey")) << "120 coins buy nothing";
+        EXPECT_TRUE(app.CanTap("Skins Shop/Back"));
+        EXPECT_THAT(UnlockReports(app), ElementsAre(ToLower(NameOf(prize)) + " random_currency common"));
+    });
+    // The prize was drawn in the other process; whichever it was, it is still owned and still the snake's.
+    phone.Launch([](App&) {
+        EXPECT_NE(GameDataManager::CurrentSkin->SkinType(), SkinType::Snake);
+        EXPECT_TRUE(GameDataManager::CurrentSkin->Unlocked);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(SkinsShop, Roulette, testing::Values(RouletteCase{1, 0.15f}, RouletteCase{4, 0.9f}));
+
+// The mend of a random unlock that cannot happen: a stale flag offers a prize that is not there, or the coins fall
+// short. No coin is taken, nothing opens, touches are free and the buttons show the truth again.
+TEST(SkinsShop, ARandomUnlockWithoutACandidateOrCoinsTakesNothing) {
+    Phone phone;
+    Tests::TurnAdsOff(phone);
+    phone.Launch([](App& app) {
+        for (SkinSettings& skin : GameDataManager::SkinsSettings) {
+            if (skin.SkinRarityType() == SkinRarityType::Common)
+                skin.UnlockSkin();
+        }
+        // As a skin won elsewhere could leave it.
+        GameDataManager::AllRandomCommonSkinsUnlocked = false;
+        GameCurrencyManager::SetCurrencyAmount(800);
+        SkinsShopManager& shop = OpenShop(app);
+        const SkinSettings* before = GameDataManager::CurrentSkin;
+
+        app.Tap("Skins Shop/Common Buttons/Random Coins");
+        EXPECT_EQ(Balance(), 800);
+        EXPECT_EQ(GameDataManager::CurrentSkin, before);
+        EXPECT_FALSE(DeactivateTouchManager::IsBlocked());
+        EXPECT_FALSE(shop.IsAnimating());
+        EXPECT_TRUE(GameDataManager::AllRandomCommonSkinsUnlocked);
+        app.Step();
+        EXPECT_TRUE(app.CanTap("Skins Shop/Common Buttons/Random Coins Grey"));
+        EXPECT_TRUE(UnlockReports(app).empty());
+
+        // A rare skin with too few coins, which no tap can reach while the balance is shown rightly.
+        GameCurrencyManager::SetCurrencyAmount(999);
+        GoToPage(app, 1);
+        EXPECT_TRUE(app.CanTap("Skins Shop/Rare Buttons/Random Coins Grey"));
+        app.Tap("Skins Shop/Rare Buttons/Random Coins Grey");
+        EXPECT_EQ(Balance(), 999);
+        EXPECT_TRUE(std::ranges::none_of(GameDataManager::SkinsSettings, [](const SkinSettings& skin) {
+            return skin.SkinRarityType() == SkinRarityType::Rare && skin.Unlocked;
+        }));
+    });
+}
+
+struct ChosenCase {
+    const char* name;
+    SkinType skin;
+    int page;
+    const char* placement;
+};
+
+class ChosenByAds : public testing::TestWithParam<ChosenCase> {};
+
+// A chosen skin's ads count on its cell as "n/m"; a cancelled ad counts nothing and leaves the screen usable; the last
+// ad opens the skin, clears the choice, makes it the snake's skin and bursts on its cell.
+TEST_P(ChosenByAds, EachWatchedAdCountsAndTheLastOpensTheSkin) {
+    Phone phone;
+    phone.Launch([](App& app) {
+        const ChosenCase& given = GetParam();
+        app.consent.isConsentRegion = false;
+        SkinSettings& skin = Skin(given.skin);
+        skin.UnlockLevel();
+        skin.MakeAvailableForShop();
+        // Two ads short of it.
+        while (skin.AdvCountUnlocked < skin.AvdCountForUnlock() - 2)
+            skin.UnlockAdv();
+        const int needed = skin.AvdCountForUnlock();
+        Tests::PassConsentAndLoadAds(app);
+        SkinsShopManager& shop = OpenShop(app);
+        GoToPage(app, given.page);
+        const std::string cell = std::string("Skins Shop/") + std::string(NameOf(given.skin));
+        app.Tap(cell);
+        EXPECT_EQ(shop.SelectedLockedSkin, &skin);
+        WaitForAd(app);
+        const std::string page = std::string(NameOf(skin.SkinRarityType()));
+        const std::string unlock = "Skins Shop/" + page + " Buttons/Unlock";
+
+        app.ads.outcomes = {ScriptedAds::Outcome::Watched, ScriptedAds::Outcome::Cancelled,
+                            ScriptedAds::Outcome::Watched};
+        app.Tap(unlock);
+        EXPECT_TRUE(DeactivateTouchManager::IsBlocked());
+        ASSERT_TRUE(app.RunUntil([] { return !DeactivateTouchManager::IsBlocked(); }));
+        EXPECT_EQ(TextOn(app, cell + "/Ads/Label"), fmt::format("{}/{}", needed - 1, needed));
+        EXPECT_FALSE(skin.Unlocked);
+
+        WaitForAd(app);
+        app.Tap(unlock);
+        ASSERT_TRUE(app.RunUntil([] { return !DeactivateTouchManager::IsBlocked(); }));
+        EXPECT_EQ(skin.AdvCountUnlocked, needed - 1) << "the cancelled ad counts nothing";
+        EXPECT_TRUE(app.CanTap("Skins Shop/Back"));
+
+        WaitForAd(app);
+        app.Tap(unlock);
+        ASSERT_TRUE(app.RunUntil([&skin] { return skin.Unlocked; }));
+        EXPECT_FALSE(DeactivateTouchManager::IsBlocked());
+        EXPECT_EQ(GameDataManager::CurrentSkin, &skin);
+        EXPECT_EQ(shop.SelectedLockedSkin, nullptr);
+        EXPECT_FALSE(app.IsVisible(unlock));
+        EXPECT_FALSE(app.IsVisible(cell + "/Ads"));
+        app.Step(2);
+        const auto& burst = app.Find(cell + "/Burst")->Require<ParticleSystem>();
+        EXPECT_TRUE(burst.IsPlaying());
+        EXPECT_GT(burst.ParticleCount(), 0u);
+        EXPECT_THAT(UnlockReports(app), ElementsAre(ToLower(NameOf(given.skin)) + " specific_ads " +
+                                                    ToLower(NameOf(skin.SkinRarityType()))));
+        EXPECT_EQ(AdsStartedAt(app, given.placement), 3);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(SkinsShop, ChosenByAds,
+                         testing::Values(ChosenCase{"Rare", SkinType::Parrot, 1, "cpecific_rare_skin_ads"},
+                                         ChosenCase{"Epic", SkinType::Dragon, 2, "specific_epic_skin_ads"},
+                                         ChosenCase{"Event", SkinType::Creeper, 3, "specific_event_skin_ads"}),
+                         [](const auto& info) { return info.param.name; });
+
+// An island's skin waits for its island: its cell and the rare page say which level; once the level is open, ads can
+// win it. A random rare skin only previews and keeps the coin buttons.
+TEST(SkinsShop, ALevelSkinWaitsForItsLevelAndARandomOneOnlyPreviews) {
+    Phone phone;
+    Tests::TurnAdsOff(phone);
+    phone.Launch([](App& app) {
+        GameCurrencyManager::SetCurrencyAmount(1000);
+        SkinsShopManager& shop = OpenShop(app);
+        GoToPage(app, 1);
+        EXPECT_EQ(TextOn(app, "Skins Shop/Parrot/Level/Label"), "LVL 3");
+        EXPECT_FALSE(app.IsVisible("Skins Shop/Parrot/Ads"));
+
+        app.Tap("Skins Shop/Parrot");
+        EXPECT_EQ(TextOn(app, "Skins Shop/Rare Buttons/Achieve"), "ACHIEVE LEVEL 3");
+        EXPECT_FALSE(app.IsVisible("Skins Shop/Rare Buttons/Random Coins"));
+        EXPECT_FALSE(app.IsVisible("Skins Shop/Rare Buttons/Unlock Grey"));
+
+        Skin(SkinType::Parrot).UnlockLevel();
+        shop.UpdateShop();
+        app.Step();
+        EXPECT_FALSE(app.IsVisible("Skins Shop/Rare Buttons/Achieve"));
+        EXPECT_TRUE(app.CanTap("Skins Shop/Rare Buttons/Unlock Grey")) << "no ad is ready on this phone";
+        EXPECT_EQ(TextOn(app, "Skins Shop/Parrot/Ads/Label"), "0/3");
+
+        app.Tap("Skins Shop/Leopard");
+        EXPECT_EQ(shop.SelectedLockedSkin, nullptr);
+        EXPECT_EQ(shop.SelectedAnySkin, &Skin(SkinType::Leopard));
+        EXPECT_TRUE(app.CanTap("Skins Shop/Rare Buttons/Random Coins"));
+        EXPECT_TRUE(app.CanTap("Skins Shop/Rare Buttons/Free Coins Grey"));
+    });
+}
+
+// Event skins are shown locked until an event offers them: no count, no button, and the preview in the locked look.
+// Offering one makes the cells again, with its count and the page's hint.
+TEST(SkinsShop, EventSkinsShowLockedUntilOffered) {
+    Phone phone;
+    Tests::TurnAdsOff(phone);
+    phone.Launch([](App& app) {
+        SkinsShopManager& shop = OpenShop(app);
+        GoToPage(app, 3);
+        EXPECT_FALSE(app.IsVisible("Skins Shop/Creeper/Ads"));
+        EXPECT_FALSE(app.IsVisible("Skins Shop/Event Buttons/Watch Ads"));
+        app.Tap("Skins Shop/Creeper");
+        EXPECT_FALSE(app.IsVisible("Skins Shop/Event Buttons/Unlock Grey"));
+        const auto& preview = app.Find("Skin Preview")->Require<PreviewSkinPanel>();
+        ASSERT_EQ(preview.CurrentSkin(), &Skin(SkinType::Creeper));
+        const auto* head = preview.SnakeHead()->GetInChildren<MeshRenderer>();
+        EXPECT_EQ(head->Material().shading, Shading::Plain) << "the locked look";
+        EXPECT_NE(preview.SnakeHead()->Get<Outline>(), nullptr);
+
+        Skin(SkinType::Creeper).MakeAvailableForShop();
+        app.Step();
+        EXPECT_EQ(TextOn(app, "Skins Shop/Creeper/Ads/Label"), "0/10");
+        EXPECT_TRUE(app.CanTap("Skins Shop/Event Buttons/Unlock Grey")) << "the chosen skin is now offered";
+        EXPECT_EQ(shop.Cells(SkinRarityType::Event).size(), 3u);
+    });
+}
+
+// Free coins by ad: a watched ad counts the balance up by 200 as ten coins fly to it; a cancelled one gives nothing
+// and frees the screen.
+TEST(SkinsShop, FreeCoinsComeForAWatchedAdOnly) {
+    Phone phone;
+    phone.Launch([](App& app) {
+        app.consent.isConsentRegion = false;
+        Tests::PassConsentAndLoadAds(app);
+        GameCurrencyManager::SetCurrencyAmount(300);
+        OpenShop(app);
+        GoToPage(app, 1);
+        WaitForAd(app);
+
+        app.ads.outcomes = {ScriptedAds::Outcome::Cancelled, ScriptedAds::Outcome::Watched};
+        app.Tap("Skins Shop/Rare Buttons/Free Coins");
+        ASSERT_TRUE(app.RunUntil([] { return !DeactivateTouchManager::IsBlocked(); }));
+        EXPECT_EQ(Balance(), 300);
+        EXPECT_EQ(TextOn(app, "Skins Shop/Coins/Label"), "300");
+
+        WaitForAd(app);
+        app.Tap("Skins Shop/Rare Buttons/Free Coins");
+        ASSERT_TRUE(app.RunUntil([] { return Balance() == 500; }));
+        EXPECT_EQ(AdsStartedAt(app, "get_coins"), 2);
+        EXPECT_TRUE(DeactivateTouchManager::IsBlocked()) << "while the coins fly";
+        app.Run(0.3f);
+        EXPECT_EQ(app.Find("Skins Shop/Flying Coins")->Children().size(), 10u);
+        const int counted = std::stoi(TextOn(app, "Skins Shop/Coins/Label"));
+        EXPECT_GT(counted, 300);
+        EXPECT_LT(counted, 500);
+        app.Run(1);
+        EXPECT_EQ(TextOn(app, "Skins Shop/Coins/Label"), "500");
+        EXPECT_FALSE(DeactivateTouchManager::IsBlocked());
+        EXPECT_TRUE(app.Find("Skins Shop/Flying Coins")->Children().empty());
+        EXPECT_TRUE(app.CanTap("Skins Shop/Rare Buttons/Random Coins Grey"));
+    });
+}
+
+// A tap on an owned cell makes it the snake's skin, outlined and green, and the choice outlives a restart; a second
+// tap keeps it.
+TEST(SkinsShop, AnOwnedSkinTappedBecomesThePlayersSnake) {
+    Phone phone;
+    Tests::TurnAdsOff(phone);
+    phone.Launch([](App& app) {
+        Skin(SkinType::Zebra).UnlockSkin();
+        SkinsShopManager& shop = OpenShop(app);
+        app.Tap("Skins Shop/Zebra");
+        EXPECT_EQ(GameDataManager::CurrentSkin, &Skin(SkinType::Zebra));
+        app.Run(0.4f);
+        app.Tap("Skins Shop/Zebra");
+        EXPECT_EQ(GameDataManager::CurrentSkin, &Skin(SkinType::Zebra));
+        EXPECT_EQ(shop.SelectedAnySkin, &Skin(SkinType::Zebra));
+        EXPECT_TRUE(app.IsVisible("Skins Shop/Zebra/Outline"));
+        EXPECT_FALSE(app.IsVisible("Skins Shop/Snake/Outline"));
+        const auto& preview = app.Find("Skin Preview")->Require<PreviewSkinPanel>();
+        EXPECT_EQ(preview.CurrentSkin(), &Skin(SkinType::Zebra));
+    });
+    phone.Launch([](App&) { EXPECT_EQ(GameDataManager::CurrentSkin->SkinType(), SkinType::Zebra); });
+}
+
+// The cells are made again in the middle of a roulette, and the shop is closed in the middle of another: each still
+// ends with its prize, and touches and buttons are free again.
+TEST(SkinsShop, ARouletteSurvivesNewCellsAndAClosingShop) {
+    Phone phone;
+    Tests::TurnAdsOff(phone);
+    phone.Launch([](App& app) {
+        GameCurrencyManager::SetCurrencyAmount(1000);
+        SkinsShopManager& shop = OpenShop(app);
+        app.Tap("Skins Shop/Common Buttons/Random Coins");
+        const SkinSettings* first = GameDataManager::CurrentSkin;
+        app.Run(0.4f);
+        ASSERT_TRUE(shop.IsAnimating());
+        ResetShopAction();
+        ASSERT_TRUE(app.RunUntil([&shop] { return !shop.IsAnimating(); }, 3));
+        EXPECT_FALSE(DeactivateTouchManager::IsBlocked());
+        EXPECT_EQ(shop.Cells(SkinRarityType::Common).size(), 6u);
+        EXPECT_TRUE(first->Unlocked);
+        app.Step();
+        EXPECT_TRUE(app.IsVisible(std::string("Skins Shop/") + std::string(NameOf(first->SkinType())) + "/Outline"));
+
+        app.Tap("Skins Shop/Common Buttons/Random Coins");
+        app.Run(0.3f);
+        shop.Object().Hide();
+        EXPECT_FALSE(DeactivateTouchManager::IsBlocked());
+        EXPECT_FALSE(shop.IsAnimating());
+        shop.Object().Show();
+        app.Run(0.6f);
+        EXPECT_TRUE(app.CanTap("Skins Shop/Back"));
+        EXPECT_EQ(Balance(), 0);
+    });
+}
+
+struct MemoryCase {
+    int megabytes;
+    bool outlined;
+};
+
+class LockedLook : public testing::TestWithParam<MemoryCase> {};
+
+// The outline of a locked skin is kept for phones with memory to spare; the flat material is for all.
+TEST_P(LockedLook, HasAnOutlineOnlyWithEnoughMemory) {
+    Phone phone;
+    Tests::TurnAdsOff(phone);
+    phone.memoryMegabytes = GetParam().megabytes;
+    phone.Launch([](App& app) {
+        OpenShop(app);
+        app.Tap("Skins Shop/Crocodile");
+        const auto& preview = app.Find("Skin Preview")->Require<PreviewSkinPanel>();
+        ASSERT_EQ(preview.CurrentSkin(), &Skin(SkinType::Crocodile));
+        EXPECT_EQ(preview.SnakeHead()->GetInChildren<MeshRenderer>()->Material().shading, Shading::Plain);
+        EXPECT_EQ(preview.SnakeHead()->Get<Outline>() != nullptr, GetParam().outlined);
+        EXPECT_EQ(app.Find("Special Camera")->Require<OutlineRenderer>().IsEnabled(), GetParam().outlined);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(SkinsShop, LockedLook, testing::Values(MemoryCase{1499, false}, MemoryCase{1500, true}));
+
+} // namespace
+} // namespace Zorvek::Scripts::UI
