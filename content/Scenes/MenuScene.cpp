@@ -3,6 +3,7 @@
 #include "content/Kit/Kit.h"
 #include "content/Screens/LoadingCover.h"
 #include "content/Screens/MainMenu.h"
+#include "content/Screens/SkinsShopPanel.h"
 #include "engine/render/Camera.h"
 #include "game/Scripts/UI/AdChecker.h"
 #include "game/Scripts/UI/CameraControllerMenu.h"
@@ -57,6 +58,8 @@ void BuildMenuScene(SceneObject& root) {
     canvas.Add<Canvas>();
     MainMenuParts parts = BuildMainMenu(canvas, islands, camera);
     parts.settings.snakePreview = Template("Menu Snake", &BuildSnakePreview);
+    auto& shop = BuildSkinsShopPanel(root, canvas);
+    parts.settings.skinsShopPanel = shop.Object();
 
     // Topmost on the menu's canvas: the shield that swallows touches while an ad or an animation must not be cut.
     SceneObject& shield = AddWidget(canvas, "Touch Shield", {.anchor = Anchor::Stretch});
@@ -68,6 +71,7 @@ void BuildMenuScene(SceneObject& root) {
 
     auto& menu = root.AddChild("Menu Manager").Add<UIMenuManager>(parts.settings);
     camera.uiMenuManager = menu;
+    shop.uiMenuManager = menu;
     BindMainMenu(canvas, *parts.carouselSurface, menu);
 
     BuildLoadingCover(root);

@@ -24,6 +24,7 @@
 namespace Zorvek::Scripts::UI {
 
 class PreviewSkinForShop;
+class UIMenuManager;
 
 class SkinsShopManager final : public Behaviour {
 public:
@@ -84,6 +85,10 @@ public:
     static inline Signal<>& ResetShopAction = Game::ResetShopAction;
 
     explicit SkinsShopManager(const Settings& settings);
+
+    // The main menu, which the shop hides from and comes back to; wired by the scene once the menu is made.
+    Ref<Scripts::UI::UIMenuManager> uiMenuManager;
+    Scripts::UI::UIMenuManager* UIMenuManager() const { return uiMenuManager.Get(); }
 
     // The paged list.
     void OnSelectionChangeStart();

@@ -1,8 +1,11 @@
 #include "engine/core/Format.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "framework/Scripts/Systems/AdvertisingSystem/AdvertisingManager.h"
 #include "framework/Scripts/Systems/CurrencySystem/GameCurrencyManager.h"
 #include "game/Scripts/Game/Data/GameDataManager.h"
+#include "game/Scripts/UI/DeactivateTouchManager.h"
+#include "game/Scripts/UI/PreviewSkinForShop.h"
 #include "game/Scripts/UI/PreviewSkinPanel.h"
 #include "tests/framework/consent/ConsentFlow.h"
 #include "tests/game/Scripts/UI/ShopFixture.h"
@@ -373,6 +376,34 @@ TEST(SkinsShop, ARouletteSurvivesNewCellsAndAClosingShop) {
         app.Run(0.6f);
         EXPECT_TRUE(app.CanTap("Skins Shop/Back"));
         EXPECT_EQ(Balance(), 0);
+    });
+}
+
+// The menu's SKINS button opens the shop over the menu, whose buttons and badge go; the back arrow closes it, and the
+// menu's buttons and camera come back as they were.
+TEST(SkinsShop, OpensFromTheMenuAndGoesBackToIt) {
+    Phone phone;
+    Tests::TurnAdsOff(phone);
+    phone.Launch([](App& app) {
+        GameCurrencyManager::SetCurrencyAmount(600);
+        app.Run(1);
+        ASSERT_TRUE(app.CanTap("Skins Button"));
+        const Vector3 facing = Camera::Main()->Object().Forward();
+        app.Tap("Skins Button");
+        app.Run(1);
+        EXPECT_TRUE(app.CanTap("Skins Shop/Common Buttons/Random Coins"));
+        EXPECT_FALSE(app.IsVisible("Play Button"));
+        EXPECT_GT(Camera::Main()->Object().Forward().y, 0.99f) << "the islands are not drawn behind the shop";
+        EXPECT_EQ(app.Find("Skins Shop/Coins/Label")->Require<Label>().Text(), "600");
+
+        app.Tap("Skins Shop/Zebra");
+        app.Tap("Skins Shop/Back");
+        app.Run(1);
+        EXPECT_FALSE(app.IsVisible("Skins Shop"));
+        EXPECT_TRUE(app.CanTap("Play Button"));
+        EXPECT_TRUE(app.CanTap("Skins Button"));
+        EXPECT_LT(glm::distance(Camera::Main()->Object().Forward(), facing), 1e-4f);
+        EXPECT_FALSE(app.IsVisible("Skin Preview"));
     });
 }
 
