@@ -1,6 +1,8 @@
 #include "content/Scenes/MenuScene.h"
 
 #include "content/Kit/Kit.h"
+#include "content/Screens/BoostsPanel.h"
+#include "content/Screens/LeaderboardPanel.h"
 #include "content/Screens/LoadingCover.h"
 #include "content/Screens/MainMenu.h"
 #include "content/Screens/SkinsShopPanel.h"
@@ -60,6 +62,9 @@ void BuildMenuScene(SceneObject& root) {
     parts.settings.snakePreview = Template("Menu Snake", &BuildSnakePreview);
     auto& shop = BuildSkinsShopPanel(root, canvas);
     parts.settings.skinsShopPanel = shop.Object();
+    // The boosts panel and the leaderboard, over the menu's buttons and under the touch shield.
+    parts.settings.boostsPanelManager = BuildBoostsPanel(canvas).Object();
+    parts.settings.leaderBoard = BuildLeaderboardPanel(canvas).Object();
 
     // Topmost on the menu's canvas: the shield that swallows touches while an ad or an animation must not be cut.
     SceneObject& shield = AddWidget(canvas, "Touch Shield", {.anchor = Anchor::Stretch});

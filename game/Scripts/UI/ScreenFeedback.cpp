@@ -26,7 +26,7 @@ void ClickFeedback() {
     VibrationManager::Vibrate(HapticPreset::LightImpact);
 }
 
-void PopupEntrance(SceneObject& panel, bool inRealTime) {
+Tween PopupEntrance(SceneObject& panel, bool inRealTime) {
     auto& rect = panel.Require<RectTransform>();
     Tweens::Kill(panel);
     const Vector2 place = rect.AnchoredPosition();
@@ -34,7 +34,7 @@ void PopupEntrance(SceneObject& panel, bool inRealTime) {
     Tweens::AnchoredMoveY(rect, 0, EntranceSeconds).SetEase(Ease::OutBack).InRealTime(inRealTime);
     panel.SetLocalScale({0, 0, 1});
     Tweens::ScaleY(panel, 1, GrowSeconds).SetEase(Ease::OutBack).InRealTime(inRealTime);
-    Tweens::ScaleX(panel, 1, GrowSeconds).SetEase(Ease::OutBack).SetDelay(WidthDelay).InRealTime(inRealTime);
+    return Tweens::ScaleX(panel, 1, GrowSeconds).SetEase(Ease::OutBack).SetDelay(WidthDelay).InRealTime(inRealTime);
 }
 
 void Pulse(SceneObject& object, float peak, bool inRealTime) {

@@ -12,8 +12,8 @@ namespace Zorvek::Scripts::UI {
 void ClickFeedback();
 
 // The popup's animated root rises from below the screen into place while it grows out of nothing, first in height,
-// then, a moment later, in width.
-void PopupEntrance(SceneObject& panel, bool inRealTime);
+// then, a moment later, in width. Gives the tween of the width, the last to end.
+Tween PopupEntrance(SceneObject& panel, bool inRealTime);
 
 // A quick swell of the object to `peak` times its size and back to its own.
 void Pulse(SceneObject& object, float peak, bool inRealTime);

@@ -15,6 +15,7 @@
 #include "game/Scripts/Game/ChallengesSystem/ChallengeManager.h"
 #include "game/Scripts/Game/Data/EventManager.h"
 #include "game/Scripts/Game/Data/GameDataManager.h"
+#include "game/Scripts/UI/BoostsPanelManager.h"
 #include "game/Scripts/UI/CameraControllerMenu.h"
 #include "game/Scripts/UI/FoodMenuPreview.h"
 #include "game/Scripts/UI/LocationPreview.h"
@@ -409,8 +410,10 @@ void UIMenuManager::OnPlayButtonClick() {
     SceneObject* boostsPanel = settings.boostsPanelManager.Get();
     if (boostsPanel && AdvertisingManager::IsRewardedAdAvailable() && GameDataManager::CheckBoost() &&
         !boostsPanel->IsActive()) {
-        // The boosts panel offers a boost for an ad before the level; it is given this menu when it is made.
+        // The boosts panel offers a boost for an ad before the level.
         boostsPanel->Show();
+        if (auto* panel = boostsPanel->Get<BoostsPanelManager>())
+            panel->SetData(BoostPanelType::PreStart, *this);
         HideSettings();
         HideUI();
         return;
@@ -474,6 +477,8 @@ void UIMenuManager::OnBoostShopButtonClick() {
     if (!settings.boostsPanelManager)
         return;
     settings.boostsPanelManager->Show();
+    if (auto* panel = settings.boostsPanelManager->Get<BoostsPanelManager>())
+        panel->SetData(BoostPanelType::Shop, *this);
     HideUI();
 }
 
