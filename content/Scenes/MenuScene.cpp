@@ -1,6 +1,8 @@
 #include "content/Scenes/MenuScene.h"
 
 #include "content/Kit/Kit.h"
+#include "content/Screens/ChallengePopupScreen.h"
+#include "content/Screens/EventPanels.h"
 #include "content/Screens/LoadingCover.h"
 #include "content/Screens/MainMenu.h"
 #include "content/Screens/SkinsShopPanel.h"
@@ -60,6 +62,12 @@ void BuildMenuScene(SceneObject& root) {
     parts.settings.snakePreview = Template("Menu Snake", &BuildSnakePreview);
     auto& shop = BuildSkinsShopPanel(root, canvas);
     parts.settings.skinsShopPanel = shop.Object();
+
+    // The daily challenge's popup and the weekly event's panels, over the menu and under the shield.
+    parts.settings.challengePopup = BuildChallengePopup(canvas).Object();
+    const EventPanels eventPanels = BuildEventPanels(canvas);
+    parts.settings.eventPanel = eventPanels.eventPanel->Object();
+    parts.settings.openEventSkinPanel = eventPanels.openEventSkinPanel->Object();
 
     // Topmost on the menu's canvas: the shield that swallows touches while an ad or an animation must not be cut.
     SceneObject& shield = AddWidget(canvas, "Touch Shield", {.anchor = Anchor::Stretch});

@@ -16,6 +16,7 @@
 #include "game/Scripts/Game/Data/EventManager.h"
 #include "game/Scripts/Game/Data/GameDataManager.h"
 #include "game/Scripts/UI/CameraControllerMenu.h"
+#include "game/Scripts/UI/ChallengePopup.h"
 #include "game/Scripts/UI/FoodMenuPreview.h"
 #include "game/Scripts/UI/LocationPreview.h"
 
@@ -489,6 +490,8 @@ void UIMenuManager::OnChallengeButtonClick() {
     if (!settings.challengePopup)
         return;
     settings.challengePopup->Show();
+    if (auto* popup = settings.challengePopup->Get<ChallengePopup>())
+        popup->SetData(*this);
     HideUI();
 }
 
