@@ -2,6 +2,8 @@
 
 #include "content/Kit/Kit.h"
 #include "content/Screens/BoostsPanel.h"
+#include "content/Screens/ChallengePopupScreen.h"
+#include "content/Screens/EventPanels.h"
 #include "content/Screens/LeaderboardPanel.h"
 #include "content/Screens/LoadingCover.h"
 #include "content/Screens/MainMenu.h"
@@ -65,6 +67,12 @@ void BuildMenuScene(SceneObject& root) {
     // The boosts panel and the leaderboard, over the menu's buttons and under the touch shield.
     parts.settings.boostsPanelManager = BuildBoostsPanel(canvas).Object();
     parts.settings.leaderBoard = BuildLeaderboardPanel(canvas).Object();
+
+    // The daily challenge's popup and the weekly event's panels, over the menu and under the shield.
+    parts.settings.challengePopup = BuildChallengePopup(canvas).Object();
+    const EventPanels eventPanels = BuildEventPanels(canvas);
+    parts.settings.eventPanel = eventPanels.eventPanel->Object();
+    parts.settings.openEventSkinPanel = eventPanels.openEventSkinPanel->Object();
 
     // Topmost on the menu's canvas: the shield that swallows touches while an ad or an animation must not be cut.
     SceneObject& shield = AddWidget(canvas, "Touch Shield", {.anchor = Anchor::Stretch});

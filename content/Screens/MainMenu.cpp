@@ -1,6 +1,7 @@
 #include "content/Screens/MainMenu.h"
 
 #include "content/Kit/Kit.h"
+#include "content/Screens/EventPanels.h"
 #include "game/Scripts/Game/Data/EventManager.h"
 #include "game/Scripts/Game/Data/GameDataManager.h"
 #include "game/Scripts/UI/FoodMenuPreview.h"
@@ -150,6 +151,7 @@ MainMenuParts BuildMainMenu(SceneObject& canvas, SceneObject& rootForLocationsPr
     SceneObject& eventDays =
         AddWidget(eventButton, "Days", {.at = {0, -30}, .size = {220, 60}, .anchor = Anchor::Bottom});
     Label& eventDaysText = eventDays.Add<Label>("Days:00", OutlinedText(40));
+    DressEventButton(eventButton, eventDaysText);
 
     // The right column: the challenge with its three marks, and the bonus level with its bar.
     SceneObject& challenge = Button(canvas, "Challenge Button",

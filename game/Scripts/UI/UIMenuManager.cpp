@@ -17,6 +17,7 @@
 #include "game/Scripts/Game/Data/GameDataManager.h"
 #include "game/Scripts/UI/BoostsPanelManager.h"
 #include "game/Scripts/UI/CameraControllerMenu.h"
+#include "game/Scripts/UI/ChallengePopup.h"
 #include "game/Scripts/UI/FoodMenuPreview.h"
 #include "game/Scripts/UI/LocationPreview.h"
 
@@ -494,6 +495,8 @@ void UIMenuManager::OnChallengeButtonClick() {
     if (!settings.challengePopup)
         return;
     settings.challengePopup->Show();
+    if (auto* popup = settings.challengePopup->Get<ChallengePopup>())
+        popup->SetData(*this);
     HideUI();
 }
 

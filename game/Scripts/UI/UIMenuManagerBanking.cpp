@@ -2,6 +2,8 @@
 // may open with its skin, and the rate-us prompt or a hint may follow; the weekly event's prize is shown here too.
 #include "game/Scripts/UI/UIMenuManager.h"
 
+#include "game/Scripts/Game/Data/EventManager.h"
+
 namespace Zorvek::Scripts::UI {
 
 // For now only the first menu of the process is marked as passed, so that later menus keep their layout; the coins,
@@ -21,6 +23,20 @@ bool UIMenuManager::CheckUnlockLevelSkin() {
     return false;
 }
 
-void UIMenuManager::CheckEventRewardData() {}
+// The event's prize is already paid; places below the third win nothing to show.
+void UIMenuManager::CheckEventRewardData() {
+    const int place = EventManager::PlayerPositionEvent;
+    const int index = EventManager::CurrentEventIndex;
+    if (place < 1 || place > 3 || index < 0 || index >= static_cast<int>(EventManager::Events.size()))
+        return;
+    const auto& rewards = EventManager::Events[static_cast<std::size_t>(index)].Rewards();
+    if (static_cast<std::size_t>(place) > rewards.size())
+        return;
+    const EventReward& reward = rewards[static_cast<std::size_t>(place - 1)];
+    if (reward.MoneyCount() > 0)
+        AnimationPreviewCoins();
+    if (reward.Skin() && settings.openEventSkinPanel)
+        settings.openEventSkinPanel->Show();
+}
 
 } // namespace Zorvek::Scripts::UI
