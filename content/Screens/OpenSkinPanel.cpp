@@ -62,8 +62,7 @@ SceneObject& BuildStage(SceneObject& sceneRoot) {
 
 // The ads watched and needed, in a dark pill on the button's top-right corner.
 Label& AdCount(SceneObject& button) {
-    SceneObject& pill =
-        AddWidget(button, "Ad Count", {.at = {-20, -4}, .size = CountSize, .anchor = Anchor::TopRight});
+    SceneObject& pill = AddWidget(button, "Ad Count", {.at = {-20, -4}, .size = CountSize, .anchor = Anchor::TopRight});
     pill.Add<Image>(Sprite{"UI/Pill"}, Ink).border = 38;
     SceneObject& text = AddWidget(pill, "Text", {.at = {0, 2}, .size = {-20, -12}, .anchor = Anchor::Stretch});
     return text.Add<Label>("0/0", OutlinedText(46));
@@ -101,12 +100,20 @@ OpenSkinPanel& BuildOpenSkinPanel(SceneObject& canvas, SceneObject& sceneRoot) {
     Label& rarityText = rarity.Add<Label>("", OutlinedText(64));
     rarityText.color = Color::Rgb(0xFFD93B);
 
-    SceneObject& active = Button(
-        panel, "Unlock", {.text = "GET IT", .tone = Tone::Yellow, .at = {0, AdButtonY}, .size = AdButtonSize,
-                          .showsAd = true, .textSize = 76});
-    SceneObject& inactive = Button(
-        panel, "Unlock Inactive", {.text = "GET IT", .tone = Tone::Grey, .at = {0, AdButtonY}, .size = AdButtonSize,
-                                   .showsAd = true, .textSize = 76});
+    SceneObject& active = Button(panel, "Unlock",
+                                 {.text = "GET IT",
+                                  .tone = Tone::Yellow,
+                                  .at = {0, AdButtonY},
+                                  .size = AdButtonSize,
+                                  .showsAd = true,
+                                  .textSize = 76});
+    SceneObject& inactive = Button(panel, "Unlock Inactive",
+                                   {.text = "GET IT",
+                                    .tone = Tone::Grey,
+                                    .at = {0, AdButtonY},
+                                    .size = AdButtonSize,
+                                    .showsAd = true,
+                                    .textSize = 76});
     inactive.Require<Engine::Button>().SetEnabled(false);
     std::vector<Ref<Label>> counts{AdCount(active), AdCount(inactive)};
 

@@ -72,12 +72,12 @@ RateUsParts BuildRateUsPopup(SceneObject& canvas) {
         starButtons.emplace_back(button.Add<Engine::Button>());
     }
 
-    SceneObject& rate = Button(
-        panel, "Rate",
-        {.text = "RATE", .tone = Tone::Green, .at = {0, RateButtonY}, .size = RateButtonSize, .textSize = 76});
-    SceneObject& rateInactive = Button(
-        panel, "Rate Inactive",
-        {.text = "RATE", .tone = Tone::Grey, .at = {0, RateButtonY}, .size = RateButtonSize, .textSize = 76});
+    SceneObject& rate =
+        Button(panel, "Rate",
+               {.text = "RATE", .tone = Tone::Green, .at = {0, RateButtonY}, .size = RateButtonSize, .textSize = 76});
+    SceneObject& rateInactive =
+        Button(panel, "Rate Inactive",
+               {.text = "RATE", .tone = Tone::Grey, .at = {0, RateButtonY}, .size = RateButtonSize, .textSize = 76});
     rateInactive.Require<Engine::Button>().SetEnabled(false);
     SceneObject& close = Button(panel, "Close",
                                 {.tone = Tone::Red,

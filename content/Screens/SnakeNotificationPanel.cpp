@@ -44,17 +44,16 @@ SnakeNotificationPanel& BuildSnakeNotificationPanel(SceneObject& canvas) {
 
     SceneObject& panel =
         AddWidget(line, "Hint", {.at = {HiddenX, 0}, .size = PanelSize, .anchor = Anchor::Left, .pivot = {0, 0.5f}});
-    SceneObject& bubble = AddWidget(panel, "Bubble", {.at = {BubbleLeft * 0.5f, 0}, .size = {-BubbleLeft, 0},
-                                                      .anchor = Anchor::Stretch});
+    SceneObject& bubble =
+        AddWidget(panel, "Bubble", {.at = {BubbleLeft * 0.5f, 0}, .size = {-BubbleLeft, 0}, .anchor = Anchor::Stretch});
     bubble.Add<Image>(Sprite{"UI/Panel"}).border = 50;
-    SceneObject& text =
-        AddWidget(bubble, "Text", {.at = {20, 0}, .size = {-110, -40}, .anchor = Anchor::Stretch});
+    SceneObject& text = AddWidget(bubble, "Text", {.at = {20, 0}, .size = {-110, -40}, .anchor = Anchor::Stretch});
     TextStyle style = InkText(50);
     style.wraps = true;
     Label& label = text.Add<Label>("", style);
     label.color = Ink;
-    SceneObject& snake =
-        AddWidget(panel, "Snake", {.at = {SnakeSide * 0.5f - 20, 0}, .size = Vector2(SnakeSide), .anchor = Anchor::Left});
+    SceneObject& snake = AddWidget(
+        panel, "Snake", {.at = {SnakeSide * 0.5f - 20, 0}, .size = Vector2(SnakeSide), .anchor = Anchor::Left});
     Image& snakeImage = snake.Add<Image>(Sprite{});
     snakeImage.keepsAspect = true;
 

@@ -9,7 +9,8 @@ namespace Zorvek::Scripts::UI {
 class SnakeNotificationSettings {
 public:
     SnakeNotificationSettings() = default;
-    explicit SnakeNotificationSettings(std::vector<std::string> descriptions) : _descriptions(std::move(descriptions)) {}
+    explicit SnakeNotificationSettings(std::vector<std::string> descriptions)
+        : _descriptions(std::move(descriptions)) {}
 
     const std::vector<std::string>& Descriptions() const { return _descriptions; }
 
