@@ -32,6 +32,8 @@ TEST(MenuPopupsScreenshot, TheSkinOfTheIslandOpenedLast) {
         app.Run(2);
         // The third island, whose skin is won by level and ads.
         GameDataManager::LastOpenLocationIndex = 2;
+        // The same sparkle every time.
+        Random::Seed(5);
         Scenes::Root().Find("Open Skin Panel")->Show();
         app.Run(2.6f);
         Draw(drawing, "open-skin.png");
