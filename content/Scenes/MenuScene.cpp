@@ -7,7 +7,10 @@
 #include "content/Screens/LeaderboardPanel.h"
 #include "content/Screens/LoadingCover.h"
 #include "content/Screens/MainMenu.h"
+#include "content/Screens/OpenSkinPanel.h"
+#include "content/Screens/RateUsPopup.h"
 #include "content/Screens/SkinsShopPanel.h"
+#include "content/Screens/SnakeNotificationPanel.h"
 #include "engine/render/Camera.h"
 #include "game/Scripts/UI/AdChecker.h"
 #include "game/Scripts/UI/CameraControllerMenu.h"
@@ -74,6 +77,14 @@ void BuildMenuScene(SceneObject& root) {
     parts.settings.eventPanel = eventPanels.eventPanel->Object();
     parts.settings.openEventSkinPanel = eventPanels.openEventSkinPanel->Object();
 
+    // The hint, the island's skin reveal and the rating popup, over the menu's buttons.
+    parts.settings.snakeNotificationPanel = BuildSnakeNotificationPanel(canvas).Object();
+    Scripts::UI::OpenSkinPanel& openSkinPanel = BuildOpenSkinPanel(canvas, root);
+    parts.settings.openSkinPanel = openSkinPanel.Object();
+    const RateUsParts rateUs = BuildRateUsPopup(canvas);
+    parts.settings.rateUsPopup = rateUs.popup.Object();
+    parts.settings.rateUsPopupMainRoot = rateUs.mainRoot;
+
     // Topmost on the menu's canvas: the shield that swallows touches while an ad or an animation must not be cut.
     SceneObject& shield = AddWidget(canvas, "Touch Shield", {.anchor = Anchor::Stretch});
     shield.Add<Graphic>().blocksTouches = true;
@@ -85,6 +96,7 @@ void BuildMenuScene(SceneObject& root) {
     auto& menu = root.AddChild("Menu Manager").Add<UIMenuManager>(parts.settings);
     camera.uiMenuManager = menu;
     shop.uiMenuManager = menu;
+    openSkinPanel.uiMenuManager = menu;
     BindMainMenu(canvas, *parts.carouselSurface, menu);
 
     BuildLoadingCover(root);

@@ -3,6 +3,8 @@
 #include "framework/Scripts/Systems/AudioSystem/AudioManager.h"
 #include "framework/Scripts/Systems/VibrationSystem/VibrationManager.h"
 #include "game/Scripts/Game/Data/GameDataManager.h"
+#include "game/Scripts/UI/RateUsPopup.h"
+#include "game/Scripts/UI/ScreenFeedback.h"
 #include "game/Scripts/UI/UIMenuManager.h"
 
 namespace Zorvek::Scripts::UI {
@@ -136,12 +138,21 @@ void UIMenuManager::ConsentButtonTimer() {
     _consentButtonAvailable = true;
 }
 
-// The rate-us popup and the name popup open from here once they exist; until then their entries only close the
-// drop-down.
+// Also opened without a press, when the menu finds a rating due.
 void UIMenuManager::OnRateUsButtonClick() {
     ClickFeedback();
     HideSettings();
+    auto* popup = settings.rateUsPopup ? settings.rateUsPopup->Get<RateUsPopup>() : nullptr;
+    if (!popup)
+        return;
+    HideUI();
+    settings.rateUsPopup->Show();
+    popup->SetData(*this);
+    if (RectTransform* root = settings.rateUsPopupMainRoot.Get())
+        PopupEntrance(root->Object(), false);
 }
+
+// The name popup opens from here once it exists; until then its entry only closes the drop-down.
 
 void UIMenuManager::OnChangeNameButtonClick() {
     ClickFeedback();

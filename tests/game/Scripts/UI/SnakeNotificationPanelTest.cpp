@@ -1,0 +1,117 @@
+#include "game/Scripts/UI/SnakeNotificationPanel.h"
+#include "framework/Scripts/Systems/CurrencySystem/GameCurrencyManager.h"
+#include "game/Scripts/Game/Data/EventManager.h"
+#include "tests/game/Scripts/UI/MenuPopups.h"
+
+namespace Zorvek::Tests {
+namespace {
+
+using Brantel::Scripts::Systems::CurrencySystem::GameCurrencyManager;
+
+SnakeNotificationPanel& Hint() {
+    return MenuObject("Hint").Require<SnakeNotificationPanel>();
+}
+
+Vector2 HintAt() {
+    return MenuObject("Hint").Require<RectTransform>().AnchoredPosition();
+}
+
+Vector2 PointAt(std::string_view name) {
+    return MenuObject(name).Require<RectTransform>().AnchoredPosition();
+}
+
+void SetFruit(FoodType type, int count) {
+    Inventory& tally = GameDataManager::ProgressInventory;
+    const auto found = std::ranges::find(tally.FoodsTypes, type);
+    if (found == tally.FoodsTypes.end()) {
+        tally.FoodsTypes.push_back(type);
+        tally.FoodsCount.push_back(count);
+    } else {
+        tally.FoodsCount.at(static_cast<std::size_t>(found - tally.FoodsTypes.begin())) = count;
+    }
+}
+
+TEST(SnakeNotificationPanel, OnlyTheKindsThatFitThePlayerApply) {
+    Phone phone;
+    LaunchMenu(phone, false, [](App&) {
+        // An island whose targets are more than a round away.
+        const auto& steps = GameDataManager::UnlockSettings.UnlockSettings();
+        const auto far = std::ranges::find_if(steps, [](const UnlockSettings& step) {
+            const auto& targets = step.FoodsSettingsForOpenLocation();
+            return !targets.empty() && std::ranges::all_of(targets, [](const auto& target) {
+                return target.FoodCount() > SnakeNotificationPanel::NextIslandReach + 1;
+            });
+        });
+        ASSERT_NE(far, steps.end());
+        const int step = static_cast<int>(far - steps.begin());
+        const auto& targets = far->FoodsSettingsForOpenLocation();
+        // Nothing applies: too few coins, the next island far, no event, a boost running.
+        GameCurrencyManager::SetCurrencyAmount(400);
+        ASSERT_EQ(GameCurrencyManager::CurrencyAmount(), 400);
+        EventManager::CurrentEventIndex = -1;
+        GameDataManager::CurrentBoost = &GameDataManager::BoostSettings.at(0);
+        GameDataManager::LastOpenLocationIndex = step;
+        for (const auto& target : targets)
+            SetFruit(target.FoodType(), 0);
+        EXPECT_TRUE(Hint().GetAvailableNotifications().empty());
+        Hint().ShowNotification();
+        EXPECT_EQ(HintAt(), PointAt("Hint Start")) << "nothing to say, nothing shown";
+
+        // Every target within 50 fruits: the next island's hint.
+        for (const auto& target : targets)
+            SetFruit(target.FoodType(), target.FoodCount() - SnakeNotificationPanel::NextIslandReach);
+        EXPECT_EQ(Hint().GetAvailableNotifications().size(), 1u);
+        SetFruit(targets[0].FoodType(), targets[0].FoodCount() - SnakeNotificationPanel::NextIslandReach - 1);
+        EXPECT_TRUE(Hint().GetAvailableNotifications().empty()) << "one fruit further is too far";
+        GameDataManager::LastOpenLocationIndex = static_cast<int>(GameDataManager::Locations.size()) - 1;
+        for (const auto& target : targets)
+            SetFruit(target.FoodType(), target.FoodCount());
+        EXPECT_TRUE(Hint().GetAvailableNotifications().empty()) << "there is no island after the last";
+        GameDataManager::LastOpenLocationIndex = step;
+
+        // The coins for a random common skin, a running event and no boost: all three, in that order.
+        GameCurrencyManager::SetCurrencyAmount(500);
+        EventManager::CurrentEventIndex = 0;
+        GameDataManager::CurrentBoost = nullptr;
+        for (const auto& target : targets)
+            SetFruit(target.FoodType(), 0);
+        EXPECT_EQ(Hint().GetAvailableNotifications().size(), 3u);
+        GameDataManager::AllRandomCommonSkinsUnlocked = true;
+        EXPECT_EQ(Hint().GetAvailableNotifications().size(), 2u) << "500 buys only a common skin";
+    });
+}
+
+TEST(SnakeNotificationPanel, SlidesInAndGoesAtTheFirstTouchAfterItArrived) {
+    Phone phone;
+    LaunchMenu(phone, false, [](App& app) {
+        GameDataManager::CurrentBoost = nullptr;
+        ASSERT_FALSE(Hint().GetAvailableNotifications().empty());
+        EXPECT_EQ(HintAt(), PointAt("Hint Start")) << "out of sight at first";
+        EXPECT_FALSE(app.CanTap("Hint"));
+
+        Hint().ShowNotification();
+        EXPECT_FALSE(app.Find("Hint/Text")->Require<Label>().Text().empty());
+        app.Run(0.1f);
+        // A finger during the slide does not send it back.
+        app.Press(app.ScreenPositionOf("Carousel"));
+        app.Run(0.1f);
+        app.Release();
+        app.Run(0.3f);
+        EXPECT_EQ(HintAt(), PointAt("Hint Finish"));
+        EXPECT_TRUE(Hint().IsActive());
+
+        app.TapAt(app.ScreenPositionOf("Carousel"));
+        EXPECT_FALSE(Hint().IsActive());
+        app.Run(SnakeNotificationPanel::SlideOutSeconds + 0.1f);
+        EXPECT_EQ(HintAt(), PointAt("Hint Start"));
+        EXPECT_TRUE(app.CanTap("Play Button"));
+
+        // Shown again, it starts from out of sight.
+        Hint().ShowNotification();
+        app.Run(0.5f);
+        EXPECT_EQ(HintAt(), PointAt("Hint Finish"));
+    });
+}
+
+} // namespace
+} // namespace Zorvek::Tests
