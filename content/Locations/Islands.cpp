@@ -150,7 +150,8 @@ void Build(SceneObject& island, const std::string& path) {
     auto& location = island.Add<Scripts::Game::Location>();
 
     AddSunAndSea(island, recipe);
-    island.AddChild("Land").Add<MeshRenderer>(LandMesh(recipe));
+    // The land takes the shadows of what stands on it; its own would only fall on the sea, too low to be seen.
+    island.AddChild("Land").Add<MeshRenderer>(LandMesh(recipe), Material{.castsShadow = false});
     SceneObject& ground = island.AddChild("Ground");
     ground.SetLayer(Layers::Ground);
     ground.Add<MeshCollider>(GroundMesh(recipe));

@@ -125,7 +125,7 @@ MeshBuilder& MeshBuilder::AddCone(Vector3 base, Vector3 axis, float radius, floa
     return *this;
 }
 
-MeshBuilder& MeshBuilder::AddTube(std::span<const PathPoint> path, float gloss, int sectors) {
+MeshBuilder& MeshBuilder::AddTube(std::span<const PathPoint> path, float gloss, int sectors, TubeEnds ends) {
     if (path.size() < 2)
         return *this;
     const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
@@ -157,6 +157,8 @@ MeshBuilder& MeshBuilder::AddTube(std::span<const PathPoint> path, float gloss, 
     }
     // The ends are closed with a fan, facing out of the tube.
     for (const std::size_t ring : {std::size_t{0}, path.size() - 1}) {
+        if (!(ring == 0 ? ends.first : ends.last))
+            continue;
         const Vector3 outward =
             Normalized(ring == 0 ? path[0].position - path[1].position : path[ring].position - path[ring - 1].position);
         const auto center = static_cast<std::uint32_t>(mesh.vertices.size());

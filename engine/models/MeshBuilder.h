@@ -9,6 +9,12 @@
 
 namespace Engine {
 
+// Which ends of a tube are closed: an end that always meets another shape may be left open.
+struct TubeEnds {
+    bool first = true;
+    bool last = true;
+};
+
 class MeshBuilder {
 public:
     struct Surface {
@@ -31,8 +37,8 @@ public:
         float radius = 1;
         Color color = Colors::White;
     };
-    // A tube along the points, closed at both ends.
-    MeshBuilder& AddTube(std::span<const PathPoint> path, float gloss, int sectors = 12);
+    // A tube along the points.
+    MeshBuilder& AddTube(std::span<const PathPoint> path, float gloss, int sectors = 12, TubeEnds ends = {});
 
     // A step of a turned surface: at this share of the outline's radius, this height.
     struct ProfileStep {

@@ -7,6 +7,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
+#include <array>
 #include <map>
 
 namespace Engine::Models {
@@ -28,18 +30,71 @@ struct Model {
     std::string startClip;
 };
 
+// How finely a shape is meshed: as the recipe asks, or coarsely for the shadow map, where a whole model covers a few
+// texels and only its outline against the sun shows.
+enum class Detail { Full, Shadow };
+
+// The shadow's mesh has this share of the rings and sectors, and of a tube's points, down to these least counts,
+// and never more than the recipe's own.
+constexpr int ShadowDivisor = 2;
+constexpr int LeastShadowRings = 3;
+constexpr int LeastShadowSectors = 6;
+constexpr int LeastShadowConeSectors = 4;
+// A lump no longer than this, in units, such as one grape of a bunch, casts the shadow of a double pyramid.
+constexpr float ShadowLumpLength = 0.6f;
+constexpr int LeastShadowLumpRings = 2;
+constexpr int LeastShadowLumpSectors = 4;
+// Shapes narrower than this across, in units, leave no shadow worth drawing: stems, pupils, highlights.
+constexpr float LeastShadowWidth = 0.1f;
+
+int Coarsened(int count, int least, Detail detail) {
+    return detail == Detail::Full ? count : std::min(count, std::max(least, count / ShadowDivisor));
+}
+
+// The shape's three extents, in units, smallest first.
+Vector3 ExtentsOf(const Data& shape, const std::string& kind) {
+    Vector3 extent(1);
+    if (kind == "ellipsoid") {
+        extent = shape.Get<Vector3>("size") * 2.0f;
+    } else if (kind == "cone") {
+        const float across = shape.Get<float>("radius") * 2;
+        extent = {across, across, shape.Get<float>("height")};
+    } else if (kind == "box") {
+        extent = shape.Get<Vector3>("size");
+    } else if (kind == "tube") {
+        // As wide as its widest point, and taken as long as it is wide.
+        float widest = 0;
+        for (const Data& point : shape["points"].Items()) {
+            const auto values = point.As<std::vector<float>>();
+            if (values.size() == 4)
+                widest = std::max(widest, values[3] * 2);
+        }
+        extent = Vector3(widest);
+    }
+    std::array<float, 3> sorted{std::abs(extent.x), std::abs(extent.y), std::abs(extent.z)};
+    std::ranges::sort(sorted);
+    return {sorted[0], sorted[1], sorted[2]};
+}
+
 // Adds one shape of the recipe, turned about its own place when it says so.
-void AddShape(MeshBuilder& builder, const Data& shape) {
+void AddShape(MeshBuilder& builder, const Data& shape, Detail detail) {
     const MeshBuilder::Surface surface{shape.Get<Color>("color", Colors::White), shape.Get<float>("gloss", 0),
                                        shape.Get<bool>("faceted", false)};
     const auto kind = shape.Get<std::string>("kind");
     const std::size_t mark = builder.VertexCount();
+    const Vector3 extents = ExtentsOf(shape, kind);
+    if (detail == Detail::Shadow && extents.y < LeastShadowWidth)
+        return;
     if (kind == "ellipsoid") {
-        builder.AddEllipsoid(shape.Get<Vector3>("at", {}), shape.Get<Vector3>("size"), surface,
-                             shape.Get<int>("rings", 8), shape.Get<int>("sectors", 12));
+        const bool isLump = extents.z <= ShadowLumpLength;
+        builder.AddEllipsoid(
+            shape.Get<Vector3>("at", {}), shape.Get<Vector3>("size"), surface,
+            Coarsened(shape.Get<int>("rings", 8), isLump ? LeastShadowLumpRings : LeastShadowRings, detail),
+            Coarsened(shape.Get<int>("sectors", 12), isLump ? LeastShadowLumpSectors : LeastShadowSectors, detail));
     } else if (kind == "cone") {
         builder.AddCone(shape.Get<Vector3>("at", {}), shape.Get<Vector3>("axis", World::Up), shape.Get<float>("radius"),
-                        shape.Get<float>("height"), surface, shape.Get<int>("sectors", 12));
+                        shape.Get<float>("height"), surface,
+                        Coarsened(shape.Get<int>("sectors", 12), LeastShadowConeSectors, detail));
     } else if (kind == "box") {
         builder.AddBox(shape.Get<Vector3>("at", {}), shape.Get<Vector3>("size"), surface);
     } else if (kind == "tube") {
@@ -52,7 +107,17 @@ void AddShape(MeshBuilder& builder, const Data& shape) {
         }
         if (path.size() < 2)
             shape["points"].Fail("a tube needs two points or more");
-        builder.AddTube(path, surface.gloss, shape.Get<int>("sectors", 12));
+        if (detail == Detail::Shadow) {
+            // Every other point between the ends.
+            std::vector<MeshBuilder::PathPoint> kept;
+            for (std::size_t index = 0; index < path.size(); ++index) {
+                if (index % ShadowDivisor == 0 || index + 1 == path.size())
+                    kept.push_back(path[index]);
+            }
+            path = std::move(kept);
+        }
+        builder.AddTube(path, surface.gloss, Coarsened(shape.Get<int>("sectors", 12), LeastShadowSectors, detail),
+                        {shape.Get<bool>("firstCap", true), shape.Get<bool>("lastCap", true)});
     } else {
         shape["kind"].Fail("is not one of ellipsoid, cone, box and tube");
     }
@@ -99,36 +164,59 @@ AnimationClip ReadClip(const Data& clip, const std::map<std::string, MeshBuilder
     return read;
 }
 
-Model Mesh(const std::string& path) {
-    const Data recipe = Resources::Load(path);
-    std::map<std::string, MeshBuilder> parts;
+// The recipe's shapes as its meshes: the main one, the named parts (not yet moved to their pivots) and the whole.
+struct Builders {
     MeshBuilder main;
+    std::map<std::string, MeshBuilder> parts;
     MeshBuilder whole;
+};
+
+Builders Build(const Data& recipe, Detail detail) {
+    Builders built;
     for (const Data& shape : recipe["shapes"].Items()) {
         const std::string part = shape.Get<std::string>("part", "");
-        MeshBuilder& builder = part.empty() ? main : parts[part];
-        for (MeshBuilder* target : {&builder, &whole}) {
-            AddShape(*target, shape);
+        MeshBuilder& builder = part.empty() ? built.main : built.parts[part];
+        for (MeshBuilder* target : {&builder, &built.whole}) {
+            AddShape(*target, shape, detail);
             // Mirrored across x = 0, for the other eye or the other leg.
             if (shape.Get<bool>("mirror", false)) {
                 const std::size_t mirrored = target->VertexCount();
-                AddShape(*target, shape);
+                AddShape(*target, shape, detail);
                 target->Transform(mirrored, glm::scale(Matrix(1), {-1, 1, 1}));
             }
         }
     }
+    return built;
+}
+
+// The mesh with its coarse likeness to cast its shadow.
+MeshPtr WithShadow(const MeshBuilder& full, const MeshBuilder& coarse) {
+    MeshPtr caster = coarse.Build();
+    auto mesh = std::const_pointer_cast<Engine::Mesh>(full.Build());
+    if (!caster->indices.empty() && caster->indices.size() < mesh->indices.size())
+        mesh->shadowCaster = std::move(caster);
+    return mesh;
+}
+
+Model Mesh(const std::string& path) {
+    const Data recipe = Resources::Load(path);
+    Builders full = Build(recipe, Detail::Full);
+    Builders coarse = Build(recipe, Detail::Shadow);
     Model model;
-    model.main = main.Build();
-    model.whole = whole.Build();
-    for (auto& [name, builder] : parts) {
+    model.main = WithShadow(full.main, coarse.main);
+    model.whole = WithShadow(full.whole, coarse.whole);
+    for (auto& [name, builder] : full.parts) {
         const Data pivotField = recipe["parts"][name];
         const Vector3 pivot = pivotField.Get<Vector3>("pivot", {});
-        builder.Transform(0, glm::translate(Matrix(1), -pivot));
-        model.parts.push_back({name, pivot, builder.Build()});
+        const Matrix toPivot = glm::translate(Matrix(1), -pivot);
+        builder.Transform(0, toPivot);
+        MeshBuilder& coarsePart = coarse.parts[name];
+        coarsePart.Transform(0, toPivot);
+        model.parts.push_back({name, pivot, WithShadow(builder, coarsePart)});
     }
     if (recipe.Has("clips")) {
         for (const Data& clip : recipe["clips"].Items())
-            model.clips.push_back(ReadClip(clip, parts));
+            model.clips.push_back(ReadClip(clip, full.parts));
         model.startClip = recipe.Get<std::string>("startClip", "");
         if (!model.startClip.empty() &&
             std::ranges::find(model.clips, model.startClip, &AnimationClip::name) == model.clips.end())

@@ -67,6 +67,8 @@ Matrix BoneMatrix(const SkinnedMeshRenderer& renderer, int index) {
 
 struct Item {
     MeshRenderer* renderer = nullptr;
+    // What is drawn: the renderer's mesh, or its shadow caster in a view from the sun.
+    MeshPtr mesh;
     bool isBlended = false;
     float depth = 0;
     // Only for an outline: its ink.
@@ -75,7 +77,7 @@ struct Item {
 
 bool SameDraw(const Draw& draw, const Item& item) {
     const Material& material = item.renderer->Material();
-    return draw.mesh == item.renderer->Mesh() && draw.isSkinned == (item.renderer->AsSkinned() != nullptr) &&
+    return draw.mesh == item.mesh && draw.isSkinned == (item.renderer->AsSkinned() != nullptr) &&
            draw.isOutline == (item.outline != nullptr) &&
            (item.outline || (draw.shading == material.shading && draw.isBlended == item.isBlended));
 }
@@ -84,7 +86,7 @@ void Add(DrawList& list, const Item& item) {
     const MeshRenderer& renderer = *item.renderer;
     const Material& material = renderer.Material();
     if (list.draws.empty() || !SameDraw(list.draws.back(), item)) {
-        list.draws.push_back({renderer.Mesh(), material.shading, renderer.AsSkinned() != nullptr, item.isBlended,
+        list.draws.push_back({item.mesh, material.shading, renderer.AsSkinned() != nullptr, item.isBlended,
                               item.outline != nullptr, static_cast<int>(list.instances.size()), 0});
     }
     ++list.draws.back().instanceCount;
@@ -114,13 +116,27 @@ std::vector<Item> OutlinedItems(const View& view, const Frustum& frustum) {
     for (const Outline* outline : LiveComponents::Outlines()) {
         for (MeshRenderer* renderer : outline->Object().GetAllInChildren<MeshRenderer>()) {
             if (renderer->IsLive() && IsDrawable(*renderer, view) && frustum.Overlaps(WorldBounds(*renderer)))
-                items.push_back({renderer, false, 0, outline});
+                items.push_back({renderer, renderer->Mesh(), false, 0, outline});
         }
     }
     std::ranges::stable_sort(items, {}, [](const Item& item) {
-        return std::pair(item.renderer->AsSkinned() != nullptr, item.renderer->Mesh()->serial.Value());
+        return std::pair(item.renderer->AsSkinned() != nullptr, item.mesh->serial.Value());
     });
     return items;
+}
+
+// The box a caster's shadow can fall in: its own, swept along the sunlight until it has dropped its own height and
+// the view's ShadowDrop more. Null when the sun is too low for the sweep to end.
+std::optional<Bounds> ShadowReach(const Bounds& caster, Vector3 sunForward) {
+    constexpr float LeastDrop = 0.1f;
+    const Vector3 along = Normalized(sunForward);
+    if (-along.y < LeastDrop)
+        return std::nullopt;
+    const float fall = (caster.Size().y + View::ShadowDrop) / -along.y;
+    Bounds reach = caster;
+    reach.Include(caster.min + along * fall);
+    reach.Include(caster.max + along * fall);
+    return reach;
 }
 
 } // namespace
@@ -150,6 +166,9 @@ Bounds WorldBounds(const MeshRenderer& renderer) {
 DrawList Gather(const View& view) {
     DrawList list;
     const Frustum frustum(view.viewProjection);
+    const std::optional<Frustum> receiver = view.isForShadows && view.receiverViewProjection
+                                                ? std::optional(Frustum(*view.receiverViewProjection))
+                                                : std::nullopt;
     std::vector<Item> items;
     for (MeshRenderer* renderer : LiveComponents::Renderers()) {
         const Material& material = renderer->Material();
@@ -162,13 +181,22 @@ DrawList Gather(const View& view) {
             ++list.culledCount;
             continue;
         }
+        if (receiver) {
+            const std::optional<Bounds> reach = ShadowReach(bounds, view.forward);
+            if (reach && !receiver->Overlaps(*reach)) {
+                ++list.culledCount;
+                continue;
+            }
+        }
         const bool isBlended = !view.isForShadows && IsBlended(material);
-        items.push_back({renderer, isBlended, glm::dot(bounds.Center() - view.position, view.forward)});
+        const MeshPtr& mesh = renderer->Mesh();
+        items.push_back({renderer, view.isForShadows && mesh->shadowCaster ? mesh->shadowCaster : mesh, isBlended,
+                         glm::dot(bounds.Center() - view.position, view.forward)});
     }
 
     // Solid ones by what they draw with, in the order they went live; see-through ones farthest first.
     const auto key = [](const Item& item) {
-        return std::tuple(item.isBlended, item.renderer->AsSkinned() != nullptr, item.renderer->Mesh()->serial.Value(),
+        return std::tuple(item.isBlended, item.renderer->AsSkinned() != nullptr, item.mesh->serial.Value(),
                           item.renderer->Material().shading);
     };
     std::stable_sort(items.begin(), items.end(), [&key](const Item& a, const Item& b) {

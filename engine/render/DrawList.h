@@ -10,6 +10,7 @@
 #include "engine/scene/Layer.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace Engine {
@@ -61,10 +62,14 @@ struct View {
     Vector3 position{};
     Vector3 forward = World::Forward;
     LayerMask layers = LayerMask::All();
-    // A view from the sun: only what casts a shadow, nothing blended.
+    // A view from the sun: only what casts a shadow, nothing blended, each mesh by its shadow caster.
     bool isForShadows = false;
     // Adds an outline draw for the renderers on and under each live Outline, after the solid draws.
     bool drawsOutlines = false;
+    // For a view from the sun, the view the shadows are seen in: a caster whose shadow cannot fall in it is left out.
+    // A shadow is taken to fall along the sunlight until it has dropped the caster's own height and ShadowDrop more.
+    std::optional<Matrix> receiverViewProjection;
+    static constexpr float ShadowDrop = 2;
 };
 
 DrawList Gather(const View& view);

@@ -40,6 +40,9 @@ struct Mesh {
     std::vector<std::uint32_t> indices;
     Bounds bounds;
     MeshSerial serial;
+    // A coarser likeness drawn in its place into the shadow map, where the whole mesh covers a few texels; null
+    // where the mesh casts its own shadow.
+    std::shared_ptr<const Mesh> shadowCaster;
 };
 
 // A mesh never changes once it is shared. Renderers of the same mesh are drawn together.

@@ -273,6 +273,7 @@ void Renderer::State::DrawCamera(const Camera& camera, const RenderTarget& targe
         shadowMap.Fit(camera, aspect, sun->Object().Forward());
         View view{shadowMap.ViewProjection(), shadowMap.LightPosition(), sun->Object().Forward(),
                   camera.settings.layers, true};
+        view.receiverViewProjection = viewProjection;
         const Engine::DrawList casters = Gather(view);
         shadowMap.BindForDrawing();
         glClear(GL_DEPTH_BUFFER_BIT);
@@ -385,9 +386,14 @@ void Renderer::State::Submit(const Engine::DrawList& list, bool isForShadows, co
         const auto offset = static_cast<std::size_t>(draw.firstInstance) * sizeof(Instance);
         BindInstanceAttributes(offset);
         glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, draw.instanceCount);
+        const int triangles = mesh.indexCount / 3 * draw.instanceCount;
         ++stats.drawCalls;
         stats.instances += draw.instanceCount;
-        stats.triangles += mesh.indexCount / 3 * draw.instanceCount;
+        stats.triangles += triangles;
+        if (isForShadows) {
+            ++stats.shadowDrawCalls;
+            stats.shadowTriangles += triangles;
+        }
     }
     glBindVertexArray(0);
     glDisable(GL_BLEND);

@@ -21,6 +21,9 @@ struct RenderError : std::runtime_error {
 struct FrameStats {
     int drawCalls = 0;
     int triangles = 0;
+    // The share of the two above that went into the sun's depth pictures.
+    int shadowDrawCalls = 0;
+    int shadowTriangles = 0;
     // Renderers drawn, once for each view that drew them.
     int instances = 0;
     // Renderers left out because their view could not see them.

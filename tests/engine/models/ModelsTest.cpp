@@ -101,6 +101,31 @@ TEST_F(ModelsTest, EveryShapeFacesOutwardMirroredOrNot) {
     EXPECT_EQ(InwardTriangles(cone, {0, 5.25f, 0}), 0);
 }
 
+// An apple of a ball, a thin stem and a tube open where it meets the ball: its shadow is cast by a coarser likeness
+// with half the rings and sectors and no stem, and an open end has no cap.
+TEST_F(ModelsTest, AMeshCastsItsShadowWithACoarserLikenessAndATubeMayBeOpen) {
+    Write("Models/Ball", R"({"shapes": [
+        {"kind": "ellipsoid", "at": [0, 0.3, 0], "size": [0.3, 0.3, 0.3], "rings": 8, "sectors": 12},
+        {"kind": "cone", "at": [0, 0.6, 0], "radius": 0.02, "height": 0.2, "sectors": 6}]})");
+    const MeshPtr ball = Models::LoadMesh("Models/Ball");
+    // 2 x 12 x 7 for the ball and 2 x 6 for the stem; 2 x 6 x 3 for the ball alone.
+    EXPECT_EQ(ball->indices.size() / 3, 180u);
+    ASSERT_TRUE(ball->shadowCaster);
+    EXPECT_EQ(ball->shadowCaster->indices.size() / 3, 36u);
+    EXPECT_FALSE(ball->shadowCaster->shadowCaster);
+    EXPECT_NEAR(ball->shadowCaster->bounds.max.y, 0.6f, 1e-4f) << "the stem casts nothing";
+
+    const auto tube = [this](const std::string& name, const std::string& ends) {
+        Write("Models/" + name, R"({"shapes": [{"kind": "tube", "points": [[0, 0, 0, 0.4], [0, 0, -0.4, 0.4],
+            [0, 0, -0.8, 0.4]], "sectors": 8)" +
+                                    ends + "}]}");
+        return Models::LoadMesh("Models/" + name)->indices.size() / 3;
+    };
+    EXPECT_EQ(tube("Closed", ""), 2u * 8 * 2 + 2 * 8);
+    EXPECT_EQ(tube("Open", R"(, "firstCap": false, "lastCap": false)"), 2u * 8 * 2);
+    EXPECT_EQ(tube("Half", R"(, "lastCap": false)"), 2u * 8 * 2 + 8);
+}
+
 TEST_F(ModelsTest, AMalformedRecipeNamesItsFileAndField) {
     Write("Models/Bad", R"({"shapes": [{"kind": "pyramid"}]})");
     Write("Models/Short", R"({"shapes": [{"kind": "tube", "points": [[0, 0, 0, 1]]}]})");

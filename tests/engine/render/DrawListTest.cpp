@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 #include "tests/engine/render/RenderScene.h"
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
 namespace Engine::Testing {
@@ -149,6 +150,42 @@ TEST_F(DrawListTest, CameraSeesOnlyItsLayersAndTheSunOnlyWhatCastsShadows) {
     EXPECT_EQ(casters.instances.size(), 2u);
     ASSERT_EQ(casters.draws.size(), 1u);
     EXPECT_FALSE(casters.draws[0].isBlended);
+}
+
+// The sun looks straight down on a row of cubes along x, with the camera's view round the middle one: only the
+// cubes whose shadows can fall in that view are drawn, each as its mesh's shadow caster when it has one.
+TEST_F(DrawListTest, TheSunDrawsTheCastersOfWhatTheViewSeesByTheirShadowCasters) {
+    const Camera& camera = Look({0, 10, -0.01f}, {});
+    auto detailed = std::const_pointer_cast<Mesh>(Cube());
+    const MeshPtr coarse = Cube(Colors::Black, 0.5f);
+    detailed->shadowCaster = coarse;
+    for (const float x : {0.0f, 3.0f, 40.0f, -40.0f})
+        Show(detailed, {x, 0, 0});
+    Show(Cube(), {0, 0, 2});
+
+    const Matrix seen = camera.ProjectionMatrix(9.0f / 16.0f) * camera.ViewMatrix();
+    View fromSun{glm::orthoLH_NO(-50.0f, 50.0f, -50.0f, 50.0f, -50.0f, 50.0f) *
+                     glm::lookAtLH(Vector3(0, 20, 0), Vector3(0), World::Forward),
+                 {0, 20, 0},
+                 World::Down,
+                 camera.settings.layers,
+                 true};
+    EXPECT_EQ(Gather(fromSun).instances.size(), 5u) << "without a view to fall in, every caster the sun sees";
+
+    fromSun.receiverViewProjection = seen;
+    const DrawList casters = Gather(fromSun);
+    EXPECT_EQ(casters.instances.size(), 3u) << "the two far cubes are left out";
+    EXPECT_EQ(casters.culledCount, 2);
+    ASSERT_EQ(casters.draws.size(), 2u);
+    int coarseCount = 0;
+    for (const Draw& draw : casters.draws) {
+        EXPECT_NE(draw.mesh, MeshPtr(detailed)) << "a mesh with a caster never casts itself";
+        coarseCount += draw.mesh == coarse ? draw.instanceCount : 0;
+    }
+    EXPECT_EQ(coarseCount, 2);
+    EXPECT_EQ(Seen(camera).draws.size(), 2u);
+    for (const Draw& draw : Seen(camera).draws)
+        EXPECT_NE(draw.mesh, coarse) << "the camera draws the meshes themselves";
 }
 
 TEST_F(DrawListTest, HiddenAndDisabledRenderersAreNotDrawn) {
