@@ -405,6 +405,11 @@ Rect CanvasPainter::AtlasPlace(const GlyphBitmap& bitmap) {
         atlasPlaces.clear();
         shelf = {0, 0};
         shelfHeight = 0;
+        // The texels between glyphs must read empty again, or a glyph's edge would pick up what lay there before.
+        static const std::vector<std::uint8_t> empty(static_cast<std::size_t>(AtlasSide) * AtlasSide, 0);
+        glBindTexture(GL_TEXTURE_2D, atlas.Id());
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, AtlasSide, AtlasSide, GL_RED, GL_UNSIGNED_BYTE, empty.data());
     }
     glBindTexture(GL_TEXTURE_2D, atlas.Id());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
