@@ -36,6 +36,9 @@ constexpr float FruitHeaderHeight = 120;
 constexpr float ToastY = 420;
 constexpr Vector2 ToastSize{760, 110};
 constexpr Color CountColour = Color::Rgb(0xFFD93B);
+// The last level's coins rise from the island in view to the balance.
+constexpr Vector2 CoinsStart{0, -250};
+constexpr float FlyingCoinSide = 90;
 
 SceneObject& SquareButton(SceneObject& parent, std::string name, Tone tone, Sprite icon, float side, Vector2 at,
                           Anchors anchor) {
@@ -85,6 +88,12 @@ Sprite EventIcon() {
         }
     }
     return SkinIcon();
+}
+
+// One coin of those that fly into the balance.
+void BuildFlyingCoin(SceneObject& coin) {
+    coin.Add<RectTransform>(Box{.size = Vector2(FlyingCoinSide)});
+    coin.Add<Image>(Sprite{"UI/Icons/Coin"}).keepsAspect = true;
 }
 
 struct DropDown {
@@ -259,10 +268,12 @@ MainMenuParts BuildMainMenu(SceneObject& canvas, SceneObject& rootForLocationsPr
     showTexBG.color.a = 0;
     toastImage.color.a = 0;
 
+    SceneObject& coinsStart = AddWidget(canvas, "Coins Start", {.at = CoinsStart});
+
     UIMenuManager::Settings settings{
         .turnedOffVibrationIcons = {dropDown.vibrationOff},
         .snakePreview = {},
-        .spawnPointForFoodAnimationPreview = {},
+        .spawnPointForFoodAnimationPreview = coinsStart,
         .cloudsFx = Template("Snakes/Clouds"),
         .snakeNotificationPanel = {},
         .turnedOffAudioIcon = dropDown.audioOff,
@@ -285,7 +296,7 @@ MainMenuParts BuildMainMenu(SceneObject& canvas, SceneObject& rootForLocationsPr
         .challengeInactive = challengeInactive,
         .challengePopup = {},
         .challengeTimer = challengeTimer,
-        .coinAnimationPreviewGameObject = {},
+        .coinAnimationPreviewGameObject = Template("Flying Coin", &BuildFlyingCoin),
         .targetForCoins = *coins.Find("Icon"),
         .coinsCountText = LabelOf(coins),
         .previewCurrentBoost = boostIcon,
