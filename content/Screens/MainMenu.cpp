@@ -139,16 +139,6 @@ MainMenuParts BuildMainMenu(SceneObject& canvas, SceneObject& rootForLocationsPr
     PointerSurface& carouselSurface = surface.Add<PointerSurface>();
 
     // The top corners.
-    SceneObject& gearSpot = AddWidget(canvas, "Settings", {.at = {EdgeInset, -EdgeInset}, .anchor = Anchor::TopLeft});
-    SceneObject& background =
-        AddWidget(gearSpot, "Settings Background",
-                  {.at = {0, TopButtonSide * 0.5f}, .size = UIMenuManager::ClosedSettingsSize, .pivot = {0.5f, 1}});
-    background.Add<Image>(Sprite{"UI/Pill"}, Color::Rgb(0x23305C, 0.55f)).border = 47;
-    SceneObject& slotsRoot = AddWidget(gearSpot, "Settings Slots", {});
-    const DropDown dropDown = AddDropDown(slotsRoot);
-    SceneObject& gear = SquareButton(gearSpot, "Settings Button", Tone::Blue, Sprite{"UI/Icons/Gear"}, TopButtonSide,
-                                     {}, Anchor::Center);
-
     SceneObject& coins =
         Counter(canvas, "Coins", {.at = {-EdgeInset - 80, -EdgeInset}, .size = {320, 100}, .anchor = Anchor::TopRight});
 
@@ -267,6 +257,17 @@ MainMenuParts BuildMainMenu(SceneObject& canvas, SceneObject& rootForLocationsPr
     showText.color.a = 0;
     showTexBG.color.a = 0;
     toastImage.color.a = 0;
+
+    // The gear at the top left, last, so that its drop-down opens over the left column.
+    SceneObject& gearSpot = AddWidget(canvas, "Settings", {.at = {EdgeInset, -EdgeInset}, .anchor = Anchor::TopLeft});
+    SceneObject& background =
+        AddWidget(gearSpot, "Settings Background",
+                  {.at = {0, TopButtonSide * 0.5f}, .size = UIMenuManager::ClosedSettingsSize, .pivot = {0.5f, 1}});
+    background.Add<Image>(Sprite{"UI/Pill"}, Color::Rgb(0x23305C, 0.55f)).border = 47;
+    SceneObject& slotsRoot = AddWidget(gearSpot, "Settings Slots", {});
+    const DropDown dropDown = AddDropDown(slotsRoot);
+    SceneObject& gear = SquareButton(gearSpot, "Settings Button", Tone::Blue, Sprite{"UI/Icons/Gear"}, TopButtonSide,
+                                     {}, Anchor::Center);
 
     SceneObject& coinsStart = AddWidget(canvas, "Coins Start", {.at = CoinsStart});
 

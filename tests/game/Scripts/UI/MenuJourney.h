@@ -105,3 +105,15 @@ inline std::vector<std::string> ReportNames(const App& app) {
 }
 
 } // namespace Zorvek::Tests
+
+namespace Zorvek::Tests {
+
+// Empties the focused field by its backspace key, then types `text` into it.
+inline void Retype(App& app, const std::string& text) {
+    while (TextField::Focused() && !TextField::Focused()->Text().empty())
+        app.PressKey(Key::Backspace);
+    if (!text.empty())
+        app.Type(text);
+}
+
+} // namespace Zorvek::Tests

@@ -1,6 +1,10 @@
 // Whole journeys through the game by taps and drags: a first launch to the menu, a won level, and the menu's banking
 // of it, and the settings drop-down with the name popup.
 #include "engine/core/Random.h"
+#include "framework/Scripts/Systems/AudioSystem/AudioManager.h"
+#include "framework/Scripts/Systems/SaveSystem/SaveManager.h"
+#include "framework/Scripts/Systems/VibrationSystem/VibrationManager.h"
+#include "game/Scripts/Game/Data/SaveKeys.h"
 #include "game/Scripts/UI/DeactivateTouchManager.h"
 #include "tests/game/Scripts/UI/MenuJourney.h"
 
@@ -8,6 +12,9 @@ namespace Zorvek::Tests {
 namespace {
 
 using testing::ElementsAre;
+using Brantel::Scripts::Systems::AudioSystem::AudioManager;
+using Brantel::Scripts::Systems::SaveSystem::SaveManager;
+using Brantel::Scripts::Systems::VibrationSystem::VibrationManager;
 
 int FlyingCoins() {
     int coins = 0;
@@ -146,6 +153,151 @@ TEST(MenuJourney, AWonLevelIsBankedInTheMenuCoinsFlyTheBonusBarMovesAndTheNextIs
         EXPECT_NEAR(BonusBarCutOff(app), 1 - static_cast<float>(bonus.LastAmountFruits) / bonus.NeedAmountFruits(),
                     1e-5f);
         EXPECT_TRUE(app.analytics.reports.empty()) << "the menu itself reports nothing";
+    });
+}
+
+float SlotY(const App& app, std::string_view slot) {
+    return app.Find(fmt::format("Settings Slots/{}", slot))->LocalPosition().y;
+}
+
+// Opens the name popup from the drop-down, types the name into its field and saves it with OK.
+void SaveName(App& app, const std::string& name) {
+    app.Tap("Settings Button");
+    app.Run(0.4f);
+    app.Tap("Settings Slots/Name");
+    app.Run(0.6f);
+    ASSERT_TRUE(MenuManager().IsNamePopupOpen());
+    EXPECT_FALSE(MenuManager().IsSettingsOpen());
+    EXPECT_FALSE(app.CanTap("Play Button")) << "the menu's buttons make way for the popup";
+    app.Tap("Name Popup/Field");
+    ASSERT_TRUE(app.Find("Name Popup/Field")->Require<TextField>().IsFocused());
+    Retype(app, name);
+    EXPECT_EQ(app.Find("Name Popup/Field/Text")->Require<Label>().Text(), name);
+    app.Tap("Name Popup/OK");
+    app.Run(0.5f);
+    EXPECT_FALSE(app.IsVisible("Name Popup"));
+    EXPECT_FALSE(MenuManager().IsNamePopupOpen());
+    EXPECT_TRUE(app.CanTap("Play Button"));
+}
+
+// The ranking row of the level that shows the player's name, or null.
+const Label* PlayersRankingName(const App& app) {
+    for (int row = 0; row < 8; ++row) {
+        const SceneObject* object = app.Find(fmt::format("HUD/Row {}/Name", row));
+        if (object && object->Require<Label>().Text() == GameDataManager::PlayerName)
+            return &object->Require<Label>();
+    }
+    return nullptr;
+}
+
+TEST(MenuJourney, TheDropDownTogglesSoundAndVibrationOpensConsentAndPrivacyAndTheNamePopupSavesTheName) {
+    Phone phone;
+    phone.Launch([](App& app) {
+        AcceptConsentAndReachTheMenu(app);
+        app.Run(1);
+        EXPECT_FALSE(app.IsVisible("Settings Slots/Sound"));
+        app.Tap("Settings Button");
+        app.Run(0.4f);
+        ASSERT_TRUE(MenuManager().IsSettingsOpen());
+        // A consent region, no five stars yet, and no iPhone: six slots close up one under the other.
+        const std::pair<const char*, float> shown[] = {{"Sound", -130},   {"Vibration", -250}, {"Name", -370},
+                                                       {"Privacy", -490}, {"Consent", -610},   {"Rate Us", -730}};
+        for (const auto& [slot, y] : shown) {
+            EXPECT_TRUE(app.CanTap(fmt::format("Settings Slots/{}", slot))) << slot;
+            EXPECT_NEAR(SlotY(app, slot), y, 0.01f) << slot;
+        }
+        EXPECT_FALSE(app.IsVisible("Settings Slots/iPhone Only"));
+        EXPECT_EQ(app.Find("Settings Background")->Require<RectTransform>().Size(), Vector2(120, 900));
+
+        app.Tap("Settings Slots/Sound");
+        EXPECT_TRUE(AudioManager::IsMuted());
+        EXPECT_TRUE(app.IsVisible("Settings Slots/Sound/Off"));
+        const std::size_t buzzes = app.haptics.played.size();
+        app.Tap("Settings Slots/Vibration");
+        EXPECT_FALSE(VibrationManager::CanVibrate());
+        EXPECT_TRUE(app.IsVisible("Settings Slots/Vibration/Off"));
+        EXPECT_EQ(app.haptics.played.size(), buzzes) << "no buzz once it is off";
+        EXPECT_TRUE(MenuManager().IsSettingsOpen()) << "the toggles leave the drop-down open";
+
+        // The consent settings open the platform's layer once, however often pressed before it answers.
+        const int layers = app.consent.layersShown;
+        app.Tap("Settings Slots/Consent");
+        app.Tap("Settings Slots/Consent");
+        ASSERT_TRUE(app.RunUntil([&app, layers] { return app.consent.layersShown > layers; }, 3));
+        app.Run(1.5f);
+        EXPECT_EQ(app.consent.layersShown, layers + 1);
+        // Privacy shows the consent window again, which its button closes.
+        app.Tap("Settings Slots/Privacy");
+        ASSERT_TRUE(app.RunUntil([&app] { return app.CanTap("GDPR Window/Accept"); }, 3));
+        app.Tap("GDPR Window/Accept");
+        app.Run(0.5f);
+
+        // A press on the island closes the drop-down.
+        app.Tap("Carousel");
+        app.Run(0.4f);
+        EXPECT_FALSE(MenuManager().IsSettingsOpen());
+        EXPECT_FALSE(app.IsVisible("Settings Slots/Sound"));
+
+        SaveName(app, "PlayerName");
+        EXPECT_EQ(GameDataManager::PlayerName, "PlayerName");
+        EXPECT_EQ(SaveManager::Load<std::string>(SaveKeys::PlayerName, ""), "PlayerName");
+        SaveName(app, "");
+        EXPECT_EQ(GameDataManager::PlayerName, "Player");
+        EXPECT_EQ(SaveManager::Load<std::string>(SaveKeys::PlayerName, ""), "Player");
+        SaveName(app, "<color=#FF0000>Bob</color>");
+    });
+
+    // The toggles and the name are kept; the name shows in the level's ranking as it was typed.
+    phone.Launch([](App& app) {
+        EXPECT_TRUE(AudioManager::IsMuted());
+        EXPECT_FALSE(VibrationManager::CanVibrate());
+        EXPECT_EQ(GameDataManager::PlayerName, "<color=#FF0000>Bob</color>");
+        ASSERT_TRUE(app.RunUntil([&app] { return app.CanTap("Play Button"); }, 15));
+        app.Tap("Play Button");
+        ASSERT_TRUE(app.RunUntil([] { return Scenes::CurrentIndex() == GameSceneIndex; }, 3));
+        ConfirmTheTutorial(app);
+        app.Run(1.5f);
+        const Label* name = PlayersRankingName(app);
+        ASSERT_TRUE(name);
+        EXPECT_FALSE(name->style.markup);
+        // Read as markup it would be three red letters; shown as typed it is more than the row holds at full size.
+        EXPECT_GT(name->Layout().Glyphs().size(), 20u);
+        EXPECT_TRUE(name->Layout().Truncated() || name->Layout().Scale() < 1);
+    });
+}
+
+TEST(MenuJourney, ALongNameIsSavedWholeAndFitsItsLabels) {
+    const std::string longName(60, 'W');
+    Phone phone;
+    TurnAdsOff(phone);
+    phone.Launch([&longName](App& app) {
+        ASSERT_TRUE(app.RunUntil([&app] { return app.CanTap("Play Button"); }, 5));
+        app.Run(1);
+        SaveName(app, longName);
+        EXPECT_EQ(GameDataManager::PlayerName, longName);
+        app.Tap("Settings Button");
+        app.Run(0.4f);
+        app.Tap("Settings Slots/Name");
+        app.Run(0.6f);
+        const Label& field = app.Find("Name Popup/Field/Text")->Require<Label>();
+        EXPECT_EQ(field.Text(), longName) << "the popup opens on the saved name";
+        const Vector2 box = field.Object().Require<RectTransform>().Size();
+        EXPECT_LE(field.Layout().Extent().Size().x, box.x + 0.5f);
+        EXPECT_TRUE(field.Layout().Truncated() || field.Layout().Scale() < 1);
+        app.Tap("Name Popup/OK");
+        app.Run(0.5f);
+        EXPECT_EQ(SaveManager::Load<std::string>(SaveKeys::PlayerName, ""), longName) << "the same name saves nothing new";
+
+        app.Tap("Play Button");
+        ASSERT_TRUE(app.RunUntil([] { return Scenes::CurrentIndex() == GameSceneIndex; }, 3));
+        ConfirmTheTutorial(app);
+        app.Run(1.5f);
+        const Label* name = PlayersRankingName(app);
+        ASSERT_TRUE(name);
+        const Vector2 row = name->Object().Require<RectTransform>().Size();
+        EXPECT_LE(name->Layout().Extent().Size().x, row.x + 0.5f);
+        EXPECT_TRUE(name->Layout().Truncated());
+        EXPECT_EQ(name->Layout().LineCount(), 1);
     });
 }
 
