@@ -27,6 +27,8 @@ constexpr Vector2 PlaySize{460, 210};
 constexpr float ShopButtonInset = 150;
 // The drop-down's slots and their off marks.
 constexpr float SlotSide = 110;
+// How much wider the drop-down's background looks than its frame, so that it covers the side buttons under it.
+constexpr float DropDownOverhang = 70;
 // The fruit targets of a closed island: rows this far apart, the lowest where Play stands.
 constexpr float FruitRowSpacing = 130;
 constexpr float FruitPanelWidth = 470;
@@ -263,7 +265,12 @@ MainMenuParts BuildMainMenu(SceneObject& canvas, SceneObject& rootForLocationsPr
     SceneObject& background =
         AddWidget(gearSpot, "Settings Background",
                   {.at = {0, TopButtonSide * 0.5f}, .size = UIMenuManager::ClosedSettingsSize, .pivot = {0.5f, 1}});
-    background.Add<Image>(Sprite{"UI/Pill"}, Color::Rgb(0x23305C, 0.55f)).border = 47;
+    // What shows of the background is wider than the side buttons it opens over, and opaque, so that the left
+    // column neither shows between the slots nor takes a press meant for the drop-down.
+    SceneObject& backgroundLook = AddWidget(background, "Look", {.size = {DropDownOverhang, 0}, .anchor = Anchor::Stretch});
+    Image& backgroundImage = backgroundLook.Add<Image>(Sprite{"UI/Drop Down"});
+    backgroundImage.border = 47;
+    backgroundImage.blocksTouches = true;
     SceneObject& slotsRoot = AddWidget(gearSpot, "Settings Slots", {});
     const DropDown dropDown = AddDropDown(slotsRoot);
     SceneObject& gear = SquareButton(gearSpot, "Settings Button", Tone::Blue, Sprite{"UI/Icons/Gear"}, TopButtonSide,
