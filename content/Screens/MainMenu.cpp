@@ -267,7 +267,8 @@ MainMenuParts BuildMainMenu(SceneObject& canvas, SceneObject& rootForLocationsPr
                   {.at = {0, TopButtonSide * 0.5f}, .size = UIMenuManager::ClosedSettingsSize, .pivot = {0.5f, 1}});
     // What shows of the background is wider than the side buttons it opens over, and opaque, so that the left
     // column neither shows between the slots nor takes a press meant for the drop-down.
-    SceneObject& backgroundLook = AddWidget(background, "Look", {.size = {DropDownOverhang, 0}, .anchor = Anchor::Stretch});
+    SceneObject& backgroundLook =
+        AddWidget(background, "Look", {.size = {DropDownOverhang, 0}, .anchor = Anchor::Stretch});
     Image& backgroundImage = backgroundLook.Add<Image>(Sprite{"UI/Drop Down"});
     backgroundImage.border = 47;
     backgroundImage.blocksTouches = true;

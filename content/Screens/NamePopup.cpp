@@ -37,18 +37,20 @@ NamePopupParts BuildNamePopup(SceneObject& canvas) {
     box.border = FieldBorder;
     box.blocksTouches = true;
     TextField& input = field.Add<TextField>(NoCharacterLimit);
-    SceneObject& pencil = AddWidget(field, "Pencil", {.at = {-PencilInset, 0}, .size = Vector2(PencilSide), .anchor = Anchor::Right});
+    SceneObject& pencil =
+        AddWidget(field, "Pencil", {.at = {-PencilInset, 0}, .size = Vector2(PencilSide), .anchor = Anchor::Right});
     pencil.Add<Image>(Sprite{"UI/Icons/Pencil"}, Ink).keepsAspect = true;
     SceneObject& text =
-        AddWidget(field, "Text", {.at = {-PencilSide * 0.5f, 0}, .size = {-60 - PencilSide - 40, -30}, .anchor = Anchor::Stretch});
+        AddWidget(field, "Text",
+                  {.at = {-PencilSide * 0.5f, 0}, .size = {-60 - PencilSide - 40, -30}, .anchor = Anchor::Stretch});
     TextStyle style = InkText(FieldTextSize);
     // What is typed is shown as it stands, markup and all.
     style.markup = false;
     style.minScale = FieldLeastScale;
     text.Add<Label>("", style).color = Ink;
 
-    SceneObject& accept =
-        Button(panel, "OK", {.text = "OK", .tone = Tone::Green, .at = {0, OkY}, .size = OkSize, .textSize = OkTextSize});
+    SceneObject& accept = Button(
+        panel, "OK", {.text = "OK", .tone = Tone::Green, .at = {0, OkY}, .size = OkSize, .textSize = OkTextSize});
     popup.Hide();
     return {.popup = popup,
             .panel = panel.Require<RectTransform>(),

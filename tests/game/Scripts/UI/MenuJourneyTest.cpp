@@ -1,20 +1,20 @@
 // Whole journeys through the game by taps and drags: a first launch to the menu, a won level, and the menu's banking
 // of it, and the settings drop-down with the name popup.
+#include "tests/game/Scripts/UI/MenuJourney.h"
 #include "engine/core/Random.h"
 #include "framework/Scripts/Systems/AudioSystem/AudioManager.h"
 #include "framework/Scripts/Systems/SaveSystem/SaveManager.h"
 #include "framework/Scripts/Systems/VibrationSystem/VibrationManager.h"
 #include "game/Scripts/Game/Data/SaveKeys.h"
 #include "game/Scripts/UI/DeactivateTouchManager.h"
-#include "tests/game/Scripts/UI/MenuJourney.h"
 
 namespace Zorvek::Tests {
 namespace {
 
-using testing::ElementsAre;
 using Brantel::Scripts::Systems::AudioSystem::AudioManager;
 using Brantel::Scripts::Systems::SaveSystem::SaveManager;
 using Brantel::Scripts::Systems::VibrationSystem::VibrationManager;
+using testing::ElementsAre;
 
 int FlyingCoins() {
     int coins = 0;
@@ -286,7 +286,8 @@ TEST(MenuJourney, ALongNameIsSavedWholeAndFitsItsLabels) {
         EXPECT_TRUE(field.Layout().Truncated() || field.Layout().Scale() < 1);
         app.Tap("Name Popup/OK");
         app.Run(0.5f);
-        EXPECT_EQ(SaveManager::Load<std::string>(SaveKeys::PlayerName, ""), longName) << "the same name saves nothing new";
+        EXPECT_EQ(SaveManager::Load<std::string>(SaveKeys::PlayerName, ""), longName)
+            << "the same name saves nothing new";
 
         app.Tap("Play Button");
         ASSERT_TRUE(app.RunUntil([] { return Scenes::CurrentIndex() == GameSceneIndex; }, 3));
