@@ -29,6 +29,16 @@ inline void AcceptConsentAndReachTheMenu(App& app) {
     ASSERT_TRUE(app.RunUntil([&app] { return app.CanTap("Play Button"); }, 15));
 }
 
+// Play, and past the boosts panel that offers a boost for an ad when one is ready, without one, into the level.
+inline void PlayFromTheMenu(App& app) {
+    app.Tap("Play Button");
+    ASSERT_TRUE(app.RunUntil(
+        [&app] { return Scenes::CurrentIndex() == GameSceneIndex || app.CanTap("Boosts Panel/No Thanks"); }, 3));
+    if (Scenes::CurrentIndex() != GameSceneIndex)
+        app.Tap("Boosts Panel/No Thanks");
+    ASSERT_TRUE(app.RunUntil([] { return Scenes::CurrentIndex() == GameSceneIndex; }, 3));
+}
+
 // The first level's two tutorial panels, each confirmed by its OK.
 inline void ConfirmTheTutorial(App& app) {
     ASSERT_TRUE(app.RunUntil([&app] { return app.CanTap("Steering Tutorial/OK"); }, 5));

@@ -61,8 +61,7 @@ TEST(MenuJourney, AWonLevelIsBankedInTheMenuCoinsFlyTheBonusBarMovesAndTheNextIs
 
         // The same level every run: its rivals and fruit follow the seed.
         Random::Seed(4);
-        app.Tap("Play Button");
-        ASSERT_TRUE(app.RunUntil([] { return Scenes::CurrentIndex() == GameSceneIndex; }, 3));
+        PlayFromTheMenu(app);
         ConfirmTheTutorial(app);
         PlayUntilTheClockEnds(app, 35);
         ASSERT_EQ(GameStateManager::CurrentState(), GameState::LevelComplete);
@@ -253,8 +252,7 @@ TEST(MenuJourney, TheDropDownTogglesSoundAndVibrationOpensConsentAndPrivacyAndTh
         EXPECT_FALSE(VibrationManager::CanVibrate());
         EXPECT_EQ(GameDataManager::PlayerName, "<color=#FF0000>Bob</color>");
         ASSERT_TRUE(app.RunUntil([&app] { return app.CanTap("Play Button"); }, 15));
-        app.Tap("Play Button");
-        ASSERT_TRUE(app.RunUntil([] { return Scenes::CurrentIndex() == GameSceneIndex; }, 3));
+        PlayFromTheMenu(app);
         ConfirmTheTutorial(app);
         app.Run(1.5f);
         const Label* name = PlayersRankingName(app);
@@ -289,8 +287,7 @@ TEST(MenuJourney, ALongNameIsSavedWholeAndFitsItsLabels) {
         EXPECT_EQ(SaveManager::Load<std::string>(SaveKeys::PlayerName, ""), longName)
             << "the same name saves nothing new";
 
-        app.Tap("Play Button");
-        ASSERT_TRUE(app.RunUntil([] { return Scenes::CurrentIndex() == GameSceneIndex; }, 3));
+        PlayFromTheMenu(app);
         ConfirmTheTutorial(app);
         app.Run(1.5f);
         const Label* name = PlayersRankingName(app);
