@@ -57,13 +57,14 @@ TEST(MenuBanking, AnOpenedIslandUnlocksItsSkinByLevelUnlessABonusLevelIsOn) {
             EXPECT_EQ(GameDataManager::LastOpenLocationIndex, 2);
             app.Run(0.6f);
             EXPECT_EQ(skin.LevelUnlocked, !bonusLevel);
-            EXPECT_FALSE(GameDataManager::RateUsCanCheck) << "checked once, right after the opening";
             EXPECT_FALSE(MenuManager().LocationsPreviews().at(2)->LockController().IsActive());
             EXPECT_EQ(SaveManager::Load(SaveKeys::CurrentLocationIndex, -1), 0);
             EXPECT_FALSE(MenuManager().IsCalculatingProgress());
-            // Once the buttons have popped in again.
             app.Run(0.5f);
-            EXPECT_TRUE(app.CanTap("Play Button"));
+            // The skin's reveal leaves the rating's check to its close; without it the check came at once.
+            EXPECT_EQ(app.IsVisible("Open Skin Panel"), !bonusLevel);
+            EXPECT_EQ(GameDataManager::RateUsCanCheck, !bonusLevel);
+            EXPECT_EQ(app.CanTap("Play Button"), bonusLevel);
         });
     }
 }
