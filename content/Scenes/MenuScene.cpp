@@ -7,6 +7,7 @@
 #include "content/Screens/LeaderboardPanel.h"
 #include "content/Screens/LoadingCover.h"
 #include "content/Screens/MainMenu.h"
+#include "content/Screens/NamePopup.h"
 #include "content/Screens/OpenSkinPanel.h"
 #include "content/Screens/RateUsPopup.h"
 #include "content/Screens/SkinsShopPanel.h"
@@ -85,6 +86,12 @@ void BuildMenuScene(SceneObject& root) {
     parts.settings.rateUsPopup = rateUs.popup.Object();
     parts.settings.rateUsPopupMainRoot = rateUs.mainRoot;
 
+    // The name popup, over the menu's buttons.
+    const NamePopupParts namePopup = BuildNamePopup(canvas);
+    parts.settings.changeNamePopup = *namePopup.popup;
+    parts.settings.changeNamePanel = *namePopup.panel;
+    parts.settings.inputPlayerName = *namePopup.input;
+
     // Topmost on the menu's canvas: the shield that swallows touches while an ad or an animation must not be cut.
     SceneObject& shield = AddWidget(canvas, "Touch Shield", {.anchor = Anchor::Stretch});
     shield.Add<Graphic>().blocksTouches = true;
@@ -98,6 +105,7 @@ void BuildMenuScene(SceneObject& root) {
     shop.uiMenuManager = menu;
     openSkinPanel.uiMenuManager = menu;
     BindMainMenu(canvas, *parts.carouselSurface, menu);
+    namePopup.accept->onClick.Add(&menu, &UIMenuManager::OnAcceptNameButtonClick);
 
     BuildLoadingCover(root);
 }

@@ -27,6 +27,8 @@ constexpr Vector2 PlaySize{460, 210};
 constexpr float ShopButtonInset = 150;
 // The drop-down's slots and their off marks.
 constexpr float SlotSide = 110;
+// How much wider the drop-down's background looks than its frame, so that it covers the side buttons under it.
+constexpr float DropDownOverhang = 70;
 // The fruit targets of a closed island: rows this far apart, the lowest where Play stands.
 constexpr float FruitRowSpacing = 130;
 constexpr float FruitPanelWidth = 470;
@@ -36,6 +38,9 @@ constexpr float FruitHeaderHeight = 120;
 constexpr float ToastY = 420;
 constexpr Vector2 ToastSize{760, 110};
 constexpr Color CountColour = Color::Rgb(0xFFD93B);
+// The last level's coins rise from the island in view to the balance.
+constexpr Vector2 CoinsStart{0, -250};
+constexpr float FlyingCoinSide = 90;
 
 SceneObject& SquareButton(SceneObject& parent, std::string name, Tone tone, Sprite icon, float side, Vector2 at,
                           Anchors anchor) {
@@ -87,6 +92,12 @@ Sprite EventIcon() {
     return SkinIcon();
 }
 
+// One coin of those that fly into the balance.
+void BuildFlyingCoin(SceneObject& coin) {
+    coin.Add<RectTransform>(Box{.size = Vector2(FlyingCoinSide)});
+    coin.Add<Image>(Sprite{"UI/Icons/Coin"}).keepsAspect = true;
+}
+
 struct DropDown {
     std::vector<Ref<SceneObject>> slots;
     std::vector<Ref<Image>> images;
@@ -130,16 +141,6 @@ MainMenuParts BuildMainMenu(SceneObject& canvas, SceneObject& rootForLocationsPr
     PointerSurface& carouselSurface = surface.Add<PointerSurface>();
 
     // The top corners.
-    SceneObject& gearSpot = AddWidget(canvas, "Settings", {.at = {EdgeInset, -EdgeInset}, .anchor = Anchor::TopLeft});
-    SceneObject& background =
-        AddWidget(gearSpot, "Settings Background",
-                  {.at = {0, TopButtonSide * 0.5f}, .size = UIMenuManager::ClosedSettingsSize, .pivot = {0.5f, 1}});
-    background.Add<Image>(Sprite{"UI/Pill"}, Color::Rgb(0x23305C, 0.55f)).border = 47;
-    SceneObject& slotsRoot = AddWidget(gearSpot, "Settings Slots", {});
-    const DropDown dropDown = AddDropDown(slotsRoot);
-    SceneObject& gear = SquareButton(gearSpot, "Settings Button", Tone::Blue, Sprite{"UI/Icons/Gear"}, TopButtonSide,
-                                     {}, Anchor::Center);
-
     SceneObject& coins =
         Counter(canvas, "Coins", {.at = {-EdgeInset - 80, -EdgeInset}, .size = {320, 100}, .anchor = Anchor::TopRight});
 
@@ -259,10 +260,29 @@ MainMenuParts BuildMainMenu(SceneObject& canvas, SceneObject& rootForLocationsPr
     showTexBG.color.a = 0;
     toastImage.color.a = 0;
 
+    // The gear at the top left, last, so that its drop-down opens over the left column.
+    SceneObject& gearSpot = AddWidget(canvas, "Settings", {.at = {EdgeInset, -EdgeInset}, .anchor = Anchor::TopLeft});
+    SceneObject& background =
+        AddWidget(gearSpot, "Settings Background",
+                  {.at = {0, TopButtonSide * 0.5f}, .size = UIMenuManager::ClosedSettingsSize, .pivot = {0.5f, 1}});
+    // What shows of the background is wider than the side buttons it opens over, and opaque, so that the left
+    // column neither shows between the slots nor takes a press meant for the drop-down.
+    SceneObject& backgroundLook =
+        AddWidget(background, "Look", {.size = {DropDownOverhang, 0}, .anchor = Anchor::Stretch});
+    Image& backgroundImage = backgroundLook.Add<Image>(Sprite{"UI/Drop Down"});
+    backgroundImage.border = 47;
+    backgroundImage.blocksTouches = true;
+    SceneObject& slotsRoot = AddWidget(gearSpot, "Settings Slots", {});
+    const DropDown dropDown = AddDropDown(slotsRoot);
+    SceneObject& gear = SquareButton(gearSpot, "Settings Button", Tone::Blue, Sprite{"UI/Icons/Gear"}, TopButtonSide,
+                                     {}, Anchor::Center);
+
+    SceneObject& coinsStart = AddWidget(canvas, "Coins Start", {.at = CoinsStart});
+
     UIMenuManager::Settings settings{
         .turnedOffVibrationIcons = {dropDown.vibrationOff},
         .snakePreview = {},
-        .spawnPointForFoodAnimationPreview = {},
+        .spawnPointForFoodAnimationPreview = coinsStart,
         .cloudsFx = Template("Snakes/Clouds"),
         .snakeNotificationPanel = {},
         .turnedOffAudioIcon = dropDown.audioOff,
@@ -285,7 +305,7 @@ MainMenuParts BuildMainMenu(SceneObject& canvas, SceneObject& rootForLocationsPr
         .challengeInactive = challengeInactive,
         .challengePopup = {},
         .challengeTimer = challengeTimer,
-        .coinAnimationPreviewGameObject = {},
+        .coinAnimationPreviewGameObject = Template("Flying Coin", &BuildFlyingCoin),
         .targetForCoins = *coins.Find("Icon"),
         .coinsCountText = LabelOf(coins),
         .previewCurrentBoost = boostIcon,

@@ -190,6 +190,8 @@ public:
     int CameraPosIndex() const { return cameraPosIndex; }
     int SnakePosIndex() const { return snakePosIndex; }
     bool IsCalculatingProgress() const { return isCalculateProgress; }
+    bool IsSettingsOpen() const { return settingsIsActive; }
+    bool IsNamePopupOpen() const { return changeNamePopupIsActive; }
     SceneObject* SnakeTransform() const { return snakeTransform.Get(); }
     const std::vector<Ref<LocationPreview>>& LocationsPreviews() const { return locationsPreviews; }
 
@@ -222,8 +224,15 @@ private:
 
     // Banking the last level.
     Routine CalculateProgress();
+    void SetBankingButtonsEnabled(bool isEnabled);
     bool CheckUnlockLevelSkin();
     void CheckEventRewardData();
+    // The balance label counts from one balance to the other.
+    void StartCountUp(float oldCoins, float newCoins);
+    Routine AnimationForCoins(float oldCoins, float newCoins);
+
+    // The name popup's input, saved when it differs from the name last saved.
+    void UpdatePlayerName();
 
     Settings settings;
     bool settingsIsActive = false;
@@ -246,6 +255,8 @@ private:
     // When the last drag event came, in real seconds.
     double lastDragTime = 0;
     bool bonusLevelButtonGlowCanBeAnimated = false;
+    // The balance's count-up, while it runs.
+    RoutineHandle coinsCountUp;
 };
 
 } // namespace Zorvek::Scripts::UI

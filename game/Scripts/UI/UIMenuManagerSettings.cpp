@@ -1,8 +1,10 @@
 // The settings drop-down under the gear and the player's name popup.
 #include "framework/Scripts/Systems/AdvertisingSystem/AdvertisingManager.h"
 #include "framework/Scripts/Systems/AudioSystem/AudioManager.h"
+#include "framework/Scripts/Systems/SaveSystem/SaveManager.h"
 #include "framework/Scripts/Systems/VibrationSystem/VibrationManager.h"
 #include "game/Scripts/Game/Data/GameDataManager.h"
+#include "game/Scripts/Game/Data/SaveKeys.h"
 #include "game/Scripts/UI/RateUsPopup.h"
 #include "game/Scripts/UI/ScreenFeedback.h"
 #include "game/Scripts/UI/UIMenuManager.h"
@@ -13,6 +15,7 @@ namespace {
 
 using Brantel::Scripts::Systems::AdvertisingSystem::AdvertisingManager;
 using Brantel::Scripts::Systems::AudioSystem::AudioManager;
+using Brantel::Scripts::Systems::SaveSystem::SaveManager;
 using Brantel::Scripts::Systems::VibrationSystem::VibrationManager;
 
 // The slots of the drop-down that are not always there.
@@ -28,6 +31,8 @@ constexpr float FadeInSeconds = 0.1f;
 constexpr float FadeOutSeconds = 0.2f;
 // The background's height for none, one, two and three slots hidden.
 constexpr float BackgroundHeights[] = {1050, 900, 800, 680};
+// What an empty name is saved as.
+constexpr const char* DefaultPlayerName = "Player";
 // The gear swells when pressed.
 constexpr float GearScale = 1.2f;
 constexpr float GearUp = 0.1f;
@@ -152,15 +157,44 @@ void UIMenuManager::OnRateUsButtonClick() {
         PopupEntrance(root->Object(), false);
 }
 
-// The name popup opens from here once it exists; until then its entry only closes the drop-down.
-
 void UIMenuManager::OnChangeNameButtonClick() {
     ClickFeedback();
     HideSettings();
+    if (!settings.changeNamePopup)
+        return;
+    if (settings.inputPlayerName)
+        settings.inputPlayerName->SetText(GameDataManager::PlayerName);
+    settings.changeNamePopup->Show();
+    changeNamePopupIsActive = true;
+    HideUI();
+    if (settings.changeNamePanel)
+        PopupEntrance(settings.changeNamePanel->Object(), false);
 }
 
 void UIMenuManager::OnAcceptNameButtonClick() {
     ClickFeedback();
+    UpdatePlayerName();
+    if (settings.changeNamePopup)
+        settings.changeNamePopup->Hide();
+    changeNamePopupIsActive = false;
+    ShowUI();
+}
+
+// The name is kept as typed, spaces and markup included: every label that shows it reads it as plain text and fits it
+// to its box.
+void UIMenuManager::UpdatePlayerName() {
+    if (!settings.inputPlayerName)
+        return;
+    const std::string& text = settings.inputPlayerName->Text();
+    if (text.empty()) {
+        playerName = DefaultPlayerName;
+    } else if (text != playerName) {
+        playerName = text;
+    } else {
+        return;
+    }
+    SaveManager::Save(Game::SaveKeys::PlayerName, playerName);
+    GameDataManager::SetPlayerName(playerName);
 }
 
 } // namespace Zorvek::Scripts::UI

@@ -86,7 +86,11 @@ TEST(SnakeNotificationPanel, SlidesInAndGoesAtTheFirstTouchAfterItArrived) {
     LaunchMenu(phone, false, [](App& app) {
         GameDataManager::CurrentBoost = nullptr;
         ASSERT_FALSE(Hint().GetAvailableNotifications().empty());
-        EXPECT_EQ(HintAt(), PointAt("Hint Start")) << "out of sight at first";
+        // The menu's banking ended with no popup up, so its hint came in as the menu did; a touch sends it away.
+        EXPECT_EQ(HintAt(), PointAt("Hint Finish"));
+        app.TapAt(app.ScreenPositionOf("Carousel"));
+        app.Run(SnakeNotificationPanel::SlideOutSeconds + 0.1f);
+        EXPECT_EQ(HintAt(), PointAt("Hint Start")) << "out of sight";
         EXPECT_FALSE(app.CanTap("Hint"));
 
         Hint().ShowNotification();
