@@ -66,7 +66,10 @@ std::vector<Ref<PreviewSkinForShop>> SkinsShopManager::RandomCandidates(SkinRari
     for (const Ref<PreviewSkinForShop>& cell : CellsOf(rarity)) {
         const PreviewSkinForShop* shown = cell.Get();
         const Game::SkinSettings* skin = shown ? shown->SkinSettings() : nullptr;
-        if (skin && !skin->Unlocked && skin->UnlockType() == UnlockType::Random)
+        // Every locked common skin is in the draw; of the rare ones only those that are won at random, as the
+        // all-unlocked flags count them.
+        const bool isDrawn = rarity == SkinRarityType::Common || (skin && skin->UnlockType() == UnlockType::Random);
+        if (skin && !skin->Unlocked && isDrawn)
             candidates.push_back(cell);
     }
     return candidates;

@@ -1,17 +1,19 @@
 #include "game/Scripts/UI/Leaderboard/LeaderBoardPanel.h"
 
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "framework/Scripts/Systems/AdvertisingSystem/AdvertisingManager.h"
 #include "framework/Scripts/Systems/AudioSystem/AudioManager.h"
 #include "framework/Scripts/Systems/CurrencySystem/GameCurrencyManager.h"
 #include "game/Scripts/Game/Data/GameDataManager.h"
 #include "game/Scripts/Game/Data/LeaderBoardManager.h"
-#include "game/Scripts/UI/CountUp.h"
 #include "game/Scripts/UI/DeactivateTouchManager.h"
 #include "game/Scripts/UI/Leaderboard/LeaderBoardPosition.h"
 #include "game/Scripts/UI/ScreenFeedback.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace Zorvek::Scripts::UI::Leaderboard {
 
@@ -163,12 +165,16 @@ Routine LeaderBoardPanel::AnimationForCoins() {
         });
     }
 
-    Label& balance = *settings.currentCoinsText;
-    const int oldCoins = static_cast<int>(oldAmount);
-    const int newCoins = static_cast<int>(newAmount);
-    co_await CountUp(CountUpSeconds, [&balance, oldCoins, newCoins](float share) {
-        balance.SetText(fmt::format("{}", CountedValue(oldCoins, newCoins, share)));
-    });
+    // The menu's clock, from this frame on, as the coins fly.
+    float timer = 0;
+    while (true) {
+        timer += Time::Delta();
+        const float share = std::min(timer, CountUpSeconds) / CountUpSeconds;
+        settings.currentCoinsText->SetText(Whole(oldAmount + share * (newAmount - oldAmount)));
+        if (timer >= CountUpSeconds)
+            break;
+        co_await NextFrame();
+    }
 }
 
 } // namespace Zorvek::Scripts::UI::Leaderboard

@@ -122,6 +122,49 @@ TEST_P(Roulette, ARandomCommonSkinForCoinsEndsOnItsPrize) {
 
 INSTANTIATE_TEST_SUITE_P(SkinsShop, Roulette, testing::Values(RouletteCase{1, 0.15f}, RouletteCase{4, 0.9f}));
 
+// A random common skin for an ad: a cancelled ad only frees the screen; a watched one opens a locked common skin,
+// which the roulette then lands on while touches stay held, and no coin is spent.
+TEST(SkinsShop, ARandomCommonSkinForAnAdEndsOnItsPrize) {
+    Phone phone;
+    phone.Launch([](App& app) {
+        app.consent.isConsentRegion = false;
+        int locked = 0;
+        for (SkinSettings& skin : GameDataManager::SkinsSettings) {
+            if (skin.SkinRarityType() == SkinRarityType::Common && !skin.Unlocked && ++locked > 2)
+                skin.UnlockSkin();
+        }
+        GameDataManager::CheckSkinsUnlocked();
+        GameCurrencyManager::SetCurrencyAmount(300);
+        Tests::PassConsentAndLoadAds(app);
+        SkinsShopManager& shop = OpenShop(app);
+        WaitForAd(app);
+        const SkinSettings* before = GameDataManager::CurrentSkin;
+
+        app.ads.outcomes = {ScriptedAds::Outcome::Cancelled, ScriptedAds::Outcome::Watched};
+        app.Tap("Skins Shop/Common Buttons/Random Ad");
+        EXPECT_TRUE(DeactivateTouchManager::IsBlocked());
+        ASSERT_TRUE(app.RunUntil([] { return !DeactivateTouchManager::IsBlocked(); }));
+        EXPECT_EQ(GameDataManager::CurrentSkin, before);
+        EXPECT_TRUE(UnlockReports(app).empty());
+
+        WaitForAd(app);
+        app.Tap("Skins Shop/Common Buttons/Random Ad");
+        ASSERT_TRUE(app.RunUntil([before] { return GameDataManager::CurrentSkin != before; }));
+        const SkinSettings& prize = *GameDataManager::CurrentSkin;
+        EXPECT_TRUE(prize.Unlocked);
+        EXPECT_EQ(prize.SkinRarityType(), SkinRarityType::Common);
+        EXPECT_TRUE(shop.IsAnimating());
+        EXPECT_TRUE(DeactivateTouchManager::IsBlocked()) << "held through the roulette";
+        // Two cells: 0.15 s and then 0.2 s.
+        app.Run(0.45f);
+        EXPECT_FALSE(shop.IsAnimating());
+        EXPECT_FALSE(DeactivateTouchManager::IsBlocked());
+        EXPECT_EQ(Balance(), 300);
+        EXPECT_THAT(UnlockReports(app), ElementsAre(ToLower(NameOf(prize.SkinType())) + " random_ads common"));
+        EXPECT_EQ(AdsStartedAt(app, "random_common_skin_ads"), 2);
+    });
+}
+
 // The mend of a random unlock that cannot happen: a stale flag offers a prize that is not there, or the coins fall
 // short. No coin is taken, nothing opens, touches are free and the buttons show the truth again.
 TEST(SkinsShop, ARandomUnlockWithoutACandidateOrCoinsTakesNothing) {
