@@ -19,6 +19,7 @@ for tool in Xvfb xdotool sqlite3 python3; do
 done
 
 data=${KEEP_DATA:-$(mktemp -d)}
+mkdir -p "$data"
 cleanup() {
     [ -n "${gamePid:-}" ] && kill "$gamePid" 2>/dev/null
     [ -n "${xvfbPid:-}" ] && kill "$xvfbPid" 2>/dev/null
@@ -68,21 +69,26 @@ drag() {
     done
     xdotool mouseup 1
 }
-# Waits up to `seconds` for the pixel at a canvas point to be of a button's face: "green" for Accept, Play and OK,
-# "blue" for the home button.
+# Whether the pixel at a canvas point is of a button's face: "green" for Accept, Play and OK, "blue" for the home
+# button and No Thanks.
+shows() { # canvas x, canvas y, colour
+    local colour
+    # shellcheck disable=SC2046
+    colour=$(python3 "$here/ScreenColour.py" "$data/Xvfb_screen0" $(at "$1" "$2"))
+    python3 -c "
+r, g, b = map(int, '$colour'.split())
+wanted = {'green': g > 150 and g > r + 40 and g > b + 60, 'blue': b > 180 and b > r + 60}['$3']
+raise SystemExit(0 if wanted else 1)"
+}
+# Waits up to `seconds` for a button's face at a canvas point.
 await() { # what, canvas x, canvas y, colour, seconds
-    local deadline=$((SECONDS + $5)) colour
+    local deadline=$((SECONDS + $5))
     while [ "$SECONDS" -le "$deadline" ]; do
         alive "waiting for $1"
-        # shellcheck disable=SC2046
-        colour=$(python3 "$here/ScreenColour.py" "$data/Xvfb_screen0" $(at "$2" "$3"))
-        python3 -c "
-r, g, b = map(int, '$colour'.split())
-wanted = {'green': g > 150 and g > r + 40 and g > b + 60, 'blue': b > 180 and b > r + 60}['$4']
-raise SystemExit(0 if wanted else 1)" && return 0
+        shows "$2" "$3" "$4" && return 0
         sleep 0.2
     done
-    fail "no $1 after $5 s (the pixel there is $colour)"
+    fail "no $1 after $5 s"
 }
 alive() {
     kill -0 "$gamePid" 2>/dev/null || fail "the game ended while $1"
@@ -98,6 +104,8 @@ tutorialOkFace=(-150 -390)
 home=(-430 850)
 homeFace=(-485 850)
 leave=(-190 -16)
+noThanks=(0 -610)
+noThanksFace=(-160 -610)
 
 # Busy machines draw slowly in software, so each step waits for what it needs to see.
 await "consent window" "${acceptFace[@]}" green 60
@@ -105,7 +113,14 @@ click "${accept[@]}"
 # The loading cover lifts once the stand-in ads have loaded.
 await "menu" "${playFace[@]}" green 60
 click "${play[@]}"
-await "steering panel" "${tutorialOkFace[@]}" green 60
+# With an ad at hand and no boost running, Play first offers a boost for an ad.
+deadline=$((SECONDS + 60))
+until shows "${tutorialOkFace[@]}" green; do
+    alive "waiting for the level"
+    [ "$SECONDS" -le "$deadline" ] || fail "neither the boosts nor the steering panel came after Play"
+    shows "${noThanksFace[@]}" blue && click "${noThanks[@]}"
+    sleep 0.3
+done
 click "${tutorialOk[@]}"
 sleep 0.5
 drag 0 0 300 0
