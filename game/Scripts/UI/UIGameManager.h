@@ -126,9 +126,11 @@ private:
     // Hears the clock run out, so that a revive granted after it can still end the level.
     void ClockRanOut();
     void CloseReviveOffer();
-    void SendLevelComplete(const char* result) const;
+    // The record of the level's end; `seconds` is the play time just credited, so the two agree.
+    void SendLevelComplete(const char* result, int seconds) const;
     void CreditLeaderboardAndEvent() const;
-    void CreditPlayTime() const;
+    // Credits the play time and the play-time challenge; gives the seconds credited.
+    int CreditPlayTime() const;
     static void CollectButtonEntrance(SceneObject& button);
 
     Settings settings;

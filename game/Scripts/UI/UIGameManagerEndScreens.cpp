@@ -200,10 +200,10 @@ void UIGameManager::ShowLevelProgress() {
     FinalScreenLeaderBoard::InitializeAction();
     screens.coinsCountLevelFailed->SetText(CoinsText(locationProgress->CoinsCount));
     screens.coinsCountLevelComplete->SetText(CoinsText(locationProgress->CoinsCount));
-    CreditPlayTime();
+    const int seconds = CreditPlayTime();
     const GameState state = GameStateManager::CurrentState();
     if (state == GameState::LevelComplete) {
-        SendLevelComplete("win");
+        SendLevelComplete("win", seconds);
         // Every completed level counts as having led.
         ChallengeManager::Credit(ChallengeType::BecomeLeader, 1);
         screens.mainRootLevelComplete->Show();
@@ -212,7 +212,7 @@ void UIGameManager::ShowLevelProgress() {
         CollectButtonEntrance(*screens.collectButtonLevelComplete);
         ShowFruitRows(*screens.rootForFoodsLevelComplete);
     } else if (state == GameState::LevelFailed) {
-        SendLevelComplete("lose");
+        SendLevelComplete("lose", seconds);
         ShowFruitRows(*screens.rootForFoodLevelFailed);
         PopupEntrance(*screens.mainRootLevelFailed, true);
         CollectButtonEntrance(*screens.collectButtonLevelFailed);
@@ -225,17 +225,18 @@ void UIGameManager::CreditLeaderboardAndEvent() const {
     EventManager::UpdateEventData(*locationProgress);
 }
 
-void UIGameManager::CreditPlayTime() const {
+int UIGameManager::CreditPlayTime() const {
     const int seconds = PlayedSeconds();
     GameDataManager::UpdateTotalGamePlayTime(seconds);
     ChallengeManager::Credit(ChallengeType::PlayTime, seconds);
+    return seconds;
 }
 
 int UIGameManager::PlayedSeconds() const {
     return WholeSeconds(WallClock::Now() - startGameTime);
 }
 
-void UIGameManager::SendLevelComplete(const char* result) const {
+void UIGameManager::SendLevelComplete(const char* result, int seconds) const {
     const int index = GameDataManager::CurrentLocationIndex;
     LevelCompleteEvent record;
     record.Level = index + 1;
@@ -248,7 +249,7 @@ void UIGameManager::SendLevelComplete(const char* result) const {
     record.Type = "normal";
     record.Result = result;
     record.Progress = locationProgress ? locationProgress->Level : 0;
-    record.Time = PlayedSeconds();
+    record.Time = seconds;
     record.Continue = isRevived ? 1 : 0;
     AnalyticsManager::SendEvent(record);
 }
@@ -376,9 +377,9 @@ void UIGameManager::OnYesButtonClick() {
         locationProgress.emplace();
     }
     CreditLeaderboardAndEvent();
-    CreditPlayTime();
+    const int seconds = CreditPlayTime();
     Tweens::KillAll();
-    SendLevelComplete("leave");
+    SendLevelComplete("leave", seconds);
     Time::SetScale(1);
     DeactivateTouchManager::DeactivateTouch();
     AdvertisingManager::ShowInterstitial(LeavePlacement, {this, &UIGameManager::LoadMenu});
