@@ -1,5 +1,6 @@
 #include "game/Scripts/UI/UIMenuManager.h"
 
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/device/Screen.h"
@@ -278,7 +279,7 @@ void UIMenuManager::UpdateData() {
 
     if (settings.inputPlayerName)
         settings.inputPlayerName->SetText(GameDataManager::PlayerName);
-    settings.coinsCountText->SetText(GameCurrencyManager::GetDisplayString(GameCurrencyManager::CurrencyAmount()));
+    settings.coinsCountText->SetText(FormatNumber(GameCurrencyManager::CurrencyAmount()));
 }
 
 void UIMenuManager::UpdateLocationsPreview() {
@@ -359,7 +360,7 @@ void UIMenuManager::CheckNotificationForShop(bool canShow) {
 }
 
 void UIMenuManager::CurrencyAmountChange(float amount, float deltaAmount) {
-    settings.coinsCountText->SetText(GameCurrencyManager::GetDisplayString(amount));
+    settings.coinsCountText->SetText(FormatNumber(amount));
     if (deltaAmount > 0)
         CheckNotificationForShop(true);
 }
