@@ -1,5 +1,6 @@
 #include "game/Scripts/UI/UIMenuManager.h"
 
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/device/Screen.h"
@@ -20,6 +21,7 @@
 #include "game/Scripts/UI/ChallengePopup.h"
 #include "game/Scripts/UI/FoodMenuPreview.h"
 #include "game/Scripts/UI/LocationPreview.h"
+#include "game/Scripts/UI/ScreenFeedback.h"
 
 #include <fmt/format.h>
 
@@ -73,11 +75,6 @@ std::string TwoByTwo(int first, int second) {
 } // namespace
 
 UIMenuManager::UIMenuManager(const Settings& settings) : settings(settings) {}
-
-void UIMenuManager::ClickFeedback() {
-    AudioManager::PlaySfx(GameDataManager::AudioButton, 1);
-    VibrationManager::Vibrate(HapticPreset::LightImpact);
-}
 
 void UIMenuManager::OnCreate() {
     CheckNotificationForShop(canShowNotificationForShop);
@@ -278,7 +275,7 @@ void UIMenuManager::UpdateData() {
 
     if (settings.inputPlayerName)
         settings.inputPlayerName->SetText(GameDataManager::PlayerName);
-    settings.coinsCountText->SetText(GameCurrencyManager::GetDisplayString(GameCurrencyManager::CurrencyAmount()));
+    settings.coinsCountText->SetText(FormatNumber(GameCurrencyManager::CurrencyAmount()));
 }
 
 void UIMenuManager::UpdateLocationsPreview() {
@@ -359,7 +356,7 @@ void UIMenuManager::CheckNotificationForShop(bool canShow) {
 }
 
 void UIMenuManager::CurrencyAmountChange(float amount, float deltaAmount) {
-    settings.coinsCountText->SetText(GameCurrencyManager::GetDisplayString(amount));
+    settings.coinsCountText->SetText(FormatNumber(amount));
     if (deltaAmount > 0)
         CheckNotificationForShop(true);
 }
@@ -463,23 +460,27 @@ void UIMenuManager::ShowBonusToast() {
 
 void UIMenuManager::OnShopButtonClick() {
     ClickFeedback();
-    HideSettings();
     // The skins shop opens here; until it is there the menu stays as it is.
-    if (!settings.skinsShopPanel)
+    if (!settings.skinsShopPanel) {
+        HideSettings();
         return;
+    }
     settings.skinsShopPanel->Show();
+    HideSettings();
     HideUI();
 }
 
 void UIMenuManager::OnBoostShopButtonClick() {
     ClickFeedback();
-    HideSettings();
     // The boosts panel, as the shop of boosts, opens here; until it is there the menu stays as it is.
-    if (!settings.boostsPanelManager)
+    if (!settings.boostsPanelManager) {
+        HideSettings();
         return;
+    }
     settings.boostsPanelManager->Show();
     if (auto* panel = settings.boostsPanelManager->Get<BoostsPanelManager>())
         panel->SetData(BoostPanelType::Shop, *this);
+    HideSettings();
     HideUI();
 }
 
@@ -490,13 +491,15 @@ void UIMenuManager::OnBoostShopButtonForComingSoonClick() {
 
 void UIMenuManager::OnChallengeButtonClick() {
     ClickFeedback();
-    HideSettings();
     // The challenge popup opens here; until it is there the menu stays as it is.
-    if (!settings.challengePopup)
+    if (!settings.challengePopup) {
+        HideSettings();
         return;
+    }
     settings.challengePopup->Show();
     if (auto* popup = settings.challengePopup->Get<ChallengePopup>())
         popup->SetData(*this);
+    HideSettings();
     HideUI();
 }
 

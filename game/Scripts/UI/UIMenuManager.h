@@ -218,8 +218,6 @@ private:
     void OnAudioStateChange();
     void LevelSet(const Brantel::Scripts::Systems::CreativeSystem::LevelSetEvent& data);
     void UnlockLocation();
-    // Click sound and a light buzz.
-    void ClickFeedback();
     Vector3 ToViewport(Vector2 at) const;
 
     // Banking the last level.

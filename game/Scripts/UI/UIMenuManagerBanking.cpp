@@ -1,6 +1,7 @@
 // Banking the last level when the menu comes up: the coins fly into the balance, the tally is banked, the next island
 // may open with its skin, and the rate-us prompt or a hint may follow; the weekly event's prize is shown here too.
 #include "engine/canvas/RectTransform.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "framework/Scripts/Systems/AudioSystem/AudioManager.h"
@@ -191,11 +192,10 @@ Routine UIMenuManager::AnimationForCoins(float oldCoins, float newCoins) {
         timer += static_cast<float>(Time::Delta());
         const float share = std::clamp(timer / CountUpSeconds, 0.0f, 1.0f);
         const float shown = std::floor(oldCoins + (newCoins - oldCoins) * share);
-        settings.coinsCountText->SetText(GameCurrencyManager::GetDisplayString(shown));
+        settings.coinsCountText->SetText(FormatNumber(shown));
         co_await NextFrame();
     }
-    settings.coinsCountText->SetText(
-        GameCurrencyManager::GetDisplayString(std::floor(GameCurrencyManager::CurrencyAmount())));
+    settings.coinsCountText->SetText(FormatNumber(std::floor(GameCurrencyManager::CurrencyAmount())));
 }
 
 void UIMenuManager::CheckEventRewardData() {

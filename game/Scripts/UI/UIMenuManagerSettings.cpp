@@ -100,7 +100,7 @@ void UIMenuManager::HideSettings() {
     }
     for (const Ref<Image>& image : settings.settingsImages) {
         if (image)
-            Tweens::Fade(*image, 0, FadeOutSeconds);
+            Tweens::Tint(*image, {1, 1, 1, 0}, FadeOutSeconds);
     }
     RectTransform& background = *settings.settingsBGRecRectTransform;
     background.Object().Hide();
@@ -159,13 +159,15 @@ void UIMenuManager::OnRateUsButtonClick() {
 
 void UIMenuManager::OnChangeNameButtonClick() {
     ClickFeedback();
-    HideSettings();
-    if (!settings.changeNamePopup)
+    if (!settings.changeNamePopup) {
+        HideSettings();
         return;
+    }
     if (settings.inputPlayerName)
         settings.inputPlayerName->SetText(GameDataManager::PlayerName);
     settings.changeNamePopup->Show();
     changeNamePopupIsActive = true;
+    HideSettings();
     HideUI();
     if (settings.changeNamePanel)
         PopupEntrance(settings.changeNamePanel->Object(), false);

@@ -76,28 +76,28 @@ TEST(MenuBanking, AnEventsCoinPrizeCountsUpFromTheBalanceBeforeIt) {
     phone.Launch([](App& app) {
         app.Run(1);
         ASSERT_NE(EventManager::CurrentEventIndex, -1);
-        GameCurrencyManager::SetCurrencyAmount(100);
+        // A balance of four figures is shown whole, as every count-up is.
+        GameCurrencyManager::SetCurrencyAmount(1000);
         app.Step();
+        EXPECT_EQ(BalanceShown(app), "1000");
         EventManager::PlayerPositionEvent = 2;
         const int prize = EventManager::Events.at(static_cast<std::size_t>(EventManager::CurrentEventIndex))
                               .Rewards()
                               .at(1)
                               .MoneyCount();
-        // Under a thousand, where the balance shows every coin.
         ASSERT_GT(prize, 0);
-        ASSERT_LT(prize, 900);
         EventManager::EventComplete();
-        EXPECT_EQ(GameCurrencyManager::CurrencyAmount(), 100 + prize);
+        EXPECT_EQ(GameCurrencyManager::CurrencyAmount(), 1000 + prize);
         EXPECT_EQ(FlyingCoinsNow(), 10);
         // From the balance before the prize, a frame's share of the way on.
-        EXPECT_GE(std::stoi(BalanceShown(app)), 100);
-        EXPECT_LT(std::stoi(BalanceShown(app)), 100 + prize / 10);
+        EXPECT_GE(std::stoi(BalanceShown(app)), 1000);
+        EXPECT_LT(std::stoi(BalanceShown(app)), 1000 + prize / 10);
         app.Run(0.5f);
         const int midway = std::stoi(BalanceShown(app));
-        EXPECT_GT(midway, 100);
-        EXPECT_LT(midway, 100 + prize);
+        EXPECT_GT(midway, 1000);
+        EXPECT_LT(midway, 1000 + prize);
         app.Run(0.6f);
-        EXPECT_EQ(BalanceShown(app), fmt::format("{}", 100 + prize));
+        EXPECT_EQ(BalanceShown(app), fmt::format("{}", 1000 + prize));
 
         // A place without a prize shows nothing.
         EventManager::PlayerPositionEvent = 4;
