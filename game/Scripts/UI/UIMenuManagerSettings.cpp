@@ -77,11 +77,14 @@ void UIMenuManager::ShowSettings() {
     for (const Ref<Image>& image : settings.settingsImages) {
         if (!image)
             continue;
+        // A fade-out still running from a quick close would outlast the fade-in and leave the entries unseen.
+        Tweens::Kill(*image);
         image->color = {1, 1, 1, 0};
         Tweens::Fade(*image, 1, FadeInSeconds);
     }
     RectTransform& background = *settings.settingsBGRecRectTransform;
     background.Object().Show();
+    Tweens::Kill(background);
     const float height = BackgroundHeights[std::min(hidden, static_cast<int>(std::size(BackgroundHeights)) - 1)];
     Tweens::Resize(background, {ClosedSettingsSize.x, height}, OpenSeconds);
     settingsIsActive = true;
@@ -99,11 +102,14 @@ void UIMenuManager::HideSettings() {
         });
     }
     for (const Ref<Image>& image : settings.settingsImages) {
-        if (image)
-            Tweens::Tint(*image, {1, 1, 1, 0}, FadeOutSeconds);
+        if (!image)
+            continue;
+        Tweens::Kill(*image);
+        Tweens::Tint(*image, {1, 1, 1, 0}, FadeOutSeconds);
     }
     RectTransform& background = *settings.settingsBGRecRectTransform;
     background.Object().Hide();
+    Tweens::Kill(background);
     Tweens::Resize(background, ClosedSettingsSize, OpenSeconds);
     settingsIsActive = false;
 }

@@ -264,6 +264,26 @@ TEST(MenuJourney, TheDropDownTogglesSoundAndVibrationOpensConsentAndPrivacyAndTh
     });
 }
 
+// Closing the drop-down and opening it again at once: the fade-out of the close must not outlast the fade-in.
+TEST(MenuJourney, TheDropDownOpenedAgainAtOnceShowsItsEntries) {
+    Phone phone;
+    phone.Launch([](App& app) {
+        AcceptConsentAndReachTheMenu(app);
+        app.Run(1);
+        app.Tap("Settings Button");
+        app.Run(0.4f);
+        app.Tap("Settings Button");
+        app.Step(2);
+        app.Tap("Settings Button");
+        app.Run(0.4f);
+        ASSERT_TRUE(MenuManager().IsSettingsOpen());
+        const Image& face = app.Find("Settings Slots/Sound/Face")->Require<Image>();
+        EXPECT_FLOAT_EQ(face.color.a, 1) << "the entry is seen";
+        app.Tap("Settings Slots/Sound");
+        EXPECT_TRUE(AudioManager::IsMuted()) << "and takes the tap";
+    });
+}
+
 TEST(MenuJourney, ALongNameIsSavedWholeAndFitsItsLabels) {
     const std::string longName(60, 'W');
     Phone phone;
