@@ -1,8 +1,11 @@
-// What the menu's journeys share: a launch through the consent window and the loading cover to the menu, a whole
-// level played by a finger that steers for fruit, and the menu's objects by name.
+// What the game's journeys share: a launch through the consent window and the loading cover to the menu, a whole
+// level played by a finger that steers for fruit or coins, or into a rival, the menu's objects by name, and the
+// analytics records as the services received them.
 #pragma once
 
+#include "content/Layers.h"
 #include "engine/canvas/Controls.h"
+#include "engine/physics/Physics.h"
 #include "framework/Scripts/Systems/CurrencySystem/GameCurrencyManager.h"
 #include "game/Scripts/UI/LocationPreview.h"
 #include "game/Scripts/UI/UIMenuManager.h"
@@ -69,9 +72,27 @@ inline Vector3 CarefulHeading(const ScriptedPlayer& player) {
     return Length(heading) > 0.001f ? Normalized(heading) : player.Root().Forward();
 }
 
-// Steers for the nearest fruit for `steeringSeconds` of the level, then lets the snake run on by itself until the
-// clock ends the level. A death is answered on the revive offer's button, by a watched ad.
-inline void PlayUntilTheClockEnds(App& app, float steeringSeconds) {
+// Toward the nearest coin lying on the island, as on the bonus level, where there is nothing else to steer for.
+inline Vector3 HeadingForCoins(const ScriptedPlayer& player) {
+    const Vector3 head = Flattened(player.Root().Position());
+    const Coin* nearest = nullptr;
+    float best = std::numeric_limits<float>::max();
+    for (const Coin* coin : PickupsOnIsland<Coin>()) {
+        if (!coin->Object().IsShown() || coin->IsFlying())
+            continue;
+        const float distance = Distance(Flattened(coin->Object().Position()), head);
+        if (distance < best) {
+            best = distance;
+            nearest = coin;
+        }
+    }
+    return nearest ? Normalized(Flattened(nearest->Object().Position()) - head) : player.Root().Forward();
+}
+
+// Steers by `heading` for `steeringSeconds` of the level, then lets the snake run on by itself until the clock ends
+// the level. A death is answered on the revive offer's button, by a watched ad.
+inline void PlayUntilTheClockEnds(App& app, float steeringSeconds,
+                                  Vector3 (*heading)(const ScriptedPlayer&) = &CarefulHeading) {
     ScriptedPlayer player(app);
     const double start = Time::Now();
     bool pressed = false;
@@ -93,7 +114,7 @@ inline void PlayUntilTheClockEnds(App& app, float steeringSeconds) {
             app.Press(ScriptedPlayer::Anchor);
             pressed = true;
         } else if (steers) {
-            const Vector3 toward = CarefulHeading(player);
+            const Vector3 toward = heading(player);
             app.MoveTo(ScriptedPlayer::Anchor + Vector2(toward.x, toward.z) * ScriptedPlayer::DragLength);
         } else if (pressed) {
             app.Release();
@@ -104,6 +125,154 @@ inline void PlayUntilTheClockEnds(App& app, float steeringSeconds) {
     }
     if (pressed)
         app.Release();
+}
+
+// Steers for fruit, carefully, for `seconds` of the level, and lifts the finger; the level must still be running.
+inline void SteerForFruit(App& app, float seconds) {
+    ScriptedPlayer player(app);
+    const double start = Time::Now();
+    app.Press(ScriptedPlayer::Anchor);
+    while (Time::Now() - start < seconds) {
+        ASSERT_EQ(GameStateManager::CurrentState(), GameState::Game) << "the level ended while steering for fruit";
+        const Vector3 toward = CarefulHeading(player);
+        app.MoveTo(ScriptedPlayer::Anchor + Vector2(toward.x, toward.z) * ScriptedPlayer::DragLength);
+        app.Step();
+    }
+    app.Release();
+    app.Step();
+}
+
+inline float BonusBarCutOff(const App& app) {
+    return app.Find("Bonus Bar/Fill")->Require<SoftMask>().CutOff;
+}
+
+// Whether a snake's head could run straight from `from` to `to`: no fence or obstacle lies across the lane of a
+// head's width between them.
+inline bool LaneIsClear(Vector3 from, Vector3 to) {
+    constexpr float HalfWidth = 0.6f;
+    const Vector3 along = Flattened(to - from);
+    const float distance = Length(along);
+    if (distance < 0.001f)
+        return true;
+    const Vector3 direction = along / distance;
+    const Vector3 side = Vector3(direction.z, 0, -direction.x) * HalfWidth;
+    for (const Vector3 offset : {Vector3{}, side, -side}) {
+        if (Physics::Raycast(from + offset, direction, distance, {Content::Layers::Wall, Content::Layers::Obstacle}))
+            return false;
+    }
+    return true;
+}
+
+// Toward the nearest point of a rival's body that the head can run straight to, as a player who means to run into it
+// does; nothing while no rival is in reach.
+inline std::optional<Vector3> HeadingIntoARival(const ScriptedPlayer& player) {
+    const Vector3 head = player.Root().Position();
+    std::optional<Vector3> heading;
+    float best = std::numeric_limits<float>::max();
+    const auto& snakes = LevelSetUp().SnakesTransforms();
+    for (std::size_t rival = 1; rival < snakes.size(); ++rival) {
+        if (!snakes[rival] || snakes[rival]->Require<EnemyController>().IsDestroyed())
+            continue;
+        for (const Ref<SceneObject>& bone : snakes[rival]->Require<BodyController>().Bones()) {
+            const BoxCollider* collider = bone ? bone->Get<BoxCollider>() : nullptr;
+            if (!collider || !collider->IsEnabled() || !bone->IsShown())
+                continue;
+            const Vector3 at{bone->Position().x, head.y, bone->Position().z};
+            const float distance = Distance(at, head);
+            if (distance < 0.001f || distance >= best || !LaneIsClear(head, at))
+                continue;
+            best = distance;
+            heading = (at - head) / distance;
+        }
+    }
+    return heading;
+}
+
+// Steers the player's head into a rival's body until the level has failed, a second after the crash, and lifts the
+// finger once the snake is dead. While no rival is in reach, or one has been chased for a few seconds without
+// getting closer, the snake roams for fruit for a while, as a player goes round what is in the way. The level must
+// not end otherwise within `maxSeconds` of game time.
+inline void CrashIntoARival(App& app, float maxSeconds = 60) {
+    constexpr double ChaseSeconds = 3;
+    constexpr double RoamSeconds = 2;
+    // A player moves the finger now and then, not at every frame.
+    constexpr double AimSeconds = 1;
+    ScriptedPlayer player(app);
+    const double start = Time::Now();
+    double phaseStart = start;
+    bool roams = false;
+    float closest = std::numeric_limits<float>::max();
+    app.Press(ScriptedPlayer::Anchor);
+    bool pressed = true;
+    Vector3 toward = player.Root().Forward();
+    double nextAim = start;
+    while (GameStateManager::CurrentState() != GameState::LevelFailed) {
+        ASSERT_NE(GameStateManager::CurrentState(), GameState::LevelComplete) << "the clock ran out first";
+        ASSERT_LT(Time::Now() - start, maxSeconds) << "no rival was run into";
+        if (pressed && player.Root().Require<PlayerController>().IsDestroyed()) {
+            app.Release();
+            pressed = false;
+        } else if (pressed) {
+            if (Time::Now() >= nextAim) {
+                const std::optional<Vector3> chase = roams ? std::nullopt : HeadingIntoARival(player);
+                toward = chase ? *chase : CarefulHeading(player);
+                nextAim = Time::Now() + AimSeconds;
+            }
+            app.MoveTo(ScriptedPlayer::Anchor + Vector2(toward.x, toward.z) * ScriptedPlayer::DragLength);
+        }
+        app.Step();
+        // How near the chase has come, against how near it was when this stretch of it began.
+        float nearest = std::numeric_limits<float>::max();
+        const Vector3 head = Flattened(player.Root().Position());
+        const auto& snakes = LevelSetUp().SnakesTransforms();
+        for (std::size_t rival = 1; rival < snakes.size(); ++rival) {
+            if (snakes[rival]->Require<EnemyController>().IsDestroyed())
+                continue;
+            for (const Ref<SceneObject>& bone : snakes[rival]->Require<BodyController>().Bones())
+                nearest = std::min(nearest, Distance(Flattened(bone->Position()), head));
+        }
+        const double phase = Time::Now() - phaseStart;
+        if (roams && phase > RoamSeconds) {
+            roams = false;
+            phaseStart = Time::Now();
+            closest = nearest;
+        } else if (!roams && phase > ChaseSeconds) {
+            roams = nearest > closest - 1;
+            phaseStart = Time::Now();
+            closest = nearest;
+        }
+    }
+    if (pressed)
+        app.Release();
+}
+
+// The ad records sent so far, each with its kind and placement.
+struct AdRecord {
+    std::string name, type, placement;
+    bool operator==(const AdRecord&) const = default;
+};
+
+inline std::vector<AdRecord> AdRecords(const App& app) {
+    std::vector<AdRecord> records;
+    for (const RecordedAnalytics::Report& report : app.analytics.reports) {
+        if (!report.name.starts_with("video_ads"))
+            continue;
+        AdRecord& record = records.emplace_back(AdRecord{.name = report.name});
+        for (const auto& [key, value] : report.parameters) {
+            if (key == "ad_type")
+                record.type = TextOf(value);
+            if (key == "placement")
+                record.placement = TextOf(value);
+        }
+    }
+    return records;
+}
+
+// The three records of an ad shown and watched to its end, at that placement.
+inline std::vector<AdRecord> WatchedAd(const std::string& type, const std::string& placement) {
+    return {{"video_ads_available", type, placement},
+            {"video_ads_started", type, placement},
+            {"video_ads_watch", type, placement}};
 }
 
 // The names of the analytics records sent so far, in order.

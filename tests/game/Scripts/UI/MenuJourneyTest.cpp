@@ -23,31 +23,6 @@ int FlyingCoins() {
     return coins;
 }
 
-float BonusBarCutOff(const App& app) {
-    return app.Find("Bonus Bar/Fill")->Require<SoftMask>().CutOff;
-}
-
-struct AdRecord {
-    std::string name, type, placement;
-    bool operator==(const AdRecord&) const = default;
-};
-
-std::vector<AdRecord> AdRecords(const App& app) {
-    std::vector<AdRecord> records;
-    for (const RecordedAnalytics::Report& report : app.analytics.reports) {
-        if (!report.name.starts_with("video_ads"))
-            continue;
-        AdRecord& record = records.emplace_back(AdRecord{.name = report.name});
-        for (const auto& [key, value] : report.parameters) {
-            if (key == "ad_type")
-                record.type = TextOf(value);
-            if (key == "placement")
-                record.placement = TextOf(value);
-        }
-    }
-    return records;
-}
-
 TEST(MenuJourney, AWonLevelIsBankedInTheMenuCoinsFlyTheBonusBarMovesAndTheNextIslandOpens) {
     Phone phone;
     AdsWithoutWaits(phone);
