@@ -72,6 +72,9 @@ std::pair<MeshRenderer*, Animator*> AddLegs(SceneObject& part, const std::string
         return {};
     SceneObject& legs = part.AddChild("Legs");
     MeshRenderer& renderer = Models::Attach(legs, model);
+    // Little paddles beside the head: their shadows would be a few texels under the head's own, each a draw of its
+    // own for every snake in sight.
+    renderer.Material().castsShadow = false;
     return {&renderer, legs.Get<Animator>()};
 }
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <optional>
 
 namespace Engine::Models {
 
@@ -30,9 +31,10 @@ struct Model {
     std::string startClip;
 };
 
-// How finely a shape is meshed: as the recipe asks, or coarsely for the shadow map, where a whole model covers a few
-// texels and only its outline against the sun shows.
-enum class Detail { Full, Shadow };
+// How finely a shape is meshed: as the recipe asks; coarsely for the shadow map, where a whole model covers a few
+// texels and only its outline against the sun shows; or coarsely with every shape kept for a view that sees the model
+// small, where its colours still show.
+enum class Detail { Full, Shadow, Distant };
 
 // The shadow's mesh has this share of the rings and sectors, and of a tube's points, down to these least counts,
 // and never more than the recipe's own.
@@ -107,7 +109,7 @@ void AddShape(MeshBuilder& builder, const Data& shape, Detail detail) {
         }
         if (path.size() < 2)
             shape["points"].Fail("a tube needs two points or more");
-        if (detail == Detail::Shadow) {
+        if (detail != Detail::Full) {
             // Every other point between the ends.
             std::vector<MeshBuilder::PathPoint> kept;
             for (std::size_t index = 0; index < path.size(); ++index) {
@@ -173,7 +175,18 @@ struct Builders {
 
 Builders Build(const Data& recipe, Detail detail) {
     Builders built;
+    // A recipe may give its main shadow as shapes of its own: a few round lumps for a whole bunch or heap, which
+    // casts the same soft blot at the size it is seen.
+    const bool hasOwnShadow = detail == Detail::Shadow && recipe.Has("shadow");
+    if (hasOwnShadow) {
+        for (const Data& shape : recipe["shadow"].Items()) {
+            AddShape(built.main, shape, Detail::Full);
+            AddShape(built.whole, shape, Detail::Full);
+        }
+    }
     for (const Data& shape : recipe["shapes"].Items()) {
+        if (hasOwnShadow && shape.Get<std::string>("part", "").empty())
+            continue;
         const std::string part = shape.Get<std::string>("part", "");
         MeshBuilder& builder = part.empty() ? built.main : built.parts[part];
         for (MeshBuilder* target : {&builder, &built.whole}) {
@@ -189,12 +202,18 @@ Builders Build(const Data& recipe, Detail detail) {
     return built;
 }
 
-// The mesh with its coarse likeness to cast its shadow.
-MeshPtr WithShadow(const MeshBuilder& full, const MeshBuilder& coarse) {
-    MeshPtr caster = coarse.Build();
+// The mesh with its coarse likeness to cast its shadow and, where the recipe asks for one, its likeness at a distance.
+MeshPtr WithLikenesses(const MeshBuilder& full, const MeshBuilder& coarse, const MeshBuilder* distant) {
+    const auto isCoarser = [](const MeshPtr& likeness, const MeshPtr& mesh) {
+        return !likeness->indices.empty() && likeness->indices.size() < mesh->indices.size();
+    };
     auto mesh = std::const_pointer_cast<Engine::Mesh>(full.Build());
-    if (!caster->indices.empty() && caster->indices.size() < mesh->indices.size())
+    if (MeshPtr caster = coarse.Build(); isCoarser(caster, mesh))
         mesh->shadowCaster = std::move(caster);
+    if (distant) {
+        if (MeshPtr far = distant->Build(); isCoarser(far, mesh))
+            mesh->distant = std::move(far);
+    }
     return mesh;
 }
 
@@ -202,9 +221,12 @@ Model Mesh(const std::string& path) {
     const Data recipe = Resources::Load(path);
     Builders full = Build(recipe, Detail::Full);
     Builders coarse = Build(recipe, Detail::Shadow);
+    std::optional<Builders> distant;
+    if (recipe.Get<bool>("distantLikeness", false))
+        distant = Build(recipe, Detail::Distant);
     Model model;
-    model.main = WithShadow(full.main, coarse.main);
-    model.whole = WithShadow(full.whole, coarse.whole);
+    model.main = WithLikenesses(full.main, coarse.main, distant ? &distant->main : nullptr);
+    model.whole = WithLikenesses(full.whole, coarse.whole, distant ? &distant->whole : nullptr);
     for (auto& [name, builder] : full.parts) {
         const Data pivotField = recipe["parts"][name];
         const Vector3 pivot = pivotField.Get<Vector3>("pivot", {});
@@ -212,7 +234,10 @@ Model Mesh(const std::string& path) {
         builder.Transform(0, toPivot);
         MeshBuilder& coarsePart = coarse.parts[name];
         coarsePart.Transform(0, toPivot);
-        model.parts.push_back({name, pivot, WithShadow(builder, coarsePart)});
+        MeshBuilder* distantPart = distant ? &distant->parts[name] : nullptr;
+        if (distantPart)
+            distantPart->Transform(0, toPivot);
+        model.parts.push_back({name, pivot, WithLikenesses(builder, coarsePart, distantPart)});
     }
     if (recipe.Has("clips")) {
         for (const Data& clip : recipe["clips"].Items())

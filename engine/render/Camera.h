@@ -31,6 +31,8 @@ public:
     Matrix ViewMatrix() const;
     // Into OpenGL's clip space, for a picture of that aspect.
     Matrix ProjectionMatrix(float aspect) const;
+    // The share of a picture of that aspect's width that one unit spans one unit ahead of the camera.
+    float WidthShare(float aspect) const { return ProjectionMatrix(aspect)[0][0] * 0.5f; }
 
     // x and y run 0..1 from the bottom-left corner; z is the distance in front of the camera.
     Vector3 WorldToViewport(Vector3 point) const;

@@ -139,6 +139,21 @@ std::optional<Bounds> ShadowReach(const Bounds& caster, Vector3 sunForward) {
     return reach;
 }
 
+// What the renderer draws in this view: its mesh, the mesh's shadow caster in a view from the sun, or the mesh's
+// distant likeness where the view sees it small.
+const MeshPtr& MeshSeen(const MeshRenderer& renderer, const View& view, const Bounds& bounds) {
+    const MeshPtr& mesh = renderer.Mesh();
+    if (view.isForShadows)
+        return mesh->shadowCaster ? mesh->shadowCaster : mesh;
+    if (!mesh->distant || view.widthShare <= 0)
+        return mesh;
+    const float depth = glm::dot(bounds.Center() - view.position, view.forward);
+    // The mesh's own size, so that a turn does not change how it is drawn.
+    const Vector3 scale = glm::abs(renderer.Object().Scale());
+    const float size = Length(mesh->bounds.Size()) * std::max({scale.x, scale.y, scale.z});
+    return depth > 0 && size * view.widthShare < View::DistantShare * depth ? mesh->distant : mesh;
+}
+
 } // namespace
 
 Bounds WorldBounds(const MeshRenderer& renderer) {
@@ -189,8 +204,7 @@ DrawList Gather(const View& view) {
             }
         }
         const bool isBlended = !view.isForShadows && IsBlended(material);
-        const MeshPtr& mesh = renderer->Mesh();
-        items.push_back({renderer, view.isForShadows && mesh->shadowCaster ? mesh->shadowCaster : mesh, isBlended,
+        items.push_back({renderer, MeshSeen(*renderer, view, bounds), isBlended,
                          glm::dot(bounds.Center() - view.position, view.forward)});
     }
 

@@ -70,6 +70,11 @@ struct View {
     // A shadow is taken to fall along the sunlight until it has dropped the caster's own height and ShadowDrop more.
     std::optional<Matrix> receiverViewProjection;
     static constexpr float ShadowDrop = 2;
+    // For a view in perspective, the share of the picture's width that one unit spans one unit ahead (half the
+    // projection's x scale). A mesh whose bounds span less than DistantShare of the width is drawn as its distant
+    // likeness; 0 draws every mesh whole.
+    float widthShare = 0;
+    static constexpr float DistantShare = 0.075f;
 };
 
 DrawList Gather(const View& view);

@@ -43,6 +43,9 @@ struct Mesh {
     // A coarser likeness drawn in its place into the shadow map, where the whole mesh covers a few texels; null
     // where the mesh casts its own shadow.
     std::shared_ptr<const Mesh> shadowCaster;
+    // A coarser likeness with every colour of the mesh, drawn in its place in a view that sees it spanning less than
+    // View::DistantShare of the picture's width; null where the mesh is always drawn whole.
+    std::shared_ptr<const Mesh> distant;
 };
 
 // A mesh never changes once it is shared. Renderers of the same mesh are drawn together.

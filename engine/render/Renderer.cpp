@@ -294,8 +294,9 @@ void Renderer::State::DrawCamera(const Camera& camera, const RenderTarget& targe
 
     const bool drawsOutlines = eye.Get<OutlineRenderer>() && eye.Get<OutlineRenderer>()->IsLive();
     outlineWidth = 2 * OutlineShare / projection[1][1];
-    const Engine::DrawList list =
-        Gather({viewProjection, eye.Position(), eye.Forward(), camera.settings.layers, false, drawsOutlines});
+    View view{viewProjection, eye.Position(), eye.Forward(), camera.settings.layers, false, drawsOutlines};
+    view.widthShare = camera.WidthShare(aspect);
+    const Engine::DrawList list = Gather(view);
     Submit(list, false, viewProjection);
     billboards.Draw({viewProjection, projection, eye.Position(), eye.Forward(), eye.Right(), eye.Up(),
                      camera.settings.layers, size.y},

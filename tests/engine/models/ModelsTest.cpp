@@ -115,6 +115,24 @@ TEST_F(ModelsTest, AMeshCastsItsShadowWithACoarserLikenessAndATubeMayBeOpen) {
     EXPECT_FALSE(ball->shadowCaster->shadowCaster);
     EXPECT_NEAR(ball->shadowCaster->bounds.max.y, 0.6f, 1e-4f) << "the stem casts nothing";
 
+    EXPECT_FALSE(ball->distant) << "a recipe that does not ask for one has no distant likeness";
+
+    // A bunch of two lumps with a leaf, seen small by a likeness that keeps the leaf, and casting the shadow of the
+    // one blot its recipe gives.
+    Write("Models/Bunch", R"({"distantLikeness": true, "shapes": [
+        {"kind": "ellipsoid", "at": [0.1, 0.2, 0], "size": [0.1, 0.1, 0.1], "rings": 4, "sectors": 8},
+        {"kind": "ellipsoid", "at": [-0.1, 0.2, 0], "size": [0.1, 0.1, 0.1], "rings": 4, "sectors": 8},
+        {"kind": "ellipsoid", "at": [0, 0.35, 0.1], "size": [0.12, 0.02, 0.08], "rings": 2, "sectors": 6}],
+        "shadow": [{"kind": "ellipsoid", "at": [0, 0.2, 0], "size": [0.2, 0.1, 0.1], "rings": 3, "sectors": 6}]})");
+    const MeshPtr bunch = Models::LoadMesh("Models/Bunch");
+    // 2 x 2 x 8 x 3 for the lumps and 2 x 6 for the leaf; at a distance 2 x 2 x 4 x 1 and 2 x 4 for the leaf.
+    EXPECT_EQ(bunch->indices.size() / 3, 108u);
+    ASSERT_TRUE(bunch->distant);
+    EXPECT_EQ(bunch->distant->indices.size() / 3, 24u);
+    EXPECT_NEAR(bunch->distant->bounds.max.y, 0.37f, 1e-4f) << "the leaf stays";
+    ASSERT_TRUE(bunch->shadowCaster);
+    EXPECT_EQ(bunch->shadowCaster->indices.size() / 3, 24u);
+
     const auto tube = [this](const std::string& name, const std::string& ends) {
         Write("Models/" + name, R"({"shapes": [{"kind": "tube", "points": [[0, 0, 0, 0.4], [0, 0, -0.4, 0.4],
             [0, 0, -0.8, 0.4]], "sectors": 8)" +

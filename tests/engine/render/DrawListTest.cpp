@@ -188,6 +188,30 @@ TEST_F(DrawListTest, TheSunDrawsTheCastersOfWhatTheViewSeesByTheirShadowCasters)
         EXPECT_NE(draw.mesh, coarse) << "the camera draws the meshes themselves";
 }
 
+// Cubes with a distant likeness straight ahead of the camera: one near, one far, and one as far but grown four times.
+// Only the one that spans less than View::DistantShare of the picture's width is drawn by its likeness, and a view
+// that does not say how wide the picture is draws every mesh whole.
+TEST_F(DrawListTest, AMeshSeenSmallIsDrawnByItsDistantLikeness) {
+    const Camera& camera = Look({0, 0, 0}, {0, 0, 1});
+    auto detailed = std::const_pointer_cast<Mesh>(Cube());
+    const MeshPtr distant = Cube(Colors::Black, 0.5f);
+    detailed->distant = distant;
+    Show(detailed, {0, 0, 5});
+    Show(detailed, {0, 0, 80});
+    Show(detailed, {0, 0, 80}).Object().SetLocalScale(4);
+
+    constexpr float Aspect = 9.0f / 16.0f;
+    View view{camera.ProjectionMatrix(Aspect) * camera.ViewMatrix(), camera.Object().Position(),
+              camera.Object().Forward(), camera.settings.layers};
+    ASSERT_EQ(Gather(view).draws.size(), 1u);
+    view.widthShare = camera.WidthShare(Aspect);
+    // A unit cube's bounds are 1.73 across: at 80 units ahead they span about 5% of the width, at 5 units 85%.
+    const DrawList list = Gather(view);
+    ASSERT_EQ(list.draws.size(), 2u);
+    for (const Draw& draw : list.draws)
+        EXPECT_EQ(draw.instanceCount, draw.mesh == distant ? 1 : 2);
+}
+
 TEST_F(DrawListTest, HiddenAndDisabledRenderersAreNotDrawn) {
     const Camera& camera = Look({0, 10, -10}, {});
     MeshRenderer& hidden = Show(Cube(), {});

@@ -59,6 +59,8 @@ inline std::map<const Mesh*, std::string> MeshNames() {
         names.try_emplace(renderer->Mesh().get(), renderer->Object().Name());
         if (const auto& caster = renderer->Mesh()->shadowCaster)
             names.try_emplace(caster.get(), renderer->Object().Name());
+        if (const auto& distant = renderer->Mesh()->distant)
+            names.try_emplace(distant.get(), renderer->Object().Name() + " (distant)");
     }
     return names;
 }
@@ -99,8 +101,9 @@ inline FrameCost CostOfFrame(const Camera& camera, float aspect) {
     }
     const Matrix viewProjection = camera.ProjectionMatrix(aspect) * camera.ViewMatrix();
     const bool drawsOutlines = eye.Get<OutlineRenderer>() && eye.Get<OutlineRenderer>()->IsLive();
-    cost.view = Detail::CostOf(
-        Gather({viewProjection, eye.Position(), eye.Forward(), camera.settings.layers, false, drawsOutlines}), names);
+    View view{viewProjection, eye.Position(), eye.Forward(), camera.settings.layers, false, drawsOutlines};
+    view.widthShare = camera.WidthShare(aspect);
+    cost.view = Detail::CostOf(Gather(view), names);
     return cost;
 }
 

@@ -38,12 +38,9 @@ void Measure(Testing::OffscreenDrawing& drawing, Worst& worst, const std::string
 // The island with seven rivals, played for a whole level by the scripted player and drawn once a second: the player's
 // snake grows to some ninety segments, the camera steps back as it grows, the extra waves bring the island's fruit to
 // over a thousand, and each death scatters hundreds of them. Every frame stays within the budget; the dearest is
-// printed, mesh by mesh.
-//
-// Not yet run with the others: late in this level a frame still costs up to about 140,000 triangles, and one just
-// after a death, with its fruit scattered in view, about 165,000. Run it with --gtest_also_run_disabled_tests to see
-// where they go.
-TEST(LevelFrameBudget, DISABLED_AWholeLevelOnTheIslandWithSevenRivalsStaysWithinTheDrawsAndTriangles) {
+// printed, mesh by mesh. The dearest comes late, with some 470 fruit in view, most of them drawn by their distant
+// likenesses.
+TEST(LevelFrameBudget, AWholeLevelOnTheIslandWithSevenRivalsStaysWithinTheDrawsAndTriangles) {
     constexpr int Island = 12;
     constexpr float LevelSeconds = 90;
     Phone phone;
