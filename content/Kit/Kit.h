@@ -40,6 +40,14 @@ Sprite BarOf(Tone tone);
 TextStyle OutlinedText(float size);
 // Ink text for cream panels.
 TextStyle InkText(float size);
+// A style with its lines set to one side.
+TextStyle Aligned(TextStyle style, TextAlign align);
+
+// A picture that keeps its aspect inside its box; the image is the object's own.
+SceneObject& Picture(SceneObject& parent, std::string name, Sprite sprite, const Box& box);
+// A label in a box of its own.
+Label& Text(SceneObject& parent, std::string name, std::string text, TextStyle style, const Box& box,
+            Color color = Colors::White);
 
 struct ButtonLook {
     std::string text;

@@ -24,19 +24,6 @@ constexpr float SmallChestSide = 250;
 constexpr Vector2 CloseAt{PanelSize.x * 0.5f - 40, 685};
 constexpr float CloseSide = 130;
 
-SceneObject& Picture(SceneObject& parent, std::string name, Sprite sprite, Box box) {
-    SceneObject& picture = AddWidget(parent, std::move(name), box);
-    picture.Add<Image>(std::move(sprite)).keepsAspect = true;
-    return picture;
-}
-
-Label& Text(SceneObject& parent, std::string name, std::string text, TextStyle style, Box box,
-            Color color = Colors::White) {
-    Label& label = AddWidget(parent, std::move(name), box).Add<Label>(std::move(text), style);
-    label.color = color;
-    return label;
-}
-
 // A row: the challenge's icon at the left, its progress over the bar beside it.
 void BuildRow(SceneObject& row) {
     row.Add<RectTransform>(Box{.size = RowSize});

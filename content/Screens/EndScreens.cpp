@@ -64,35 +64,23 @@ void Star(SceneObject& panel, Color color) {
     panel.Find("Title")->SetParent(panel, Keep::LocalPose);
 }
 
-Label& TextIn(SceneObject& parent, std::string name, const Box& box, const TextStyle& style,
-              Color color = Colors::White) {
-    Label& label = AddWidget(parent, std::move(name), box).Add<Label>("", style);
-    label.color = color;
-    return label;
-}
-
-TextStyle Aligned(TextStyle style, TextAlign align) {
-    style.align = align;
-    return style;
-}
-
 // The player's row of the global leaderboard: place, name, total fruit and this level's fruit on a blue bar.
 void LeaderboardRow(SceneObject& panel) {
     constexpr Vector2 RowSize{760, 120};
-    constexpr float Text = 54;
+    constexpr float TextSize = 54;
     SceneObject& row =
         AddWidget(panel, "Leaderboard", {.at = {0, 50}, .size = RowSize, .anchor = Anchor::Bottom, .pivot = {0.5f, 0}});
     row.Add<Image>(BarOf(Tone::Blue)).border = 17;
-    const TextStyle left = Aligned(OutlinedText(Text), TextAlign::Left);
-    const TextStyle right = Aligned(OutlinedText(Text), TextAlign::Right);
+    const TextStyle left = Aligned(OutlinedText(TextSize), TextAlign::Left);
+    const TextStyle right = Aligned(OutlinedText(TextSize), TextAlign::Right);
     Label& place =
-        TextIn(row, "Position", {.at = {36, 4}, .size = {150, 90}, .anchor = Anchor::Left, .pivot = {0, 0.5f}}, left);
+        Text(row, "Position", "", left, {.at = {36, 4}, .size = {150, 90}, .anchor = Anchor::Left, .pivot = {0, 0.5f}});
     Label& name =
-        TextIn(row, "Name", {.at = {190, 4}, .size = {300, 90}, .anchor = Anchor::Left, .pivot = {0, 0.5f}}, left);
-    Label& total =
-        TextIn(row, "Total", {.at = {-170, 4}, .size = {150, 90}, .anchor = Anchor::Right, .pivot = {1, 0.5f}}, right);
-    Label& gain = TextIn(row, "New", {.at = {-30, 4}, .size = {130, 90}, .anchor = Anchor::Right, .pivot = {1, 0.5f}},
-                         right, GainGreen);
+        Text(row, "Name", "", left, {.at = {190, 4}, .size = {300, 90}, .anchor = Anchor::Left, .pivot = {0, 0.5f}});
+    Label& total = Text(row, "Total", "", right,
+                        {.at = {-170, 4}, .size = {150, 90}, .anchor = Anchor::Right, .pivot = {1, 0.5f}});
+    Label& gain = Text(row, "New", "", right,
+                       {.at = {-30, 4}, .size = {130, 90}, .anchor = Anchor::Right, .pivot = {1, 0.5f}}, GainGreen);
     row.Add<FinalScreenLeaderBoard>(FinalScreenLeaderBoard::Settings{
         .positionText = place, .nameText = name, .totalFruitsText = total, .newFruitsText = gain});
 }
@@ -104,8 +92,8 @@ Label& CoinsGain(SceneObject& panel) {
         AddWidget(panel, "Coins", {.at = {0, -395}, .size = {420, Side}, .anchor = Anchor::Top, .pivot = {0.5f, 1}});
     AddWidget(coins, "Icon", {.at = {-70, 0}, .size = Vector2(Side)}).Add<Image>(Sprite{"UI/Icons/Coin"}).keepsAspect =
         true;
-    return TextIn(coins, "Count", {.at = {10, 4}, .size = {240, Side}, .anchor = Anchor::Center, .pivot = {0, 0.5f}},
-                  Aligned(OutlinedText(84), TextAlign::Left));
+    return Text(coins, "Count", "", Aligned(OutlinedText(84), TextAlign::Left),
+                {.at = {10, 4}, .size = {240, Side}, .anchor = Anchor::Center, .pivot = {0, 0.5f}});
 }
 
 struct EndScreenParts {

@@ -41,19 +41,6 @@ constexpr Color PlayerName = Color::Rgb(0xFFD93B);
 constexpr Vector2 PrizePopupSize{860, 1240};
 constexpr float PrizePopupY = 100;
 
-SceneObject& Picture(SceneObject& parent, std::string name, Sprite sprite, Box box) {
-    SceneObject& picture = AddWidget(parent, std::move(name), box);
-    picture.Add<Image>(std::move(sprite)).keepsAspect = true;
-    return picture;
-}
-
-Label& Text(SceneObject& parent, std::string name, std::string text, TextStyle style, Box box,
-            Color color = Colors::White) {
-    Label& label = AddWidget(parent, std::move(name), box).Add<Label>(std::move(text), style);
-    label.color = color;
-    return label;
-}
-
 // A fruit target: its picture and its count beside it.
 void BuildTaskRow(SceneObject& row) {
     row.Add<RectTransform>(Box{.size = TaskRowSize});

@@ -37,11 +37,6 @@ constexpr Vector2 BonusPopupSize{760, 760};
 constexpr float PopupCoinSide = 250;
 constexpr float FlyingCoinSide = 90;
 
-TextStyle Aligned(TextStyle style, TextAlign align) {
-    style.align = align;
-    return style;
-}
-
 struct RowParts {
     SceneObject& row;
     LeaderBoardPosition& position;

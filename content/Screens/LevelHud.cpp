@@ -37,15 +37,6 @@ constexpr Vector2 TutorialTextSize{760, 250};
 constexpr float TutorialTextPoints = 46;
 constexpr Vector2 OkSize{360, 150};
 
-Label& AddLabel(SceneObject& parent, std::string name, const Box& box, std::string text, TextStyle style) {
-    return AddWidget(parent, std::move(name), box).Add<Label>(std::move(text), style);
-}
-
-TextStyle Aligned(TextStyle style, TextAlign align) {
-    style.align = align;
-    return style;
-}
-
 Image& FillOf(SceneObject& bar) {
     return bar.Find("Fill")->Require<Image>();
 }
@@ -58,12 +49,10 @@ PanelForLeaderBoard& AddRankingRow(SceneObject& ranking, int row) {
     const bool isLeader = row == 0;
     object.Add<Image>(Sprite{isLeader ? "UI/Ranking/Leader" : "UI/Ranking/Row"}).border = RowBorder;
     const TextStyle text = OutlinedText(RowTextSize);
-    Label& name =
-        AddLabel(object, "Name", {.at = {22, 3}, .size = {230, 52}, .anchor = Anchor::Left, .pivot = {0, 0.5f}}, "",
-                 Aligned(text, TextAlign::Left));
-    Label& level =
-        AddLabel(object, "Level", {.at = {-20, 3}, .size = {80, 52}, .anchor = Anchor::Right, .pivot = {1, 0.5f}}, "0",
-                 Aligned(text, TextAlign::Right));
+    Label& name = Text(object, "Name", "", Aligned(text, TextAlign::Left),
+                       {.at = {22, 3}, .size = {230, 52}, .anchor = Anchor::Left, .pivot = {0, 0.5f}});
+    Label& level = Text(object, "Level", "0", Aligned(text, TextAlign::Right),
+                        {.at = {-20, 3}, .size = {80, 52}, .anchor = Anchor::Right, .pivot = {1, 0.5f}});
     return object.Add<PanelForLeaderBoard>(PanelForLeaderBoard::Settings{.percentText = level, .nameText = name});
 }
 
@@ -84,7 +73,7 @@ SceneObject& BuildTutorialPanel(SceneObject& root, std::string name, std::string
     drawing.Add<Image>(Sprite{std::move(picture)}).keepsAspect = true;
     TextStyle style = InkText(TutorialTextPoints);
     style.wraps = true;
-    AddLabel(panel, "Text", {.at = {0, -150}, .size = TutorialTextSize}, std::move(text), style).color = Ink;
+    Text(panel, "Text", std::move(text), style, {.at = {0, -150}, .size = TutorialTextSize}, Ink);
     Button(panel, "OK", {.text = "OK", .tone = Tone::Green, .at = {0, -390}, .size = OkSize, .textSize = 72});
     return *panel.Parent();
 }
@@ -97,28 +86,26 @@ LevelHud BuildLevelHud(SceneObject& canvas) {
     SceneObject& home = BuildHomeButton(main);
 
     // The clock at the top in the middle, its bar under it.
-    Label& clock = AddLabel(main, "Clock", {.at = {0, -Margin - 56}, .size = {360, 112}, .anchor = Anchor::Top},
-                            "01:30", OutlinedText(ClockTextSize));
+    Label& clock = Text(main, "Clock", "01:30", OutlinedText(ClockTextSize),
+                        {.at = {0, -Margin - 56}, .size = {360, 112}, .anchor = Anchor::Top});
     SceneObject& clockBar =
         Bar(main, "Clock Bar", {.at = {0, -Margin - 140}, .size = ClockBarSize, .anchor = Anchor::Top, .amount = 1});
 
     // The island's best result, and under it the player's level as a bar and a number.
     const float bestY = -Margin - HomeSide - 64;
-    Label& best = AddLabel(main, "Best",
-                           {.at = {Margin, bestY}, .size = {420, 64}, .anchor = Anchor::TopLeft, .pivot = {0, 0.5f}},
-                           "Best 0%", Aligned(OutlinedText(BestTextSize), TextAlign::Left));
+    Label& best = Text(main, "Best", "Best 0%", Aligned(OutlinedText(BestTextSize), TextAlign::Left),
+                       {.at = {Margin, bestY}, .size = {420, 64}, .anchor = Anchor::TopLeft, .pivot = {0, 0.5f}});
     const float recordY = bestY - 62;
     SceneObject& recordBar = Bar(main, "Record Bar",
                                  {.at = {Margin + RecordBarSize.x * 0.5f, recordY},
                                   .size = RecordBarSize,
                                   .anchor = Anchor::TopLeft,
                                   .tone = Tone::Green});
-    Label& recordPercent = AddLabel(main, "Record Level",
-                                    {.at = {Margin + RecordBarSize.x + 20, recordY + 2},
-                                     .size = {140, 60},
-                                     .anchor = Anchor::TopLeft,
-                                     .pivot = {0, 0.5f}},
-                                    "0", Aligned(OutlinedText(BestTextSize), TextAlign::Left));
+    Label& recordPercent = Text(main, "Record Level", "0", Aligned(OutlinedText(BestTextSize), TextAlign::Left),
+                                {.at = {Margin + RecordBarSize.x + 20, recordY + 2},
+                                 .size = {140, 60},
+                                 .anchor = Anchor::TopLeft,
+                                 .pivot = {0, 0.5f}});
 
     // The ranking down the top right corner, top first.
     SceneObject& ranking =
@@ -143,8 +130,8 @@ LevelHud BuildLevelHud(SceneObject& canvas) {
                                     .anchor = Anchor::BottomLeft});
     Image& boostIcon = boost.Add<Image>(Sprite{"UI/Boosts/Immortal Game"});
     boostIcon.keepsAspect = true;
-    Label& lives = AddLabel(boost, "Lives", {.at = {-6, 14}, .size = {90, 80}, .anchor = Anchor::BottomRight}, "3",
-                            OutlinedText(LivesTextSize));
+    Label& lives = Text(boost, "Lives", "3", OutlinedText(LivesTextSize),
+                        {.at = {-6, 14}, .size = {90, 80}, .anchor = Anchor::BottomRight});
 
     // The pause popup.
     SceneObject& pausePanel = Popup(canvas, "Pause", {.title = "LEAVE THE LEVEL?", .size = PauseSize});

@@ -68,12 +68,6 @@ SceneObject& Badge(SceneObject& button, std::string name) {
     return badge;
 }
 
-SceneObject& Picture(SceneObject& parent, std::string name, Sprite sprite, Box box) {
-    SceneObject& picture = AddWidget(parent, std::move(name), box);
-    picture.Add<Image>(std::move(sprite)).keepsAspect = true;
-    return picture;
-}
-
 Sprite SkinIcon() {
     const auto* skin = Scripts::Game::GameDataManager::CurrentSkin;
     return skin ? skin->SkinIcon() : Sprite{"UI/Icons/Star"};
