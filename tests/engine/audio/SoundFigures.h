@@ -17,15 +17,15 @@
 namespace Engine::Testing {
 
 constexpr int FigureSampleRate = 44100;
-constexpr std::size_t FrameSize = 2048; // 46 ms: a semitone apart from about 350 Hz up, after interpolation finer
-constexpr std::size_t FrameHop = 256;   // 5.8 ms between frames of an effect; music can take a coarser step
-constexpr double LowBandTop = 250;      // hertz: bass and kick below
-constexpr double MidBandTop = 2000;     // hertz: melody and chords below, sparkle and hiss above
-constexpr double LowestPitchHertz = 60; // a frame's pitch is looked for between these
-constexpr double HighestPitchHertz = 5000;
-constexpr double TonalPeakShare = 0.7; // of the energy near a frame's strongest partial that lies in its peak
-constexpr std::size_t PeakBins = 2;    // either side: a windowed sine's main lobe
-constexpr std::size_t NearBins = 5;    // either side: the neighbourhood the peak must stand out from
+constexpr std::size_t FrameSize = 2048;    // 46 ms: a semitone apart from about 350 Hz up, after interpolation finer
+constexpr std::size_t FrameHop = 256;      // 5.8 ms between frames of an effect; music can take a coarser step
+constexpr double LowBandTop = 250;         // hertz: bass and kick below
+constexpr double MidBandTop = 2000;        // hertz: melody and chords below, sparkle and hiss above
+constexpr double LowestPitchHertz = 200;   // a frame's pitch is looked for where tunes lie, so that a bass
+constexpr double HighestPitchHertz = 2500; // beneath or a sparkle above does not take it over
+constexpr double TonalPeakShare = 0.7;     // of the energy near a frame's strongest partial that lies in its peak
+constexpr std::size_t PeakBins = 2;        // either side: a windowed sine's main lobe
+constexpr std::size_t NearBins = 5;        // either side: the neighbourhood the peak must stand out from
 constexpr double MiddleC = 261.6255653005986;
 
 inline double Decibels(double amplitude) {
