@@ -10,7 +10,7 @@ namespace {
 
 constexpr double MiddleCHertz = 261.6255653005986;
 constexpr float ShortestEdgeSeconds = 0.003f; // attack or release: anything shorter clicks
-constexpr float Headroom = 0.9f;              // the loudest a mix may peak, of full scale
+constexpr float Headroom = 0.85f;             // the loudest a mix may peak, of full scale: 1.4 dB below it
 constexpr int NoiseStepsPerCycle = 16;        // fresh noise values in one period of the note's pitch
 constexpr double FilterSettleTimes = 6;       // time constants after which a filter's ring has died away
 constexpr double TwoPi = 2 * std::numbers::pi;

@@ -128,12 +128,13 @@ TEST(Synthesiser, ALoopRunsOnAcrossItsSeamAndLoudMixesAreScaledToFit) {
     EXPECT_LE(std::abs(pcm.samples.back() - pcm.samples.front()), largestStep);
     EXPECT_GT(std::abs(pcm.samples.front()), 100) << "the wrapped note is not heard at the start";
 
-    // Four full-scale voices in unison would peak at 4: the mix is brought down below full scale.
+    // Four full-scale voices in unison would peak at 4: the mix is brought down to at least 1 dB below full scale.
     const SoundRecipe loud = SoundRecipe::Parse(WithVoice(Plain + "," + Plain + "," + Plain + "," + Plain), "x");
     const Pcm loudPcm = Synthesise(loud);
     const auto [low, high] = std::ranges::minmax_element(loudPcm.samples);
-    EXPECT_LT(std::max(-*low, static_cast<int>(*high)), 32767);
-    EXPECT_GT(*high, 0.85 * 32767);
+    const double oneDecibelDown = std::pow(10, -1 / 20.0) * 32767;
+    EXPECT_LE(std::max(-*low, static_cast<int>(*high)), oneDecibelDown);
+    EXPECT_GT(*high, 0.8 * 32767);
 }
 
 } // namespace
