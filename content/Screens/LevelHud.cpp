@@ -18,7 +18,6 @@ using Scripts::UI::UIGameManager;
 constexpr float Margin = 40;
 constexpr float HomeSide = 140;
 constexpr float ClockTextSize = 104;
-constexpr Vector2 ClockBarSize{340, 40};
 constexpr float BestTextSize = 50;
 constexpr Vector2 RecordBarSize{300, 40};
 // One row for the player and each of the most rivals an island has.
@@ -27,6 +26,9 @@ constexpr Vector2 RowSize{340, 62};
 constexpr float RowGap = 8;
 constexpr float RowBorder = 24;
 constexpr float RowTextSize = 38;
+// The clock's bar keeps this far from the ranking on the narrowest canvas, 1080 units across.
+constexpr float ClockBarGap = 30;
+constexpr Vector2 ClockBarSize{2 * (1080 * 0.5f - Margin - RowSize.x - ClockBarGap), 40};
 constexpr float SprintSide = 170;
 constexpr float BoostSide = 140;
 constexpr float LivesTextSize = 72;
