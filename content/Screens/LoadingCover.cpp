@@ -10,6 +10,10 @@ namespace {
 
 using namespace kit;
 
+// The game's name near the top, clear of the consent windows that may lie over the cover at the first launch.
+constexpr float TitleY = -240;
+constexpr Vector2 TitleSize{900, 240};
+constexpr float TitleTextSize = 210;
 constexpr int DotCount = 3;
 constexpr float DotSide = 44;
 constexpr float DotSpacing = 80;
@@ -29,8 +33,8 @@ void BuildLoadingCover(SceneObject& root) {
     Image& image = picture.Add<Image>(Sprite{"UI/Loading Cover"});
     image.blocksTouches = true;
 
-    SceneObject& title = AddWidget(cover, "Title", {.at = {0, -420}, .size = {900, 260}, .anchor = Anchor::Top});
-    title.Add<Label>("ZORVEK", OutlinedText(210));
+    SceneObject& title = AddWidget(cover, "Title", {.at = {0, TitleY}, .size = TitleSize, .anchor = Anchor::Top});
+    title.Add<Label>("ZORVEK", OutlinedText(TitleTextSize));
 
     SceneObject& dots = AddWidget(cover, "Dots", {.at = {0, DotsY}, .anchor = Anchor::Bottom});
     for (int index = 0; index < DotCount; ++index) {

@@ -95,8 +95,8 @@ alive() {
 }
 
 # Where the game's buttons stand, in canvas units, and a point of each button's face beside its text.
-accept=(0 -450)
-acceptFace=(-230 -450)
+accept=(0 -590)
+acceptFace=(-230 -590)
 play=(0 -770)
 playFace=(-200 -770)
 tutorialOk=(0 -490)
