@@ -11,12 +11,15 @@ namespace {
 using namespace kit;
 
 constexpr Vector2 PanelSize{920, 1200};
+// Below the middle, so that the game's name on the loading cover shows whole above the window.
+constexpr Vector2 PanelAt{0, -140};
 constexpr float LogoSide = 150;
 constexpr float LogoGap = 40;
 constexpr Vector2 DescriptionSize{800, 520};
 constexpr float DescriptionTextSize = 42;
 constexpr Vector2 LinkSize{380, 112};
 constexpr float LinkTextSize = 40;
+constexpr float LinkY = -270;
 constexpr Vector2 AcceptSize{560, 170};
 
 void AddLogo(SceneObject& panel, std::string name, const std::string& sprite, float x) {
@@ -39,7 +42,7 @@ void GdprWindowView::Build(UCM::GdprWindow& window) {
     object.Add<Canvas>(CanvasOrder::Consent);
     GdprWindowView& view = object.Add<GdprWindowView>(window);
 
-    SceneObject& panel = Popup(object, "Consent", {.title = texts.header, .size = PanelSize});
+    SceneObject& panel = Popup(object, "Consent", {.title = texts.header, .size = PanelSize, .at = PanelAt});
     const float logoX = (LogoSide + LogoGap) * 0.5f;
     AddLogo(panel, "Company Logo", texts.companyLogo, texts.isRightToLeft ? logoX : -logoX);
     AddLogo(panel, "Maker Logo", texts.makerLogo, texts.isRightToLeft ? -logoX : logoX);
@@ -55,14 +58,14 @@ void GdprWindowView::Build(UCM::GdprWindow& window) {
     Button(panel, "Terms",
            {.text = texts.termsButton,
             .tone = Tone::Blue,
-            .at = {texts.isRightToLeft ? linkX : -linkX, -290},
+            .at = {texts.isRightToLeft ? linkX : -linkX, LinkY},
             .size = LinkSize,
             .textSize = LinkTextSize},
            view, &GdprWindowView::OnTermsButtonClick);
     Button(panel, "Privacy",
            {.text = texts.privacyButton,
             .tone = Tone::Blue,
-            .at = {texts.isRightToLeft ? -linkX : linkX, -290},
+            .at = {texts.isRightToLeft ? -linkX : linkX, LinkY},
             .size = LinkSize,
             .textSize = LinkTextSize},
            view, &GdprWindowView::OnPrivacyButtonClick);

@@ -18,7 +18,6 @@ using Scripts::UI::UIGameManager;
 constexpr float Margin = 40;
 constexpr float HomeSide = 140;
 constexpr float ClockTextSize = 104;
-constexpr Vector2 ClockBarSize{340, 40};
 constexpr float BestTextSize = 50;
 constexpr Vector2 RecordBarSize{300, 40};
 // One row for the player and each of the most rivals an island has.
@@ -27,14 +26,29 @@ constexpr Vector2 RowSize{340, 62};
 constexpr float RowGap = 8;
 constexpr float RowBorder = 24;
 constexpr float RowTextSize = 38;
+// The clock's bar keeps this far from the ranking on the narrowest canvas, 1080 units across.
+constexpr float ClockBarGap = 30;
+constexpr Vector2 ClockBarSize{2 * (1080 * 0.5f - Margin - RowSize.x - ClockBarGap), 40};
 constexpr float SprintSide = 170;
 constexpr float BoostSide = 140;
 constexpr float LivesTextSize = 72;
 constexpr Vector2 PauseSize{800, 360};
-constexpr Vector2 TutorialSize{880, 1040};
+constexpr Vector2 TutorialSize{880, 1120};
+// A little below the middle, so that the title clears the level bar at the top left.
+constexpr Vector2 TutorialAt{0, -60};
 constexpr Vector2 TutorialPictureSize{620, 400};
-constexpr Vector2 TutorialTextSize{760, 250};
+constexpr float TutorialPictureY = 290;
+constexpr Vector2 TutorialTextSize{760, 220};
+constexpr float TutorialTextY = -20;
 constexpr float TutorialTextPoints = 46;
+// The line for a mouse is smaller and softer than the one for a finger, with the mouse drawn at its left.
+constexpr Vector2 MouseLineSize{740, 110};
+constexpr float MouseLineY = -215;
+constexpr Vector2 MouseIconSize{62, 90};
+constexpr float MouseTextGap = 24;
+constexpr float MouseTextPoints = 38;
+constexpr Color MouseInk = Color::Rgb(0x4A5785);
+constexpr float TutorialOkY = -430;
 constexpr Vector2 OkSize{360, 150};
 
 Image& FillOf(SceneObject& bar) {
@@ -65,16 +79,37 @@ SceneObject& BuildHomeButton(SceneObject& hud) {
                    .icon = {"UI/Icons/Home"}});
 }
 
-// One tutorial panel over a shade: its title, a picture of the gesture, a few words on it and OK.
-SceneObject& BuildTutorialPanel(SceneObject& root, std::string name, std::string title, std::string picture,
-                                std::string text) {
-    SceneObject& panel = Popup(root, std::move(name), {.title = std::move(title), .size = TutorialSize});
-    SceneObject& drawing = AddWidget(panel, "Picture", {.at = {0, 230}, .size = TutorialPictureSize});
-    drawing.Add<Image>(Sprite{std::move(picture)}).keepsAspect = true;
+struct TutorialPage {
+    std::string title;
+    // The gesture on a touch screen, drawn and in words.
+    std::string picture;
+    std::string text;
+    // The same on a desktop, where the mouse stands in for the fingers.
+    std::string mousePicture;
+    std::string mouseText;
+};
+
+// One tutorial panel over a shade: its title, a picture of the gesture, a few words on it, a smaller line on doing
+// it with a mouse, and OK.
+SceneObject& BuildTutorialPanel(SceneObject& root, std::string name, TutorialPage page) {
+    SceneObject& panel =
+        Popup(root, std::move(name), {.title = std::move(page.title), .size = TutorialSize, .at = TutorialAt});
+    SceneObject& drawing = AddWidget(panel, "Picture", {.at = {0, TutorialPictureY}, .size = TutorialPictureSize});
+    drawing.Add<Image>(Sprite{std::move(page.picture)}).keepsAspect = true;
     TextStyle style = InkText(TutorialTextPoints);
     style.wraps = true;
-    Text(panel, "Text", std::move(text), style, {.at = {0, -150}, .size = TutorialTextSize}, Ink);
-    Button(panel, "OK", {.text = "OK", .tone = Tone::Green, .at = {0, -390}, .size = OkSize, .textSize = 72});
+    Text(panel, "Text", std::move(page.text), style, {.at = {0, TutorialTextY}, .size = TutorialTextSize}, Ink);
+
+    SceneObject& mouse = AddWidget(panel, "Mouse", {.at = {0, MouseLineY}, .size = MouseLineSize});
+    Picture(mouse, "Icon", Sprite{std::move(page.mousePicture)},
+            {.at = {MouseIconSize.x * 0.5f, 0}, .size = MouseIconSize, .anchor = Anchor::Left});
+    TextStyle mouseStyle = Aligned(InkText(MouseTextPoints), TextAlign::Left);
+    mouseStyle.wraps = true;
+    const float textLeft = MouseIconSize.x + MouseTextGap;
+    Text(mouse, "Text", std::move(page.mouseText), mouseStyle,
+         {.at = {textLeft * 0.5f, 0}, .size = {-textLeft, 0}, .anchor = Anchor::Stretch}, MouseInk);
+
+    Button(panel, "OK", {.text = "OK", .tone = Tone::Green, .at = {0, TutorialOkY}, .size = OkSize, .textSize = 72});
     return *panel.Parent();
 }
 
@@ -147,14 +182,22 @@ LevelHud BuildLevelHud(SceneObject& canvas) {
 
     // The first-play tutorial, above the rest.
     SceneObject& tutorial = AddWidget(canvas, "Tutorial", {.anchor = Anchor::Stretch});
-    SceneObject& steering = BuildTutorialPanel(
-        tutorial, "Steering Tutorial", "HOW TO STEER", "UI/Tutorial/Steer",
-        "Drag a finger across the screen and the snake turns the way you drag. With a mouse, hold the left button "
-        "and drag.");
+    SceneObject& steering =
+        BuildTutorialPanel(tutorial, "Steering Tutorial",
+                           {.title = "HOW TO STEER",
+                            .picture = "UI/Tutorial/Steer",
+                            .text = "Drag a finger across the screen and the snake turns the way you drag.",
+                            .mousePicture = "UI/Tutorial/Mouse Left",
+                            .mouseText = "With a mouse: hold the left button down and drag."});
+    // A held right button or Space is the desktop's second finger; it sprints only while the left button steers.
     SceneObject& speed = BuildTutorialPanel(
-        tutorial, "Sprint Tutorial", "HOW TO SPRINT", "UI/Tutorial/Sprint",
-        "While you steer, hold a second finger anywhere on the screen to sprint. A sprint spends the fruit you have "
-        "eaten. With a mouse, hold the right button or Space.");
+        tutorial, "Sprint Tutorial",
+        {.title = "HOW TO SPRINT",
+         .picture = "UI/Tutorial/Sprint",
+         .text = "While you steer, hold a second finger anywhere on the screen to sprint. A sprint spends the fruit "
+                 "you have eaten.",
+         .mousePicture = "UI/Tutorial/Mouse Right",
+         .mouseText = "With a mouse: while you drag, hold the right button or Space."});
     steering.Hide();
     speed.Hide();
 

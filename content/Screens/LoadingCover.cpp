@@ -10,6 +10,12 @@ namespace {
 
 using namespace kit;
 
+// The game's name near the top, clear of the consent windows that may lie over the cover at the first launch.
+constexpr float TitleY = -240;
+constexpr Vector2 TitleSize{900, 240};
+constexpr float TitleTextSize = 210;
+constexpr Vector2 IslandSize{1080, 880};
+constexpr float IslandBottom = 80;
 constexpr int DotCount = 3;
 constexpr float DotSide = 44;
 constexpr float DotSpacing = 80;
@@ -28,9 +34,13 @@ void BuildLoadingCover(SceneObject& root) {
     SceneObject& picture = AddWidget(cover, "Picture", {.anchor = Anchor::Stretch});
     Image& image = picture.Add<Image>(Sprite{"UI/Loading Cover"});
     image.blocksTouches = true;
+    // The sky stretches to the screen, but the island keeps its shape and its place above the bottom edge.
+    SceneObject& island = AddWidget(
+        cover, "Island", {.at = {0, IslandBottom}, .size = IslandSize, .anchor = Anchor::Bottom, .pivot = {0.5f, 0}});
+    island.Add<Image>(Sprite{"UI/Loading Island"}).keepsAspect = true;
 
-    SceneObject& title = AddWidget(cover, "Title", {.at = {0, -420}, .size = {900, 260}, .anchor = Anchor::Top});
-    title.Add<Label>("ZORVEK", OutlinedText(210));
+    SceneObject& title = AddWidget(cover, "Title", {.at = {0, TitleY}, .size = TitleSize, .anchor = Anchor::Top});
+    title.Add<Label>("ZORVEK", OutlinedText(TitleTextSize));
 
     SceneObject& dots = AddWidget(cover, "Dots", {.at = {0, DotsY}, .anchor = Anchor::Bottom});
     for (int index = 0; index < DotCount; ++index) {

@@ -20,6 +20,8 @@ constexpr float PencilInset = 60;
 constexpr float FieldTextSize = 64;
 // A name too long for the field shrinks down to this share of its size and is then cut, as in the rankings.
 constexpr float FieldLeastScale = 0.4f;
+// The caret that blinks after the name while it is typed.
+constexpr Vector2 CaretSize{7, 70};
 constexpr Vector2 OkSize{360, 150};
 constexpr float OkY = -140;
 constexpr float OkTextSize = 72;
@@ -48,6 +50,9 @@ NamePopupParts BuildNamePopup(SceneObject& canvas) {
     style.markup = false;
     style.minScale = FieldLeastScale;
     text.Add<Label>("", style).color = Ink;
+    SceneObject& caret = AddWidget(text, "Caret", {.size = CaretSize});
+    caret.Add<Image>(Sprite{}, Ink);
+    input.SetCaret(caret);
 
     SceneObject& accept = Button(
         panel, "OK", {.text = "OK", .tone = Tone::Green, .at = {0, OkY}, .size = OkSize, .textSize = OkTextSize});

@@ -37,7 +37,7 @@ constexpr float LightScale = 2.4f;
 constexpr Vector2 PanelSize{1010, 1150};
 constexpr float PanelBottom = 30;
 constexpr float PanelBorder = 56;
-constexpr Vector2 RibbonSize{440, 124};
+constexpr Vector2 RibbonSize{480, 124};
 constexpr float ListTop = 96;
 constexpr float CellSpacing = 24;
 constexpr int Columns = 3;
@@ -67,7 +67,8 @@ constexpr Rarity Rarities[] = {
     {"Common", "COMMON", Tone::Blue, Color::Rgb(0x8FD3FF), Color::Rgb(0xBFE6FF)},
     {"Rare", "RARE", Tone::Yellow, Color::Rgb(0xFFE27A), Color::Rgb(0xFFF1B0)},
     {"Epic", "EPIC", Tone::Purple, Color::Rgb(0xE2B4FF), Color::Rgb(0xF0D6FF)},
-    {"Event", "EVENT", Tone::Red, Color::Rgb(0xFF9AB8), Color::Rgb(0xFFD0DE)},
+    // The event's skins are its prizes; the page says so, as nothing else on it tells how they are won.
+    {"Event", "EVENT PRIZES", Tone::Red, Color::Rgb(0xFF9AB8), Color::Rgb(0xFFD0DE)},
 };
 
 Gradient LightGradient(Color color) {
@@ -146,17 +147,20 @@ SkinsShopManager& BuildSkinsShopPanel(SceneObject& sceneRoot, SceneObject& canva
     SceneObject& rays = AddWidget(shop, "Rays", {.anchor = Anchor::Stretch});
     rays.Add<Image>(Sprite{"UI/Shop/Rays"}).blocksTouches = true;
 
-    const Vector2 previewMiddle{0, -PictureTop - PictureSize.y * 0.5f};
-    SceneObject& glow =
-        AddWidget(shop, "Glow", {.at = previewMiddle, .size = Vector2(GlowSide), .anchor = Anchor::Top});
+    // The preview stands in the middle of the room between the top edge and the panel, so that on a tall screen it
+    // does not leave a gap above the panel.
+    const float panelTop = PanelBottom + PanelSize.y;
+    SceneObject& previewArea = AddWidget(
+        shop, "Preview Area",
+        {.at = {0, (panelTop - PictureTop) * 0.5f}, .size = {0, -panelTop - PictureTop}, .anchor = Anchor::Stretch});
+    SceneObject& glow = AddWidget(previewArea, "Glow", {.size = Vector2(GlowSide)});
     Image& glowImage = glow.Add<Image>(Sprite{"UI/Shop/Glow"}, Rarities[0].glow.WithAlpha(SkinsShopManager::GlowAlpha));
-    SceneObject& light = AddWidget(shop, "Light", {.at = previewMiddle, .anchor = Anchor::Top});
+    SceneObject& light = AddWidget(previewArea, "Light", {});
     light.SetLocalScale(LightScale);
     ParticleSystem& lightVfx = light.Add<ParticleSystem>("Effects/Rarity Glow");
     lightVfx.colorOverLifetime = LightGradient(Rarities[0].light);
 
-    SceneObject& picture =
-        AddWidget(shop, "Preview", {.at = previewMiddle, .size = PictureSize, .anchor = Anchor::Top});
+    SceneObject& picture = AddWidget(previewArea, "Preview", {.size = PictureSize});
     picture.Add<CameraPicture>().camera = preview.Find("Special Camera")->Require<Camera>();
 
     SceneObject& back = ShopButtonOn(Button(shop, "Back",

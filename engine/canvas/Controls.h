@@ -60,7 +60,8 @@ public:
 };
 
 // One line of typed text, shown by a Label on its object or below it. A tap gives it the keyboard; Enter submits
-// and lets go of it, as does a tap anywhere else.
+// and lets go of it, as does a tap anywhere else. While it has the keyboard its caret, when it has one, blinks just
+// after the text, so that the player sees where the letters go.
 class TextField : public Control {
 public:
     explicit TextField(int characterLimit = 24) : characterLimit(characterLimit) {}
@@ -74,6 +75,8 @@ public:
     Signal<> onSubmit;
     // Counted in characters, not bytes.
     int characterLimit;
+    // A child of the label's object, moved along its width to the end of the text; hidden without the keyboard.
+    void SetCaret(SceneObject& shown);
 
     bool TakesPresses() const override { return true; }
     void Click() override { Focus(); }
@@ -88,9 +91,12 @@ protected:
 
 private:
     void Show();
+    void PlaceCaret();
 
     std::string text;
     bool isFocused = false;
+    double focusedAt = 0;
+    Ref<SceneObject> caret;
 };
 
 // Pages side by side that are swiped through and snap into place. The pages are the object's children with a

@@ -1,10 +1,19 @@
 #include "engine/canvas/Controls.h"
+#include "engine/core/Time.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
+
+#include <cmath>
 
 namespace Engine {
 
 namespace {
+
+// The caret is shown for this long, then hidden as long, in real time, starting shown whenever the field takes the
+// keyboard.
+constexpr double CaretBlinkSeconds = 0.5;
+// Room between the end of the text and the caret, in the label's units.
+constexpr float CaretGap = 6;
 
 Ref<TextField>& FocusedField() {
     static Ref<TextField> field;
@@ -41,6 +50,30 @@ void TextField::SetText(std::string newText) {
 void TextField::Show() {
     if (auto* label = Object().GetInChildren<Label>())
         label->SetText(text);
+    PlaceCaret();
+}
+
+void TextField::SetCaret(SceneObject& shown) {
+    caret = shown;
+    PlaceCaret();
+}
+
+void TextField::PlaceCaret() {
+    SceneObject* shown = caret.Get();
+    if (!shown)
+        return;
+    const bool isLit = isFocused && std::fmod(Time::RealNow() - focusedAt, 2 * CaretBlinkSeconds) < CaretBlinkSeconds;
+    if (!isLit) {
+        shown->Hide();
+        return;
+    }
+    shown->Show();
+    const auto* label = Object().GetInChildren<Label>();
+    auto* place = shown->Get<RectTransform>();
+    if (!label || !place)
+        return;
+    const float end = text.empty() ? 0 : label->Layout().Extent().max.x;
+    place->SetAnchoredPosition({end + CaretGap + place->Size().x * 0.5f, place->AnchoredPosition().y});
 }
 
 TextField* TextField::Focused() {
@@ -53,8 +86,10 @@ void TextField::Focus() {
     if (TextField* other = Focused())
         other->Unfocus();
     isFocused = true;
+    focusedAt = Time::RealNow();
     FocusedField() = this;
     SetKeyboard(true);
+    PlaceCaret();
 }
 
 void TextField::Unfocus() {
@@ -64,6 +99,7 @@ void TextField::Unfocus() {
     if (FocusedField().Get() == this)
         FocusedField() = nullptr;
     SetKeyboard(false);
+    PlaceCaret();
 }
 
 void TextField::ReadTyping() {
@@ -90,6 +126,8 @@ void TextField::ReadTyping() {
     }
     if (changed)
         field->Show();
+    else
+        field->PlaceCaret();
     if (Input::WasPressed(Key::Enter)) {
         field->Unfocus();
         field->onSubmit();

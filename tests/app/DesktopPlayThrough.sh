@@ -95,12 +95,12 @@ alive() {
 }
 
 # Where the game's buttons stand, in canvas units, and a point of each button's face beside its text.
-accept=(0 -450)
-acceptFace=(-230 -450)
+accept=(0 -590)
+acceptFace=(-230 -590)
 play=(0 -770)
 playFace=(-200 -770)
-tutorialOk=(0 -390)
-tutorialOkFace=(-150 -390)
+tutorialOk=(0 -490)
+tutorialOkFace=(-150 -490)
 home=(-430 850)
 homeFace=(-485 850)
 leave=(-190 -16)
@@ -129,8 +129,10 @@ drag 0 0 -300 200
 await "sprint panel" "${tutorialOkFace[@]}" green 60
 click "${tutorialOk[@]}"
 sleep 0.5
-xdotool mousedown 3 sleep 1 mouseup 3
+# The right button sprints while the left one steers.
+xdotool mousedown 3
 drag 0 0 200 -200
+xdotool mouseup 3
 await "home button" "${homeFace[@]}" blue 30
 click "${home[@]}"
 sleep 1

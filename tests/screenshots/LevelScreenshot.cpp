@@ -1,6 +1,6 @@
 // A level on the first island through the game camera with the in-level screen over it: the running level with its
-// rivals, heads-up display and the boost of three lives (level.png, with what the frame cost), the steering panel of
-// the first-play tutorial (tutorial.png) and the pause popup (pause.png).
+// rivals, heads-up display and the boost of three lives (level.png, with what the frame cost), the two panels of the
+// first-play tutorial (tutorial.png and tutorial-sprint.png) and the pause popup (pause.png).
 #include "engine/core/Random.h"
 #include "engine/device/Screen.h"
 #include "engine/render/Renderer.h"
@@ -65,7 +65,7 @@ TEST(LevelScreenshot, TheRunningLevelWithItsHeadsUpDisplay) {
     });
 }
 
-TEST(LevelScreenshot, TheSteeringPanelOverAFirstLevel) {
+TEST(LevelScreenshot, TheTutorialPanelsOverAFirstLevel) {
     Phone phone;
     TurnAdsOff(phone);
     phone.Launch([](App& app) {
@@ -75,6 +75,11 @@ TEST(LevelScreenshot, TheSteeringPanelOverAFirstLevel) {
         LoadLevel(app, 0, false);
         app.Run(1);
         Draw(app, drawing, "tutorial.png");
+
+        app.Tap("Steering Tutorial/OK");
+        EXPECT_TRUE(app.RunUntil([&app] { return app.IsVisible("Sprint Tutorial"); }, 10));
+        app.Run(1);
+        Draw(app, drawing, "tutorial-sprint.png");
     });
 }
 

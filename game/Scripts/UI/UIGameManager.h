@@ -112,6 +112,7 @@ private:
     // The end screens.
     void ShowLevelComplete();
     void ShowLevelFailed();
+    void ClosePausePopup();
     Routine ReviveTimer();
     void RevivePlayer(bool success);
     void ShowLevelProgress();

@@ -82,6 +82,12 @@ void PopIn(SceneObject& object, float delay) {
 
 } // namespace
 
+// The home button can be pressed in the very frame in which the level ends, before the routine that ends it resumes;
+// the end screen then takes the pause popup's place, rather than lying over it.
+void UIGameManager::ClosePausePopup() {
+    settings.hud.homePopup->Hide();
+}
+
 void UIGameManager::ClockRanOut() {
     clockRanOut = true;
 }
@@ -91,6 +97,7 @@ void UIGameManager::ShowLevelComplete() {
         return;
     EndScreens& screens = settings.endScreens;
     settings.hud.hudScreen->Hide();
+    ClosePausePopup();
     screens.levelFailedScreen->Hide();
     screens.levelCompleteScreen->Show();
     const bool canWatch = AdvertisingManager::IsRewardedAdAvailable();
@@ -104,6 +111,7 @@ void UIGameManager::ShowLevelFailed() {
         return;
     EndScreens& screens = settings.endScreens;
     settings.hud.hudScreen->Hide();
+    ClosePausePopup();
     screens.levelCompleteScreen->Hide();
     screens.levelFailedScreen->Show();
     if (!AdvertisingManager::IsRewardedAdAvailable() || reviveIsUsed) {

@@ -56,6 +56,38 @@ TEST_F(ControlsTest, ATextFieldCountsAndRemovesWholeCharactersUpToItsLimit) {
     EXPECT_EQ(field.Text(), "né");
 }
 
+TEST_F(ControlsTest, TheCaretBlinksAfterTheTextOnlyWhileTheFieldHasTheKeyboard) {
+    SceneObject& object = AddField();
+    auto& field = object.Require<TextField>();
+    SceneObject& caret = AddWidget(*object.Find("Text"), "Caret", {.size = {8, 80}});
+    caret.Add<Image>();
+    field.SetCaret(caret);
+    Frame({});
+    EXPECT_FALSE(caret.IsActive());
+    Tap(object);
+    ASSERT_TRUE(caret.IsActive());
+    const float emptyX = caret.Require<RectTransform>().AnchoredPosition().x;
+    Type("Zorvek");
+    ASSERT_TRUE(caret.IsActive());
+    const float typedX = caret.Require<RectTransform>().AnchoredPosition().x;
+    EXPECT_GT(typedX, emptyX + 50) << "after the letters";
+    EXPECT_LT(typedX, 300) << "inside the field";
+
+    // Half a second hidden after each half second shown.
+    int litFrames = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        Frame({});
+        litFrames += caret.IsActive() ? 1 : 0;
+    }
+    EXPECT_NEAR(litFrames, 30, 3);
+
+    Press(Key::Enter);
+    for (int frame = 0; frame < 60; ++frame) {
+        Frame({});
+        EXPECT_FALSE(caret.IsActive());
+    }
+}
+
 TEST_F(ControlsTest, ATapElsewhereLetsGoOfTheKeyboard) {
     SceneObject& object = AddField();
     Tap(object);

@@ -379,6 +379,47 @@ TEST(EndScreens, RacingButtonsAndALateEndCreditAndBankTheLevelOnce) {
     }
 }
 
+// The home button pressed in the frame in which the level ends, before the routine that ends it resumes: the end
+// screen takes the place of the pause popup instead of lying over it.
+TEST(EndScreens, AnEndScreenClosesAPausePopupOpenedInTheFrameTheLevelEnded) {
+    const auto startLevel = [](App& app) {
+        LoadLevelWithAds(app);
+        WaitForPickups(app);
+        FeedPlayer(FoodType::Apple, 4);
+        app.Run(0.2f);
+    };
+    const auto expectTheEndScreenAlone = [](const App& app, const char* screen) {
+        EXPECT_FALSE(app.IsVisible("Pause")) << screen;
+        EXPECT_TRUE(app.IsVisible(screen));
+    };
+    Phone death;
+    death.Launch([&](App& app) {
+        startLevel(app);
+        // The failed screen comes a second of game time after the death.
+        const double failsAt = Time::Now() + 1;
+        KillPlayer();
+        const double frame = 1.0 / app.framesPerSecond;
+        // Up to two frames before it: the press, then the release, whose click lands in the frame it comes.
+        while (Time::Now() + 2.5 * frame < failsAt)
+            app.Step();
+        app.Press(app.ScreenPositionOf("HUD/Home"));
+        app.Step();
+        ASSERT_FALSE(app.IsVisible("Revive Offer")) << "the press comes before the end";
+        app.Release();
+        app.Step();
+        expectTheEndScreenAlone(app, "Revive Offer");
+    });
+    // The clock's end comes the same way, from a routine that resumes after the frame's touches.
+    Phone clock;
+    clock.Launch([&](App& app) {
+        startLevel(app);
+        Pause(app);
+        EndScreenManager().OnComplete();
+        app.Step();
+        expectTheEndScreenAlone(app, "Level Complete");
+    });
+}
+
 TEST(EndScreens, ThePlayersNameShowsAsTypedAndALongOneFitsItsLabel) {
     Phone phone;
     phone.Launch([](App& app) {
