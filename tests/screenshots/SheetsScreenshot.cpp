@@ -20,6 +20,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 namespace Zorvek::Tests {
 namespace {
@@ -109,13 +110,20 @@ void AddSun(SceneObject& root) {
     sun.Add<Light>();
 }
 
-TEST(SheetsScreenshot, EverySkinAsABendingSnake) {
+// Every skin as a short snake curled round so that its face turns toward the camera, with the pose given, in a
+// level's light: a sheet of five columns.
+void DrawSkinSheet(const char* file, const std::function<void(App&, std::vector<PlacedSnake>&)>& pose) {
     constexpr Pixels Cell{300, 270};
     constexpr int Columns = 5;
     constexpr float Spacing = 14;
     constexpr float SnakeSpeed = 4;
     constexpr float SnakeTravel = 7;
     constexpr float CurlRadius = 1.9f;
+    // Where on its circle the snake ends: heading left and toward the camera, so that its face is in sight.
+    constexpr float EndAngle = -0.64f;
+    // From the middle of the circle: the head, which the camera looks at, and the name below it.
+    constexpr Vector3 Sight{1.0f, 0.5f, -0.9f};
+    constexpr Vector3 NameAt{1.0f, 0.6f, -2.9f};
     Phone phone;
     TurnAdsOff(phone);
     LaunchInYard(phone, [&](App& app) {
@@ -134,12 +142,10 @@ TEST(SheetsScreenshot, EverySkinAsABendingSnake) {
             const int row = static_cast<int>(index) / Columns;
             const Vector3 middle((column - (Columns - 1) / 2.0f) * Spacing, 0, ((rows - 1) / 2.0f - row) * Spacing);
             middles.push_back(middle);
-            // Round the last part of a circle, ending at its near side heading left: the face, a flank and the
-            // tail are all in sight.
             snakes.push_back(PutSnake(
                 skins[index].SkinType(),
                 [middle](float d) {
-                    const float angle = -Pi / 2 + (SnakeTravel - d) / CurlRadius;
+                    const float angle = EndAngle + (SnakeTravel - d) / CurlRadius;
                     return middle + Vector3(std::cos(angle) * CurlRadius, 0.5f, std::sin(angle) * CurlRadius);
                 },
                 SnakeSpeed));
@@ -152,20 +158,40 @@ TEST(SheetsScreenshot, EverySkinAsABendingSnake) {
         }
         app.Run(SnakeTravel / SnakeSpeed);
         for (std::size_t index = 0; index < skins.size(); ++index)
-            Label(Scenes::Root(), middles[index] + Vector3(0.4f, 0.6f, -2.75f), NameOf(skins[index].SkinType()), 0.5f,
-                  8);
-        app.Step(2);
+            Label(Scenes::Root(), middles[index] + NameAt, NameOf(skins[index].SkinType()), 0.5f, 8);
+        pose(app, snakes);
 
         Sheet sheet(Columns, rows, Cell);
         CellCamera camera(Scenes::Root());
         for (std::size_t index = 0; index < skins.size(); ++index) {
             const std::string name = NameOf(skins[index].SkinType());
-            sheet.Paste(camera.Draw(drawing.renderer, Cell, middles[index] + Vector3(0.4f, 0.5f, -0.8f), LevelPitch,
-                                    7.5f, LevelFieldOfView, Sky, name),
+            sheet.Paste(camera.Draw(drawing.renderer, Cell, middles[index] + Sight, LevelPitch, 7.5f, LevelFieldOfView,
+                                    Sky, name),
                         static_cast<int>(index) % Columns, static_cast<int>(index) / Columns);
         }
         EXPECT_EQ(skins.size(), 20u);
-        SavePng(sheet.picture, "sheet-skins.png");
+        SavePng(sheet.picture, file);
+    });
+}
+
+TEST(SheetsScreenshot, EverySkinAsABendingSnake) {
+    DrawSkinSheet("sheet-skins.png", [](App& app, std::vector<PlacedSnake>&) { app.Step(2); });
+}
+
+// The same snakes sprinting, in the glow of their skins' colours and with the sparks, each caught at the moment its
+// jaw is open widest in a bite.
+TEST(SheetsScreenshot, EverySkinSprintingAndBiting) {
+    constexpr float WidestBite = 0.07f;
+    DrawSkinSheet("sheet-skins-sprint.png", [](App& app, std::vector<PlacedSnake>& snakes) {
+        // Held where the other sheet has them, so that the two compare cell by cell.
+        for (PlacedSnake& snake : snakes) {
+            snake.steering.speed = 0;
+            snake.body.ActivateSpeedBoostEffect();
+        }
+        app.Run(0.5f);
+        for (PlacedSnake& snake : snakes)
+            snake.body.Eating();
+        app.Run(WidestBite);
     });
 }
 
