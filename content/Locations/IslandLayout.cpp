@@ -98,7 +98,7 @@ IslandLayout IslandLayout::For(const IslandRecipe& recipe) {
             const float scale = random.Range(kind.scale.x, kind.scale.y);
             const float angle = random.Range(0.0f, 360.0f);
             const Vector3 spot = Vector3(group.at.x, climate.groundHeight, group.at.y) +
-                           Toward(angle, std::sqrt(random.Range(0.0f, 1.0f)) * group.reach);
+                                 Toward(angle, std::sqrt(random.Range(0.0f, 1.0f)) * group.reach);
             const float turn = random.Range(0.0f, 360.0f);
             if (HasRoom(recipe, walls, layout.obstacles, spot, kind.radius * scale)) {
                 layout.obstacles.push_back({&kind, spot, turn, scale});

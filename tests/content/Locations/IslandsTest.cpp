@@ -186,8 +186,8 @@ TEST_F(IslandsTest, NoTwoIslandsShareAShorelineOrALayout) {
                     float most = 0;
                     for (int degree = 0; degree < 360; degree += 3) {
                         const float there = mirror * static_cast<float>(degree + turn);
-                        most = std::max(most, std::abs(outline(recipe, static_cast<float>(degree)) -
-                                                       outline(otherRecipe, there)));
+                        most = std::max(
+                            most, std::abs(outline(recipe, static_cast<float>(degree)) - outline(otherRecipe, there)));
                     }
                     closest = std::min(closest, most);
                 }
