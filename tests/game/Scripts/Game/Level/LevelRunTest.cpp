@@ -4,6 +4,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "framework/Scripts/Systems/PubSubSystem/PubSubManager.h"
+#include "game/Scripts/Game/Props/Obstacle.h"
 #include "game/Scripts/Game/Snake/EnemyController.h"
 #include "game/Scripts/Game/Snake/PlayerController.h"
 #include "game/Scripts/Game/Special_Boosts/SpecialBoostMoveController.h"
@@ -152,6 +153,39 @@ TEST(GameCamera, KeepsToTheGroundPlaneAndHurriesWhileThePlayerSprints) {
         app.Run(3);
         EXPECT_GT(chase(true), calm * 1.5f);
         Snake::PlayerController::BoostIsActive = false;
+    });
+}
+
+// On a level, an obstacle that stands between the camera and what it follows turns half see-through and comes back
+// once the camera has moved on; the others stay solid.
+TEST(GameCamera, AnObstacleFadesWhileItHidesWhatTheCameraFollows) {
+    Phone phone;
+    phone.Launch([](App& app) {
+        LoadLevel(app, 0);
+        HoldSnakes();
+        const auto obstacles = Scenes::Root().Find("Obstacles")->Children();
+        ASSERT_GE(obstacles.size(), 2u);
+        SceneObject& hiding = *obstacles[0];
+        // The obstacle farthest from it, well out of the camera's sight.
+        SceneObject& other = **std::ranges::max_element(
+            obstacles, {}, [&hiding](const auto& each) { return Distance(each->Position(), hiding.Position()); });
+        const auto alpha = [](SceneObject& obstacle) { return obstacle.Require<MeshRenderer>().Material().color.a; };
+
+        // Just beyond the obstacle as the camera looks, on the ground, where the obstacle hides it.
+        const float reach = hiding.Require<CapsuleCollider>().Radius() * hiding.Scale().x;
+        const Vector3 behind = hiding.Position() + World::Forward * (reach + 0.3f) + World::Up * 0.5f;
+        SceneObject& target = Scenes::Root().AddChild("Target", behind);
+        // The rig is set down there, not chased across the island.
+        LevelCamera().SetTarget(target);
+        LevelCamera().Object().SetPosition(Flattened(behind));
+        app.Run(1);
+        EXPECT_NEAR(alpha(hiding), Obstacle::FadedAlpha, 1e-3f);
+        EXPECT_EQ(alpha(other), 1);
+
+        target.SetPosition(hiding.Position() - World::Forward * 8.0f + World::Up * 0.5f);
+        LevelCamera().Object().SetPosition(Flattened(target.Position()));
+        app.Run(1);
+        EXPECT_EQ(alpha(hiding), 1) << "solid again once the camera has moved on";
     });
 }
 
