@@ -50,10 +50,28 @@ Vector3 DrawSpot(const IslandRecipe& recipe, float reach, float ground, RandomSe
     return spot;
 }
 
-bool HasRoom(const IslandRecipe& recipe, const std::vector<PlacedProp>& placed, Vector3 spot, float radius) {
+// Points along the walls, close enough that the nearest of them is as near as the wall itself to a hair.
+std::vector<Vector3> WallPoints(const IslandRecipe& recipe) {
+    constexpr int Points = 720;
+    std::vector<Vector3> points;
+    for (int index = 0; index < Points; ++index) {
+        const float degrees = 360.0f * static_cast<float>(index) / Points;
+        points.push_back(Toward(degrees, recipe.WallRadius(degrees)));
+    }
+    return points;
+}
+
+// Whether a solid of that radius at the spot leaves a passage to the walls, to those placed and round every spawn
+// point. The nearest wall need not lie straight out from the middle where the shoreline has bays and points.
+bool HasRoom(const IslandRecipe& recipe, const std::vector<Vector3>& walls, const std::vector<PlacedProp>& placed,
+             Vector3 spot, float radius) {
     const float degrees = std::atan2(spot.x, spot.z) * 180 / Pi;
-    if (recipe.WallRadius(degrees) - Flat({}, spot) < radius + IslandLayout::Passage)
+    if (Flat({}, spot) > recipe.WallRadius(degrees))
         return false;
+    for (const Vector3& wall : walls) {
+        if (Flat(wall, spot) < radius + IslandLayout::Passage)
+            return false;
+    }
     for (const PlacedProp& other : placed) {
         if (Flat(other.position, spot) < radius + other.kind->radius * other.scale + IslandLayout::Passage)
             return false;
@@ -71,6 +89,23 @@ IslandLayout IslandLayout::For(const IslandRecipe& recipe) {
     const Climate& climate = recipe.climate;
     RandomSequence random(recipe.seed);
     IslandLayout layout;
+    const std::vector<Vector3> walls = WallPoints(recipe);
+
+    for (const IslandRecipe::Group& group : recipe.groups) {
+        const PropKind& kind = climate.obstacles.at(group.kind);
+        int placed = 0;
+        for (int tries = group.count * TriesPerObstacle; tries > 0 && placed < group.count; --tries) {
+            const float scale = random.Range(kind.scale.x, kind.scale.y);
+            const float angle = random.Range(0.0f, 360.0f);
+            const Vector3 spot = Vector3(group.at.x, climate.groundHeight, group.at.y) +
+                                 Toward(angle, std::sqrt(random.Range(0.0f, 1.0f)) * group.reach);
+            const float turn = random.Range(0.0f, 360.0f);
+            if (HasRoom(recipe, walls, layout.obstacles, spot, kind.radius * scale)) {
+                layout.obstacles.push_back({&kind, spot, turn, scale});
+                ++placed;
+            }
+        }
+    }
 
     for (int tries = recipe.obstacleCount * TriesPerObstacle;
          tries > 0 && static_cast<int>(layout.obstacles.size()) < recipe.obstacleCount; --tries) {
@@ -78,7 +113,7 @@ IslandLayout IslandLayout::For(const IslandRecipe& recipe) {
         const float scale = random.Range(kind.scale.x, kind.scale.y);
         const Vector3 spot = DrawSpot(recipe, climate.edge * FarthestObstacle, climate.groundHeight, random);
         const float turn = random.Range(0.0f, 360.0f);
-        if (HasRoom(recipe, layout.obstacles, spot, kind.radius * scale))
+        if (HasRoom(recipe, walls, layout.obstacles, spot, kind.radius * scale))
             layout.obstacles.push_back({&kind, spot, turn, scale});
     }
 

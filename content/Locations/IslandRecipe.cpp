@@ -2,6 +2,7 @@
 
 #include "engine/resources/Resources.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Zorvek::Content {
@@ -10,6 +11,17 @@ namespace {
 
 // The walls stand this share of the shore inside the rim, so that a snake's head never hangs over the lip.
 constexpr float WallInset = 0.025f;
+// Bays and waves together may take the shoreline this far in or out, as shares of its radius, and it stays one
+// island with room on its points.
+constexpr float DeepestDent = 0.5f;
+constexpr float FarthestPoint = 1.5f;
+constexpr float FullTurn = 360;
+
+// How far apart two directions are, in degrees, the short way round.
+float Apart(float degrees, float other) {
+    const float difference = std::fmod(std::abs(degrees - other), FullTurn);
+    return std::min(difference, FullTurn - difference);
+}
 
 PropKind ReadProp(const Data& item) {
     PropKind kind;
@@ -58,30 +70,69 @@ IslandRecipe IslandRecipe::Load(const std::string& path) {
     recipe.climate = ReadClimate(data.Get<std::string>("climate"));
     recipe.seed = static_cast<std::uint64_t>(data.Get<int>("seed"));
     recipe.radius = data.Get<float>("radius");
-    for (const Data& wave : data["waves"].Items()) {
-        const auto values = wave.As<std::vector<float>>();
-        if (values.size() != 3)
-            wave.Fail("a wave of the shoreline is [amplitude, frequency, phase]");
-        recipe.waves.push_back({values[0], values[1], values[2]});
+    if (data.Has("waves")) {
+        for (const Data& wave : data["waves"].Items()) {
+            const auto values = wave.As<std::vector<float>>();
+            if (values.size() != 3)
+                wave.Fail("a wave of the shoreline is [amplitude, frequency, phase]");
+            recipe.waves.push_back({values[0], values[1], values[2]});
+        }
+    }
+    if (data.Has("stretch")) {
+        const auto stretch = data.Get<std::vector<float>>("stretch");
+        if (stretch.size() != 2 || stretch[0] < 1)
+            data["stretch"].Fail("a stretch is [factor of one or more, direction in degrees]");
+        recipe.stretch = stretch[0];
+        recipe.stretchToward = stretch[1];
+    }
+    if (data.Has("bays")) {
+        for (const Data& bay : data["bays"].Items()) {
+            const auto values = bay.As<std::vector<float>>();
+            if (values.size() != 3 || values[2] <= 0)
+                bay.Fail("a bay is [direction, share, width in degrees above zero]");
+            recipe.bays.push_back({values[0], values[1], values[2]});
+        }
     }
     recipe.obstacleCount = data.Get<int>("obstacles");
+    if (data.Has("groups")) {
+        for (const Data& group : data["groups"].Items()) {
+            const std::string model = group.Get<std::string>("model");
+            const auto kind = std::ranges::find(recipe.climate.obstacles, model, &PropKind::model);
+            if (kind == recipe.climate.obstacles.end())
+                group["model"].Fail("is none of the climate's obstacles");
+            recipe.groups.push_back({static_cast<std::size_t>(kind - recipe.climate.obstacles.begin()),
+                                     group.Get<Vector2>("at"), group.Get<float>("reach"), group.Get<int>("count")});
+        }
+    }
     recipe.spawnPoints = data.Get<std::vector<Vector2>>("spawnPoints");
     if (recipe.spawnPoints.empty())
         data["spawnPoints"].Fail("an island needs a spawn point");
-    float swing = 0;
-    for (const Wave& wave : recipe.waves)
-        swing += std::abs(wave.amplitude);
-    if (swing >= 0.5f)
-        data["waves"].Fail("the shoreline swings too far to stay one island");
+    for (int degree = 0; degree < 360; ++degree) {
+        const float share = recipe.Swing(static_cast<float>(degree));
+        if (share < DeepestDent || share > FarthestPoint)
+            data["waves"].Fail("with the bays, the shoreline swings too far to stay one island");
+    }
     return recipe;
 }
 
-float IslandRecipe::Shore(float degrees) const {
+float IslandRecipe::Swing(float degrees) const {
     const float angle = degrees * Pi / 180;
     float share = 1;
     for (const Wave& wave : waves)
         share += wave.amplitude * std::sin(wave.frequency * angle + wave.phase);
-    return radius * share;
+    for (const Bay& bay : bays) {
+        const float off = Apart(degrees, bay.degrees) / bay.width;
+        share += bay.share * std::exp(-off * off);
+    }
+    return share;
+}
+
+float IslandRecipe::Shore(float degrees) const {
+    // An ellipse of the same area as the circle of `radius`, its long axis toward `stretchToward`.
+    const float across = (degrees - stretchToward) * Pi / 180;
+    const float along = std::cos(across) / stretch;
+    const float aside = std::sin(across) * stretch;
+    return radius / std::sqrt(along * along + aside * aside) * Swing(degrees);
 }
 
 float IslandRecipe::WallRadius(float degrees) const {

@@ -1,8 +1,15 @@
 // What an island is made of, as its JSON recipe under "Locations/" and its climate under "Island Climates/" tell it.
-// The shoreline and the seed make each island its own; the climate gives the colours, the obstacles and the scenery.
+// The shoreline, the groups of obstacles and the seed make each island its own; the climate gives the colours, the
+// obstacles and the scenery.
 //
-//     {"climate": "Island Climates/Tropical", "seed": 1, "radius": 21, "waves": [[0.09, 3, 1], [0.05, 5, 2]],
-//      "obstacles": 10, "spawnPoints": [[0, 0], [9, 5]]}
+//     {"climate": "Island Climates/Tropical", "seed": 1, "radius": 21, "stretch": [1.2, 30],
+//      "waves": [[0.09, 3, 1], [0.05, 5, 2]], "bays": [[45, -0.2, 20], [200, 0.12, 15]],
+//      "obstacles": 10, "groups": [{"model": "Models/Props/Palm", "at": [-8, 4], "reach": 5, "count": 4}],
+//      "spawnPoints": [[0, 0], [9, 5]]}
+//
+// "stretch" draws the island longer by that factor along a direction (degrees from forward toward right) and
+// narrower across it by the same factor, so its area stays; each bay is [direction, share, width in degrees], a
+// dent of the shoreline by that share of its radius where the share is below zero and a point where it is above.
 #pragma once
 
 #include "engine/math/Color.h"
@@ -56,7 +63,26 @@ struct IslandRecipe {
         float phase = 0;
     };
     std::vector<Wave> waves;
+    // An ellipse's outline first: longer by `stretch` toward `stretchToward` degrees and narrower across.
+    float stretch = 1;
+    float stretchToward = 0;
+    struct Bay {
+        float degrees = 0;
+        float share = 0;
+        float width = 20;
+    };
+    std::vector<Bay> bays;
     int obstacleCount = 8;
+    // Obstacles of one kind gathered round a spot, placed before the rest are scattered; they count toward
+    // `obstacleCount`.
+    struct Group {
+        // Which of the climate's obstacles.
+        std::size_t kind = 0;
+        Vector2 at{};
+        float reach = 4;
+        int count = 3;
+    };
+    std::vector<Group> groups;
     // On the flat top, in world x and z; the first is the island's heart.
     std::vector<Vector2> spawnPoints;
 
@@ -64,6 +90,8 @@ struct IslandRecipe {
 
     // The shoreline's radius toward a direction, in degrees from forward toward right.
     float Shore(float degrees) const;
+    // What the waves and bays make of the ellipse's radius there, as a share of it.
+    float Swing(float degrees) const;
     // Where the walls stand: just inside the rim of the flat top.
     float WallRadius(float degrees) const;
     // The widest the land reaches from the origin, beach included.

@@ -50,6 +50,9 @@ constexpr float PreviewFoodScale = 1.5f;
 constexpr float PreviewSnakeBack = -0.6f;
 constexpr float PreviewSnakeTurn = 35;
 constexpr float PreviewLockScale = 2.4f;
+// A long island's menu model is drawn smaller, so that its far points stay this share of the menu radius out and
+// clear of the models beside it.
+constexpr float PreviewLongestReach = 1.2f;
 
 // The island's fruits as its settings list them, round the middle; none where the settings do not name this model.
 void AddPreviewFoods(SceneObject& foods, const std::string& path, float top) {
@@ -192,7 +195,8 @@ void BuildPreview(SceneObject& preview, const std::string& path) {
     const IslandRecipe recipe = IslandRecipe::Load(path);
     const IslandLayout layout = IslandLayout::For(recipe);
     SceneObject& model = preview.AddChild("Model");
-    model.SetLocalScale(PreviewRadius / recipe.radius);
+    const float scale = PreviewRadius / std::max(recipe.radius, recipe.LargestRadius() / PreviewLongestReach);
+    model.SetLocalScale(scale);
     model.AddChild("Land").Add<MeshRenderer>(LandMesh(recipe));
     for (const PlacedProp& prop : layout.obstacles)
         Models::Attach(AddProp(model, prop), prop.kind->model);
@@ -205,7 +209,7 @@ void BuildPreview(SceneObject& preview, const std::string& path) {
     }
 
     // The menu's pieces stand on the flat top, at the menu's own scale.
-    const float top = recipe.climate.groundHeight * PreviewRadius / recipe.radius;
+    const float top = recipe.climate.groundHeight * scale;
     SceneObject& foods = preview.AddChild("Foods");
     AddPreviewFoods(foods, path, top);
     SceneObject& snakeSpot = preview.AddChild("Position For Snake", {0, top, PreviewSnakeBack});

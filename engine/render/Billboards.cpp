@@ -6,6 +6,7 @@
 #include "engine/text/WorldLabel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 namespace Engine {
@@ -202,6 +203,11 @@ void Billboards::DrawParticles(const Eye& eye, FrameStats& stats) {
             if (particle.color.a <= 0 || particle.size <= 0 || depth(particle) <= 0)
                 continue;
             const float half = particle.size * 0.5f;
+            // Out of the picture, even by its edge: a snowfall over a whole island costs only the flakes in view.
+            const glm::vec4 clip = eye.viewProjection * glm::vec4(particle.position, 1);
+            if (std::abs(clip.x) > clip.w + half * std::abs(eye.projection[0][0]) ||
+                std::abs(clip.y) > clip.w + half * std::abs(eye.projection[1][1]))
+                continue;
             quads.push_back(
                 {glm::vec4(particle.position, 1), {-half, -half, half, half}, {0, 0, 1, 1}, particle.color});
         }

@@ -1,6 +1,7 @@
-// A level on the first island through the game camera with the in-level screen over it: the running level with its
-// rivals, heads-up display and the boost of three lives (level.png, with what the frame cost), the two panels of the
-// first-play tutorial (tutorial.png and tutorial-sprint.png) and the pause popup (pause.png).
+// A level through the game camera with the in-level screen over it: the running level with its rivals, heads-up
+// display and the boost of three lives on the first island (level.png, with what the frame cost), on a desert island
+// (level-desert.png) and on a snow island under its snowfall (level-snow.png), the two panels of the first-play
+// tutorial (tutorial.png and tutorial-sprint.png) and the pause popup (pause.png).
 #include "engine/core/Random.h"
 #include "engine/device/Screen.h"
 #include "engine/render/Renderer.h"
@@ -16,11 +17,46 @@ constexpr Pixels PictureSize{540, 960};
 // About half the width the game camera sees at the snake, in world units.
 constexpr float RivalInSight = 6;
 constexpr std::uint64_t PictureSeed = 2;
+// The islands of the other two climates that the pictures show.
+constexpr int DesertIsland = 6;
+constexpr int SnowIsland = 11;
 
 void Draw(App& app, Testing::OffscreenDrawing& drawing, const char* file) {
     app.Step(1);
     drawing.renderer.Draw(PictureSize);
     SavePng(drawing.renderer.CaptureScreen(), file);
+}
+
+// The level on that island, run until a rival comes by the player, drawn into the file within the frame budget.
+void DrawRunningLevel(App& app, Testing::OffscreenDrawing& drawing, int island, std::uint64_t seed, const char* file) {
+    // A draw of the level in which a rival comes by early, seeded in the menu, where nothing draws.
+    app.LoadScene(0);
+    Random::Seed(seed);
+    GameDataManager::ProgressScores.at(island) = 31;
+    // The boost of three lives, so that its icon and count show beside the sprint indicator.
+    for (Snake::BoostSettings& boost : GameDataManager::BoostSettings) {
+        if (boost.BoostType() == BoostType::Immortal)
+            GameDataManager::CurrentBoost = &boost;
+    }
+    LoadLevel(app, island);
+    WaitForPickups(app);
+    // A moment when a rival is in sight of the camera beside the player.
+    const auto rivalIsNear = [] {
+        const auto& snakes = LevelSetUp().SnakesTransforms();
+        for (std::size_t index = 1; index < snakes.size(); ++index) {
+            if (glm::distance(snakes[index]->Position(), snakes[0]->Position()) < RivalInSight)
+                return true;
+        }
+        return false;
+    };
+    app.Run(2);
+    EXPECT_TRUE(app.RunUntil(rivalIsNear, 60)) << file;
+    app.Run(0.5f);
+    Draw(app, drawing, file);
+    const FrameStats& stats = drawing.renderer.Stats();
+    fmt::print("{}: {} draw calls, {} triangles\n", file, stats.drawCalls, stats.triangles);
+    EXPECT_LE(stats.drawCalls, 100) << file;
+    EXPECT_LE(stats.triangles, 100000) << file;
 }
 
 TEST(LevelScreenshot, TheRunningLevelWithItsHeadsUpDisplay) {
@@ -30,38 +66,23 @@ TEST(LevelScreenshot, TheRunningLevelWithItsHeadsUpDisplay) {
         app.device.screenSize = PictureSize;
         Screen::qualityLevel = 1;
         Testing::OffscreenDrawing drawing(PictureSize);
-        // A draw of the level in which a rival comes by early, seeded in the menu, where nothing draws.
-        app.LoadScene(0);
-        Random::Seed(PictureSeed);
-        GameDataManager::ProgressScores.at(0) = 31;
-        // The boost of three lives, so that its icon and count show beside the sprint indicator.
-        for (Snake::BoostSettings& boost : GameDataManager::BoostSettings) {
-            if (boost.BoostType() == BoostType::Immortal)
-                GameDataManager::CurrentBoost = &boost;
-        }
-        LoadLevel(app, 0);
-        WaitForPickups(app);
-        // A moment when a rival is in sight of the camera beside the player.
-        const auto rivalIsNear = [] {
-            const auto& snakes = LevelSetUp().SnakesTransforms();
-            for (std::size_t index = 1; index < snakes.size(); ++index) {
-                if (glm::distance(snakes[index]->Position(), snakes[0]->Position()) < RivalInSight)
-                    return true;
-            }
-            return false;
-        };
-        app.Run(2);
-        EXPECT_TRUE(app.RunUntil(rivalIsNear, 60));
-        app.Run(0.5f);
-        Draw(app, drawing, "level.png");
-        const FrameStats& stats = drawing.renderer.Stats();
-        fmt::print("level.png: {} draw calls, {} triangles\n", stats.drawCalls, stats.triangles);
-        EXPECT_LE(stats.drawCalls, 100);
-        EXPECT_LE(stats.triangles, 100000);
+        DrawRunningLevel(app, drawing, 0, PictureSeed, "level.png");
 
         app.Tap("HUD/Home");
         app.Run(0.8f);
         Draw(app, drawing, "pause.png");
+    });
+}
+
+TEST(LevelScreenshot, TheRunningLevelOnADesertAndASnowIsland) {
+    Phone phone;
+    TurnAdsOff(phone);
+    phone.Launch([](App& app) {
+        app.device.screenSize = PictureSize;
+        Screen::qualityLevel = 1;
+        Testing::OffscreenDrawing drawing(PictureSize);
+        DrawRunningLevel(app, drawing, DesertIsland, PictureSeed, "level-desert.png");
+        DrawRunningLevel(app, drawing, SnowIsland, PictureSeed, "level-snow.png");
     });
 }
 

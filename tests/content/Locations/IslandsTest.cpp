@@ -2,6 +2,7 @@
 #include "content/Locations/Islands.h"
 #include "content/Layers.h"
 #include "content/Locations/IslandLayout.h"
+#include "content/Locations/IslandRecipe.h"
 #include "content/Pickups/Pickups.h"
 #include "engine/models/Models.h"
 #include "engine/physics/Physics.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace Zorvek::Tests {
 namespace {
@@ -29,6 +31,9 @@ using Content::Islands::HalfSide;
 
 // A snake's head is about 1.1 units wide; a gap narrower than this would trap it.
 constexpr float NarrowestGap = 1.5f;
+// A snake turns round in a circle about this wide; land narrower than this between two stretches of wall is a neck
+// that it may run into and not out of.
+constexpr float NarrowestLand = 6;
 
 struct IslandPaths {
     std::string name;
@@ -125,6 +130,70 @@ TEST_F(IslandsTest, IslandsLieInTheSquareCoverTheOriginAndAreClosed) {
                 << "no ground by the wall toward " << 2 * ray << " degrees";
         }
         Clear();
+    }
+}
+
+// Two stretches of wall that come close across land while far apart along the shore would make a neck; close
+// across water, they are only the mouth of a bay.
+TEST_F(IslandsTest, NoPointOfLandIsTooNarrowToTurnIn) {
+    constexpr int Points = 360;
+    for (const IslandPaths& paths : Islands()) {
+        SCOPED_TRACE(paths.name);
+        const Content::IslandRecipe recipe = Content::IslandRecipe::Load(paths.island);
+        std::vector<Vector2> walls;
+        for (int index = 0; index < Points; ++index) {
+            const float degrees = 360.0f * static_cast<float>(index) / Points;
+            const Vector3 at = AngleAxis(degrees, World::Up) * Vector3(0, 0, recipe.WallRadius(degrees));
+            walls.emplace_back(at.x, at.z);
+        }
+        float along = 0;
+        std::vector<float> travelled{0};
+        for (int index = 1; index <= Points; ++index)
+            travelled.push_back(along += glm::distance(walls[index - 1], walls[index % Points]));
+        for (int from = 0; from < Points; ++from) {
+            for (int to = from + 1; to < Points; ++to) {
+                const float across = glm::distance(walls[from], walls[to]);
+                const float round = std::min(travelled[to] - travelled[from], along - travelled[to] + travelled[from]);
+                const Vector2 middle = (walls[from] + walls[to]) / 2.0f;
+                const float degrees = std::atan2(middle.x, middle.y) * 180 / Pi;
+                const bool isOverLand = glm::length(middle) < recipe.WallRadius(degrees);
+                if (isOverLand && round > 3 * across) {
+                    EXPECT_GE(across, NarrowestLand) << "a neck toward " << degrees << " degrees";
+                }
+            }
+        }
+    }
+}
+
+// Each island is known by its outline: none is another's turned or mirrored, and none repeats another's seed.
+TEST_F(IslandsTest, NoTwoIslandsShareAShorelineOrALayout) {
+    // The least that two outlines must differ by somewhere, as a share of their mean radius.
+    constexpr float LeastDifference = 0.1f;
+    std::vector<std::pair<std::string, Content::IslandRecipe>> recipes;
+    for (const IslandPaths& paths : Islands())
+        recipes.emplace_back(paths.name, Content::IslandRecipe::Load(paths.island));
+    const auto outline = [](const Content::IslandRecipe& recipe, float degrees) {
+        return recipe.Shore(degrees) / recipe.radius;
+    };
+    for (std::size_t one = 0; one < recipes.size(); ++one) {
+        for (std::size_t other = one + 1; other < recipes.size(); ++other) {
+            const auto& [name, recipe] = recipes[one];
+            const auto& [otherName, otherRecipe] = recipes[other];
+            EXPECT_NE(recipe.seed, otherRecipe.seed) << name << " and " << otherName;
+            float closest = std::numeric_limits<float>::max();
+            for (int turn = 0; turn < 360; turn += 5) {
+                for (const float mirror : {1.0f, -1.0f}) {
+                    float most = 0;
+                    for (int degree = 0; degree < 360; degree += 3) {
+                        const float there = mirror * static_cast<float>(degree + turn);
+                        most = std::max(
+                            most, std::abs(outline(recipe, static_cast<float>(degree)) - outline(otherRecipe, there)));
+                    }
+                    closest = std::min(closest, most);
+                }
+            }
+            EXPECT_GT(closest, LeastDifference) << name << " and " << otherName << " have one outline";
+        }
     }
 }
 

@@ -203,6 +203,9 @@ inline void CrashIntoARival(App& app, float maxSeconds = 60) {
     bool roams = false;
     float closest = std::numeric_limits<float>::max();
     app.Press(ScriptedPlayer::Anchor);
+    // The finger goes down in a frame of its own: a drag in the same frame would set where the steering is measured
+    // from, and every heading after it would lean that way.
+    app.Step();
     bool pressed = true;
     Vector3 toward = player.Root().Forward();
     double nextAim = start;

@@ -123,7 +123,7 @@ TEST_P(WholeLevel, SnakesStayOnTheIslandFruitIsNeverLostAndRivalsEatAndLive) {
 }
 
 // Each climate, the first island, where rivals are slowest, and one with seven rivals; a seed of its own for each.
-INSTANTIATE_TEST_SUITE_P(LevelPlay, WholeLevel, testing::Values(Case{0, 1}, Case{3, 3}, Case{7, 4}, Case{12, 5}),
+INSTANTIATE_TEST_SUITE_P(LevelPlay, WholeLevel, testing::Values(Case{0, 1}, Case{3, 4}, Case{7, 2}, Case{12, 5}),
                          [](const testing::TestParamInfo<Case>& info) {
                              return fmt::format("Island{}Seed{}", info.param.island, info.param.seed);
                          });

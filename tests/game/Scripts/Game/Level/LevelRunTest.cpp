@@ -1,7 +1,10 @@
 #include "content/Layers.h"
 #include "engine/core/Random.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "framework/Scripts/Systems/PubSubSystem/PubSubManager.h"
+#include "game/Scripts/Game/Props/Obstacle.h"
 #include "game/Scripts/Game/Snake/EnemyController.h"
 #include "game/Scripts/Game/Snake/PlayerController.h"
 #include "game/Scripts/Game/Special_Boosts/SpecialBoostMoveController.h"
@@ -153,6 +156,39 @@ TEST(GameCamera, KeepsToTheGroundPlaneAndHurriesWhileThePlayerSprints) {
     });
 }
 
+// On a level, an obstacle that stands between the camera and what it follows turns half see-through and comes back
+// once the camera has moved on; the others stay solid.
+TEST(GameCamera, AnObstacleFadesWhileItHidesWhatTheCameraFollows) {
+    Phone phone;
+    phone.Launch([](App& app) {
+        LoadLevel(app, 0);
+        HoldSnakes();
+        const auto obstacles = Scenes::Root().Find("Obstacles")->Children();
+        ASSERT_GE(obstacles.size(), 2u);
+        SceneObject& hiding = *obstacles[0];
+        // The obstacle farthest from it, well out of the camera's sight.
+        SceneObject& other = **std::ranges::max_element(
+            obstacles, {}, [&hiding](const auto& each) { return Distance(each->Position(), hiding.Position()); });
+        const auto alpha = [](SceneObject& obstacle) { return obstacle.Require<MeshRenderer>().Material().color.a; };
+
+        // Just beyond the obstacle as the camera looks, on the ground, where the obstacle hides it.
+        const float reach = hiding.Require<CapsuleCollider>().Radius() * hiding.Scale().x;
+        const Vector3 behind = hiding.Position() + World::Forward * (reach + 0.3f) + World::Up * 0.5f;
+        SceneObject& target = Scenes::Root().AddChild("Target", behind);
+        // The rig is set down there, not chased across the island.
+        LevelCamera().SetTarget(target);
+        LevelCamera().Object().SetPosition(Flattened(behind));
+        app.Run(1);
+        EXPECT_NEAR(alpha(hiding), Obstacle::FadedAlpha, 1e-3f);
+        EXPECT_EQ(alpha(other), 1);
+
+        target.SetPosition(hiding.Position() - World::Forward * 8.0f + World::Up * 0.5f);
+        LevelCamera().Object().SetPosition(Flattened(target.Position()));
+        app.Run(1);
+        EXPECT_EQ(alpha(hiding), 1) << "solid again once the camera has moved on";
+    });
+}
+
 TEST(GameCamera, GrowStepsAddUpAndAResetBringsTheCameraHome) {
     using Events::MoveCameraAwayEvent;
     Phone phone;
@@ -206,6 +242,43 @@ std::vector<SpecialBoostMoveController*> SpecialBoostsOnIsland() {
             found.push_back(boost);
     }
     return found;
+}
+
+// The first frame of a level on a snowy island already shows flakes all over the picture, down to the ground, not a
+// fall that begins at the top.
+TEST(LevelRun, SnowIsFallingAcrossTheWholeViewFromTheFirstFrame) {
+    static constexpr int FirstSnowyIsland = 10;
+    static constexpr int Islands = 15;
+    // The picture in a grid of three by three: each cell shows this many flakes or more.
+    static constexpr int Grid = 3;
+    static constexpr int LeastInACell = 5;
+    // Within this height of the ground a flake is about to land.
+    static constexpr float NearTheGround = 3;
+    Phone phone;
+    phone.Launch([](App& app) {
+        for (int island = FirstSnowyIsland; island < Islands; ++island) {
+            SCOPED_TRACE(island);
+            LoadLevel(app, island);
+            const ParticleSystem& snowfall = LevelSetUp().Object().Find("Snow")->Require<ParticleSystem>();
+            std::vector<ParticleSystem::Drawn> flakes;
+            snowfall.AppendDrawn(flakes);
+            const Camera& camera = *Camera::Main();
+            int cells[Grid][Grid] = {};
+            int landing = 0;
+            for (const ParticleSystem::Drawn& flake : flakes) {
+                const Vector3 at = camera.WorldToViewport(flake.position);
+                if (at.z <= 0 || at.x < 0 || at.x >= 1 || at.y < 0 || at.y >= 1)
+                    continue;
+                ++cells[static_cast<int>(at.x * Grid)][static_cast<int>(at.y * Grid)];
+                landing += flake.position.y < LevelSetUp().Object().Position().y + NearTheGround ? 1 : 0;
+            }
+            for (int column = 0; column < Grid; ++column) {
+                for (int row = 0; row < Grid; ++row)
+                    EXPECT_GE(cells[column][row], LeastInACell) << "few flakes in cell " << column << ", " << row;
+            }
+            EXPECT_GE(landing, LeastInACell) << "none of the flakes in view is near the ground yet";
+        }
+    });
 }
 
 TEST(LevelRun, ASpecialBoostComesTwentySecondsAfterTheLastOneIsGone) {
