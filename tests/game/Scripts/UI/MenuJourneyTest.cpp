@@ -35,7 +35,7 @@ TEST(MenuJourney, AWonLevelIsBankedInTheMenuCoinsFlyTheBonusBarMovesAndTheNextIs
         EXPECT_TRUE(MenuManager().LocationsPreviews().at(1)->LockController().IsActive());
 
         // The same level every run: its rivals and fruit follow the seed.
-        Random::Seed(4);
+        Random::Seed(8);
         PlayFromTheMenu(app);
         ConfirmTheTutorial(app);
         PlayUntilTheClockEnds(app, 35);
