@@ -52,10 +52,14 @@ TEST(FinalScreenLeaderBoard, CountsOnToTheLeaderboardsNewValuesInHalfASecond) {
         LeaderBoardManager::OldPlayerTotalFruitsCount = 537;
         LeaderBoardManager::PlayerTotalFruitsCount = 574;
         FinalScreenLeaderBoard::UpdateFinalScreenLeaderBoardAction();
-        std::set<std::string> places;
+        std::set<std::string> places{row.position.Text()};
         int lastGain = 37;
         for (int frame = 0; frame < 31; ++frame) {
             app.Step();
+            // A falling count shows the whole part of where it has got to: it leaves 12 in the first frame.
+            if (frame == 0) {
+                EXPECT_EQ(row.position.Text(), "11.");
+            }
             places.insert(row.position.Text());
             const int gain = std::stoi(row.gain.Text());
             EXPECT_GE(gain, lastGain);
