@@ -10,6 +10,7 @@
 #include "content/Screens/NamePopup.h"
 #include "content/Screens/OpenSkinPanel.h"
 #include "content/Screens/RateUsPopup.h"
+#include "content/Screens/SkinPreview.h"
 #include "content/Screens/SkinsShopPanel.h"
 #include "content/Screens/SnakeNotificationPanel.h"
 #include "engine/render/Camera.h"
@@ -66,7 +67,9 @@ void BuildMenuScene(SceneObject& root) {
     canvas.Add<Canvas>();
     MainMenuParts parts = BuildMainMenu(canvas, islands, camera);
     parts.settings.snakePreview = Template("Menu Snake", &BuildSnakePreview);
-    auto& shop = BuildSkinsShopPanel(root, canvas);
+    // The big 3D skin preview that the shop, the event's panels and the island's skin reveal share.
+    const Scripts::UI::PreviewSkinPanel& preview = BuildSkinPreview(root);
+    auto& shop = BuildSkinsShopPanel(canvas, preview);
     parts.settings.skinsShopPanel = shop.Object();
     // The boosts panel and the leaderboard, over the menu's buttons and under the touch shield.
     parts.settings.boostsPanelManager = BuildBoostsPanel(canvas).Object();
@@ -74,13 +77,13 @@ void BuildMenuScene(SceneObject& root) {
 
     // The daily challenge's popup and the weekly event's panels, over the menu and under the shield.
     parts.settings.challengePopup = BuildChallengePopup(canvas).Object();
-    const EventPanels eventPanels = BuildEventPanels(canvas);
+    const EventPanels eventPanels = BuildEventPanels(canvas, preview);
     parts.settings.eventPanel = eventPanels.eventPanel->Object();
     parts.settings.openEventSkinPanel = eventPanels.openEventSkinPanel->Object();
 
     // The hint, the island's skin reveal and the rating popup, over the menu's buttons.
     parts.settings.snakeNotificationPanel = BuildSnakeNotificationPanel(canvas).Object();
-    Scripts::UI::OpenSkinPanel& openSkinPanel = BuildOpenSkinPanel(canvas, root);
+    Scripts::UI::OpenSkinPanel& openSkinPanel = BuildOpenSkinPanel(canvas, preview);
     parts.settings.openSkinPanel = openSkinPanel.Object();
     const RateUsParts rateUs = BuildRateUsPopup(canvas);
     parts.settings.rateUsPopup = rateUs.popup.Object();

@@ -1,6 +1,7 @@
 #include "content/Screens/EventPanels.h"
 
 #include "content/Kit/Kit.h"
+#include "content/Screens/SkinPreview.h"
 #include "game/Scripts/Game/Events/EventTaskNotification.h"
 #include "game/Scripts/Game/Events/UITaskManager.h"
 #include "game/Scripts/UI/Event/EventTimerPanel.h"
@@ -15,6 +16,7 @@ namespace {
 using namespace kit;
 using Scripts::Game::Events::EventTaskNotification;
 using Scripts::Game::Events::UITaskManager;
+using Scripts::UI::PreviewSkinPanel;
 using Scripts::UI::Event::EventPanel;
 using Scripts::UI::Event::EventTimerPanel;
 using Scripts::UI::Event::OpenEventSkinPanel;
@@ -23,9 +25,10 @@ using Scripts::UI::Event::TaskPanel;
 using Scripts::UI::Leaderboard::LeaderBoardPosition;
 
 constexpr Color EventBackground = Color::Rgb(0x7B3FD6);
-// The prize preview stands in the upper part of the screen, for the event screen and the prize popup alike.
+// The prize preview stands in the upper part of the screen, for the event screen and the prize popup alike, as big
+// as in the shop: the picture's edges are clear, and the head fills the middle three fifths of its height.
 constexpr Vector2 PreviewAt{0, 430};
-constexpr float PreviewSide = 520;
+constexpr Vector2 PreviewSize{960, 720};
 constexpr float TopY = 850;
 constexpr float EdgeInset = 110;
 constexpr float BackSide = 130;
@@ -89,12 +92,13 @@ LeaderBoardPosition& BuildStanding(SceneObject& parent, int index) {
 
 } // namespace
 
-EventPanels BuildEventPanels(SceneObject& canvas) {
+EventPanels BuildEventPanels(SceneObject& canvas, const PreviewSkinPanel& preview) {
     // The event screen, over the whole menu.
     SceneObject& screen = AddWidget(canvas, "Event Panel", {.anchor = Anchor::Stretch});
     screen.Add<Image>(Sprite{}, EventBackground).blocksTouches = true;
     SceneObject& glow = AddWidget(screen, "Prize Glow", {.at = PreviewAt});
     ParticleSystem& vfx = glow.Add<ParticleSystem>("Effects/Rarity Glow");
+    SkinPreviewPicture(screen, "Prize Preview", preview, {.at = PreviewAt, .size = PreviewSize});
     SceneObject& back = Button(screen, "Back",
                                {.tone = Tone::Blue,
                                 .at = {EdgeInset, -EdgeInset},
@@ -130,29 +134,24 @@ EventPanels BuildEventPanels(SceneObject& canvas) {
     SceneObject& popup = *panel.Parent();
     SceneObject& light = AddWidget(panel, "Light", {.at = PreviewAt - Vector2(0, PrizePopupY)});
     ParticleSystem& lightVfx = light.Add<ParticleSystem>("Effects/Rarity Glow");
+    SkinPreviewPicture(panel, "Prize Preview", preview,
+                       {.at = PreviewAt - Vector2(0, PrizePopupY), .size = PreviewSize});
     SceneObject& money = AddWidget(panel, "Money", {.at = {0, -80}, .size = {460, 150}});
     Picture(money, "Coin", Sprite{"UI/Icons/Coin"}, {.at = {70, 0}, .size = Vector2(120), .anchor = Anchor::Left});
     Label& moneyText =
         Text(money, "Amount", "+0", InkText(100), {.at = {70, 0}, .size = {-150, 0}, .anchor = Anchor::Stretch}, Ink);
     SceneObject& get = Button(panel, "Get", {.text = "GET", .tone = Tone::Green, .at = {0, -400}, .size = {440, 150}});
 
-    // The preview both show, above both.
-    SceneObject& preview =
-        Picture(canvas, "Event Prize Preview", Sprite{}, {.at = PreviewAt, .size = Vector2(PreviewSide)});
-    Image& previewSkin = preview.Require<Image>();
-
     auto& eventPanel = screen.Add<EventPanel>(EventPanel::Settings{
         .currentEventSkins = {prizeIcon},
-        .previewSkinPanel = preview,
-        .previewSkin = previewSkin,
+        .previewSkinPanel = preview.Object(),
         .vfx = vfx,
         .leaderBoardPositions = standings,
         .openEventSkinPanel = popup,
     });
     auto& prizePanel = popup.Add<OpenEventSkinPanel>(OpenEventSkinPanel::Settings{
         .lightVfx = lightVfx,
-        .previewSkinPanel = preview,
-        .previewSkin = previewSkin,
+        .previewSkinPanel = preview.Object(),
         .moneyPanel = money,
         .moneyCountText = moneyText,
     });
@@ -160,7 +159,6 @@ EventPanels BuildEventPanels(SceneObject& canvas) {
     get.Require<Engine::Button>().onClick.Add(&prizePanel, &OpenEventSkinPanel::OnGetButtonClick);
     screen.Hide();
     popup.Hide();
-    preview.Hide();
     return {.eventPanel = eventPanel, .openEventSkinPanel = prizePanel};
 }
 

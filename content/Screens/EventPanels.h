@@ -1,9 +1,10 @@
 // The weekly event's panels on the menu's canvas: the event screen with the prize, the time left, the task in hand
-// and the standings; the popup that presents a prize won; and the big prize preview the two share.
+// and the standings; and the popup that presents a prize won.
 #pragma once
 
 #include "game/Scripts/UI/Event/EventPanel.h"
 #include "game/Scripts/UI/Event/OpenEventSkinPanel.h"
+#include "game/Scripts/UI/PreviewSkinPanel.h"
 
 namespace Zorvek::Content {
 
@@ -12,8 +13,8 @@ struct EventPanels {
     Required<Scripts::UI::Event::OpenEventSkinPanel> openEventSkinPanel;
 };
 
-// Builds both panels and the preview, hidden, under `canvas`, and binds their buttons.
-EventPanels BuildEventPanels(SceneObject& canvas);
+// Builds both panels, hidden, under `canvas`, each with a picture of the shared skin preview, and binds their buttons.
+EventPanels BuildEventPanels(SceneObject& canvas, const Scripts::UI::PreviewSkinPanel& preview);
 
 // Puts the event's time left and the badge of a completed task on the menu's event button.
 void DressEventButton(SceneObject& eventButton, Label& daysText);

@@ -331,7 +331,6 @@ MainMenuParts BuildMainMenu(SceneObject& canvas, SceneObject& rootForLocationsPr
         .leaderBoard = {},
         .eventPanel = {},
         .eventButton = eventButton,
-        .eventDaysText = eventDaysText,
     };
     return {.settings = settings, .carouselSurface = carouselSurface};
 }

@@ -1,8 +1,7 @@
 #include "content/Screens/OpenSkinPanel.h"
 
 #include "content/Kit/Kit.h"
-#include "content/Layers.h"
-#include "engine/render/Camera.h"
+#include "content/Screens/SkinPreview.h"
 
 namespace Zorvek::Content {
 
@@ -10,20 +9,13 @@ namespace {
 
 using namespace kit;
 using Scripts::UI::OpenSkinPanel;
-
-// The skin stands far below the islands, where no other camera looks, and its camera sees it from the front and a
-// little above.
-constexpr Vector3 StagePlace{400, -600, 0};
-constexpr Vector3 StageEye{0, 1.4f, 4.6f};
-constexpr Vector3 StageLookAt{0, 0.05f, 0};
-constexpr float StageFieldOfView = 30;
-// The head turns a little toward the viewer's left, so that its side shows too.
-constexpr float StageTurn = -20;
+using Scripts::UI::PreviewSkinPanel;
 
 // Canvas units.
 constexpr Color Shade = Color::Rgb(0x0B1330, 0.82f);
 constexpr float PictureY = 150;
-constexpr Vector2 PictureSize{1000, 900};
+// As big as the shop's picture, so that the skin stands as it does there.
+constexpr Vector2 PictureSize{960, 720};
 constexpr float GlowSide = 1100;
 // The sparkle's recipe is written for a smaller widget.
 constexpr float SparkleScale = 2.2f;
@@ -45,21 +37,6 @@ Gradient SparkleColours(Color colour) {
             .alphaKeys = {{0, 0}, {0.4f, 0.9f}, {1, 0}}};
 }
 
-SceneObject& BuildStage(SceneObject& sceneRoot) {
-    SceneObject& stage = sceneRoot.AddChild("Open Skin Stage", StagePlace);
-    SceneObject& root = stage.AddChild("Root For Skin");
-    root.SetLayer(Layers::Preview);
-    root.SetLocalRotation(AngleAxis(StageTurn, World::Up));
-    SceneObject& eye = stage.AddChild("Open Skin Camera", StageEye);
-    eye.SetForward(StageLookAt - StageEye);
-    eye.Add<Camera>(Camera::Settings{.fieldOfView = StageFieldOfView,
-                                     .background = Color{0, 0, 0, 0},
-                                     .layers = {Layers::Preview},
-                                     .drawsIntoPicture = true});
-    stage.Hide();
-    return stage;
-}
-
 // The ads watched and needed, in a dark pill on the button's top-right corner.
 Label& AdCount(SceneObject& button) {
     SceneObject& pill = AddWidget(button, "Ad Count", {.at = {-20, -4}, .size = CountSize, .anchor = Anchor::TopRight});
@@ -70,9 +47,7 @@ Label& AdCount(SceneObject& button) {
 
 } // namespace
 
-OpenSkinPanel& BuildOpenSkinPanel(SceneObject& canvas, SceneObject& sceneRoot) {
-    SceneObject& stage = BuildStage(sceneRoot);
-
+OpenSkinPanel& BuildOpenSkinPanel(SceneObject& canvas, const PreviewSkinPanel& preview) {
     SceneObject& panel = AddWidget(canvas, "Open Skin Panel", {.anchor = Anchor::Stretch});
     // The shade takes every touch until the panel lets the player go on.
     Image& shade = panel.Add<Image>(Sprite{}, Shade);
@@ -89,8 +64,7 @@ OpenSkinPanel& BuildOpenSkinPanel(SceneObject& canvas, SceneObject& sceneRoot) {
     sparkle.SetLocalScale(SparkleScale);
     ParticleSystem& vfx = sparkle.Add<ParticleSystem>("Effects/Rarity Glow");
 
-    SceneObject& picture = AddWidget(panel, "Picture", {.at = {0, PictureY}, .size = PictureSize});
-    picture.Add<CameraPicture>().camera = stage.Find("Open Skin Camera")->Require<Camera>();
+    SkinPreviewPicture(panel, "Picture", preview, {.at = {0, PictureY}, .size = PictureSize});
 
     SceneObject& ribbon = AddWidget(panel, "Title", {.at = {0, RibbonY}, .size = RibbonSize});
     ribbon.Add<Image>(FaceOf(Tone::Purple)).border = 56;
@@ -126,8 +100,7 @@ OpenSkinPanel& BuildOpenSkinPanel(SceneObject& canvas, SceneObject& sceneRoot) {
         .activeAdvButton = active,
         .inactiveAdvButton = inactive,
         .advCountTexts = counts,
-        .previewSkinPanel = stage,
-        .rootForSkin = *stage.Find("Root For Skin"),
+        .previewSkinPanel = preview.Object(),
         .rarityText = rarityText,
         .glowImage = glowImage,
         .glowCommonColor = GlowCommon,

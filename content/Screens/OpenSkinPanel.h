@@ -3,11 +3,11 @@
 #pragma once
 
 #include "game/Scripts/UI/OpenSkinPanel.h"
+#include "game/Scripts/UI/PreviewSkinPanel.h"
 
 namespace Zorvek::Content {
 
-// Lays the panel out, hidden, under `canvas`, with the stage that its picture is drawn from under `sceneRoot`, and
-// binds its buttons.
-Scripts::UI::OpenSkinPanel& BuildOpenSkinPanel(SceneObject& canvas, SceneObject& sceneRoot);
+// Lays the panel out, hidden, under `canvas`, with a picture of the shared skin preview, and binds its buttons.
+Scripts::UI::OpenSkinPanel& BuildOpenSkinPanel(SceneObject& canvas, const Scripts::UI::PreviewSkinPanel& preview);
 
 } // namespace Zorvek::Content

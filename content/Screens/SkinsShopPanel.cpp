@@ -1,11 +1,9 @@
 #include "content/Screens/SkinsShopPanel.h"
 
 #include "content/Kit/Kit.h"
-#include "content/Layers.h"
+#include "content/Screens/SkinPreview.h"
 #include "content/Screens/SkinShopCell.h"
-#include "engine/render/Camera.h"
 #include "game/Scripts/Game/Data/GameDataManager.h"
-#include "game/Scripts/UI/PreviewSkinPanel.h"
 #include "game/Scripts/UI/ShopButton.h"
 
 namespace Zorvek::Content {
@@ -16,14 +14,6 @@ using namespace kit;
 using Scripts::UI::PreviewSkinPanel;
 using Scripts::UI::ShopButton;
 using Scripts::UI::SkinsShopManager;
-
-// The preview's models stand this far below the world's middle, where no other camera looks.
-constexpr Vector3 PreviewPlace{0, -500, 0};
-// Its camera looks at the head from the front, a little above, from this far.
-constexpr Vector3 PreviewEye{0, 1.2f, 3.7f};
-constexpr Vector3 PreviewLookAt{0, 0.05f, 0};
-constexpr float PreviewFieldOfView = 30;
-constexpr Color LockedGrey = Color::Rgb(0xA3ABC2);
 
 // Canvas units.
 constexpr Vector2 CornerButtonSize{150, 150};
@@ -75,28 +65,6 @@ Gradient LightGradient(Color color) {
     return {.colorKeys = {{0, color}, {1, color}}, .alphaKeys = {{0, 0}, {0.5f, 0.6f}, {1, 0}}};
 }
 
-SceneObject& AddPreviewRig(SceneObject& sceneRoot) {
-    SceneObject& rig = sceneRoot.AddChild("Skin Preview", PreviewPlace);
-    SceneObject& root = rig.AddChild("Root For Skin");
-    root.SetLayer(Layers::Preview);
-    // The head turns a little toward the viewer's left, so that its side shows too.
-    root.SetLocalRotation(AngleAxis(-20, World::Up));
-    SceneObject& eye = rig.AddChild("Special Camera", PreviewEye);
-    eye.SetForward(PreviewLookAt - PreviewEye);
-    eye.Add<Camera>(Camera::Settings{.fieldOfView = PreviewFieldOfView,
-                                     .background = Color{0, 0, 0, 0},
-                                     .layers = {Layers::Preview},
-                                     .drawsIntoPicture = true});
-    eye.Add<OutlineRenderer>();
-    rig.Add<PreviewSkinPanel>(PreviewSkinPanel::Settings{
-        .rootForSkin = root,
-        .lockedSkinMaterial = {.color = LockedGrey, .shading = Shading::Plain},
-        .outlineColor = Ink,
-        .specialCamera = eye,
-    });
-    return rig;
-}
-
 SceneObject& ShopButtonOn(SceneObject& button) {
     button.Add<ShopButton>();
     return button;
@@ -138,8 +106,7 @@ Label& RowText(SceneObject& row, std::string name, std::string text) {
 
 } // namespace
 
-SkinsShopManager& BuildSkinsShopPanel(SceneObject& sceneRoot, SceneObject& canvas) {
-    SceneObject& preview = AddPreviewRig(sceneRoot);
+SkinsShopManager& BuildSkinsShopPanel(SceneObject& canvas, const PreviewSkinPanel& preview) {
 
     SceneObject& shop = AddWidget(canvas, "Skins Shop", {.anchor = Anchor::Stretch});
     shop.Hide();
@@ -160,8 +127,7 @@ SkinsShopManager& BuildSkinsShopPanel(SceneObject& sceneRoot, SceneObject& canva
     ParticleSystem& lightVfx = light.Add<ParticleSystem>("Effects/Rarity Glow");
     lightVfx.colorOverLifetime = LightGradient(Rarities[0].light);
 
-    SceneObject& picture = AddWidget(previewArea, "Preview", {.size = PictureSize});
-    picture.Add<CameraPicture>().camera = preview.Find("Special Camera")->Require<Camera>();
+    SkinPreviewPicture(previewArea, "Preview", preview, {.size = PictureSize});
 
     SceneObject& back = ShopButtonOn(Button(shop, "Back",
                                             {.tone = Tone::Blue,
@@ -282,7 +248,7 @@ SkinsShopManager& BuildSkinsShopPanel(SceneObject& sceneRoot, SceneObject& canva
                                               coin.Add<RectTransform>(Box{.size = Vector2(CoinFlightSide)});
                                               coin.Add<Image>(Sprite{"UI/Icons/Coin"}).keepsAspect = true;
                                           }),
-        .previewSkinPanel = preview,
+        .previewSkinPanel = preview.Object(),
         ._leftButton = left,
         ._rightButton = right,
         .commonSkinsRoot = *pageRoots[0],

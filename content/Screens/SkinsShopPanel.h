@@ -3,12 +3,13 @@
 // for each rarity between two arrows, the page dots, and each page's row of buttons.
 #pragma once
 
+#include "game/Scripts/UI/PreviewSkinPanel.h"
 #include "game/Scripts/UI/SkinsShopManager.h"
 
 namespace Zorvek::Content {
 
-// Lays the shop out under `canvas`, hidden, and its 3D preview's camera and models under `sceneRoot`, far from
-// everything else; binds its buttons and gives the shop, which opens when its object is shown.
-Scripts::UI::SkinsShopManager& BuildSkinsShopPanel(SceneObject& sceneRoot, SceneObject& canvas);
+// Lays the shop out under `canvas`, hidden, with a picture of the shared skin preview; binds its buttons and gives
+// the shop, which opens when its object is shown.
+Scripts::UI::SkinsShopManager& BuildSkinsShopPanel(SceneObject& canvas, const Scripts::UI::PreviewSkinPanel& preview);
 
 } // namespace Zorvek::Content

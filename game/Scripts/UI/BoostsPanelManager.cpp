@@ -50,12 +50,12 @@ void BoostsPanelManager::CheckAd() {
     UpdateBustersPanels();
 }
 
-void BoostsPanelManager::SetData(BoostPanelType boostPanelType, UIMenuManager& menu) {
+void BoostsPanelManager::SetData(UI::BoostPanelType boostPanelType, UIMenuManager& menu) {
     settings.noThanksButton->Hide();
     settings.closeButton->Object().Hide();
-    SetPanelType(boostPanelType);
+    SetBoostPanelType(boostPanelType);
 
-    const bool isPreStart = boostPanelType == BoostPanelType::PreStart;
+    const bool isPreStart = boostPanelType == UI::BoostPanelType::PreStart;
     settings.chooseBoosterText->color = isPreStart ? settings.colorPreStart : settings.colorShop;
     settings.centerPanelImage->sprite = isPreStart ? settings.centerIconPreStart : settings.centerIconShop;
     settings.rightPanelImage->sprite = isPreStart ? settings.rightIconPreStart : settings.rightIconShop;
@@ -79,7 +79,7 @@ void BoostsPanelManager::SetData(BoostPanelType boostPanelType, UIMenuManager& m
 }
 
 void BoostsPanelManager::EntranceEnded() {
-    if (boostPanelType == BoostPanelType::PreStart) {
+    if (boostPanelType == UI::BoostPanelType::PreStart) {
         settings.noThanksButton->Show();
         Label& text = *settings.noThanksText;
         text.color = Color{1, 1, 1, 0};

@@ -47,7 +47,7 @@ public:
     explicit BoostsPanelManager(const Settings& settings);
 
     // Called by the menu right after it shows the panel.
-    void SetData(BoostPanelType boostPanelType, UIMenuManager& menu);
+    void SetData(UI::BoostPanelType boostPanelType, UIMenuManager& menu);
     // Brings every cell's marks and timer up to date; also what a change of ad readiness calls.
     void UpdateBustersPanels();
     void UpdateShop();
@@ -56,8 +56,9 @@ public:
     void OnCloseButtonClick();
     void OnNoThanksButtonClick();
 
-    BoostPanelType PanelType() const { return boostPanelType; }
-    void SetPanelType(BoostPanelType type) { boostPanelType = type; }
+    // The mode the panel was opened in. The type is qualified where the property's name would hide it.
+    UI::BoostPanelType BoostPanelType() const { return boostPanelType; }
+    void SetBoostPanelType(UI::BoostPanelType type) { boostPanelType = type; }
 
     // Read by tests.
     const std::vector<Ref<PreviewBoostForShop>>& Cells() const { return previewBoostsForShop; }
@@ -77,7 +78,7 @@ private:
     std::vector<Ref<Label>> infoTexts;
     bool boostersIsInitialized = false;
     Ref<UIMenuManager> uiMenuManager;
-    BoostPanelType boostPanelType = BoostPanelType::Shop;
+    UI::BoostPanelType boostPanelType = UI::BoostPanelType::Shop;
 };
 
 } // namespace Zorvek::Scripts::UI

@@ -7,7 +7,10 @@
 namespace Zorvek::Scripts::UI {
 
 int CountedValue(int from, int to, float share) {
-    return from + static_cast<int>(static_cast<float>(to - from) * share);
+    // The whole part of where the count has got to, so that a falling count leaves its first value at once, as a
+    // rising one reaches its last value only at the end. Doubles keep every count a player can reach exact.
+    const double reached = from + static_cast<double>(to - from) * share;
+    return static_cast<int>(reached);
 }
 
 Routine CountUp(float seconds, std::function<void(float share)> show) {

@@ -9,7 +9,7 @@
 
 namespace Zorvek::Scripts::UI {
 
-// The whole part of the way from `from` to `to` at `share` (0 to 1) of it.
+// The whole part of the count `share` (0 to 1) of the way from `from` to `to`.
 int CountedValue(int from, int to, float share);
 
 // Calls `show` with the share of `seconds` gone: 0 at once, then once a frame, and last with exactly 1.

@@ -8,15 +8,6 @@
 
 namespace Zorvek::Scripts::UI {
 
-namespace {
-
-// The level's fruit, shown as a gain.
-std::string Gain(int count) {
-    return fmt::format("+{}", count);
-}
-
-} // namespace
-
 FinalScreenLeaderBoard::FinalScreenLeaderBoard(const Settings& settings)
     : positionText(settings.positionText), nameText(settings.nameText), totalFruitsText(settings.totalFruitsText),
       newFruitsText(settings.newFruitsText) {}
@@ -35,7 +26,7 @@ void FinalScreenLeaderBoard::Initialize() {
     nameText->SetText(GameDataManager::PlayerName);
     ShowPosition(position);
     totalFruitsText->SetText(fmt::format("{}", totalFruitsCount));
-    newFruitsText->SetText(Gain(newFruitsCount));
+    newFruitsText->SetText(fmt::format("{}", newFruitsCount));
 }
 
 void FinalScreenLeaderBoard::UpdatePanel() {
@@ -43,7 +34,7 @@ void FinalScreenLeaderBoard::UpdatePanel() {
         ShowPosition(CountedValue(position, LeaderBoardManager::PlayerPosition, share));
         totalFruitsText->SetText(
             fmt::format("{}", CountedValue(totalFruitsCount, LeaderBoardManager::PlayerTotalFruitsCount, share)));
-        newFruitsText->SetText(Gain(CountedValue(newFruitsCount, 2 * newFruitsCount, share)));
+        newFruitsText->SetText(fmt::format("{}", CountedValue(newFruitsCount, 2 * newFruitsCount, share)));
     }));
 }
 

@@ -13,6 +13,7 @@
 #include "game/Scripts/Game/Data/GameDataManager.h"
 #include "game/Scripts/UI/AdChecker.h"
 #include "game/Scripts/UI/DeactivateTouchManager.h"
+#include "game/Scripts/UI/PreviewSkinPanel.h"
 #include "game/Scripts/UI/ScreenFeedback.h"
 #include "game/Scripts/UI/UIMenuManager.h"
 
@@ -27,9 +28,6 @@ using Brantel::Scripts::Systems::AnalyticsSystem::AnalyticsManager;
 using Brantel::Scripts::Systems::AnalyticsSystem::Events::SkinUnlockEvent;
 using Brantel::Scripts::Systems::AudioSystem::AudioManager;
 using Brantel::Scripts::Systems::VibrationSystem::VibrationManager;
-
-// The skin's models pop in over this long each time the panel opens.
-constexpr float PreviewPopSeconds = 0.5f;
 
 } // namespace
 
@@ -110,32 +108,13 @@ void OpenSkinPanel::LoadLook(Game::SkinSettings& skin) {
     vfx.colorOverLifetime = gradient;
     vfx.Simulate(Random::Range(VfxWarmMin, VfxWarmMax));
     ShowRarity(skin);
-    LoadPreview(skin);
+    // In its own colours: a prize is never shown locked.
+    PreviewSkinPanel::UpdatePreviewSkinAction(skin, false);
 }
 
 void OpenSkinPanel::ShowRarity(const Game::SkinSettings& skin) {
     if (Label* rarity = settings.rarityText.Get())
         rarity->SetText(ToUpper(NameOf(skin.SkinRarityType())));
-}
-
-// The skin in its own colours: a prize is never shown locked.
-void OpenSkinPanel::LoadPreview(Game::SkinSettings& skin) {
-    if (SceneObject* head = snakeHead.Get())
-        head->Destroy();
-    if (SceneObject* tail = snakeTail.Get())
-        tail->Destroy();
-    SceneObject& root = *settings.rootForSkin;
-    const Placement placement{.parent = root, .position = root.Position(), .rotation = root.Rotation()};
-    SceneObject& head = Instantiate(skin.Head(), placement);
-    SceneObject& tail = Instantiate(skin.Tail(), placement);
-    const Layer layer = root.Layer();
-    for (SceneObject* copy : {&head, &tail})
-        copy->Visit([layer](SceneObject& part) { part.SetLayer(layer); });
-    snakeHead = head;
-    snakeTail = tail;
-    Tweens::Kill(root);
-    root.SetLocalScale(0.0f);
-    Tweens::Scale(root, 1, PreviewPopSeconds).SetEase(Ease::OutBack);
 }
 
 void OpenSkinPanel::AdCheck() {

@@ -26,10 +26,8 @@ public:
         Required<SceneObject> activeAdvButton, inactiveAdvButton;
         // The ads watched toward the skin and the ads it needs, on both looks of the ad button.
         std::vector<Ref<Label>> advCountTexts;
-        // The stage of the skin's 3D picture, with the camera that draws it: shown while the panel is. The skin's
-        // head and tail are copied under its root, which pops in each time.
+        // The big 3D preview that the shop and the event's panels share: shown while the panel is.
         Required<SceneObject> previewSkinPanel;
-        Required<SceneObject> rootForSkin;
         // The skin's rarity, over the picture.
         Ref<Label> rarityText;
         Required<Image> glowImage;
@@ -67,7 +65,6 @@ public:
     static Game::SkinSettings* Skin();
     // Read by tests and pictures.
     bool AdvActivated() const { return advActivated; }
-    SceneObject* SnakeHead() const { return snakeHead.Get(); }
 
 protected:
     void OnCreate() override;
@@ -77,13 +74,11 @@ protected:
 
 private:
     void LoadLook(Game::SkinSettings& skin);
-    void LoadPreview(Game::SkinSettings& skin);
     Routine ContinueAfterDelay();
     void ShowRarity(const Game::SkinSettings& skin);
 
     Settings settings;
     bool advActivated = false;
-    Ref<SceneObject> snakeHead, snakeTail;
 };
 
 } // namespace Zorvek::Scripts::UI

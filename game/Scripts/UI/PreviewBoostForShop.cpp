@@ -109,7 +109,7 @@ void PreviewBoostForShop::AdvertisingComplete(bool isComplete) {
     GameDataManager::ActivateBoost(*boostSettings);
     if (!boostsesPanelManager)
         return;
-    if (boostsesPanelManager->PanelType() == BoostPanelType::Shop) {
+    if (boostsesPanelManager->BoostPanelType() == BoostPanelType::Shop) {
         boostsesPanelManager->UpdateBustersPanels();
     } else {
         Tweens::KillAll();

@@ -66,11 +66,6 @@ constexpr float CollectHeightSeconds = 0.3f;
 constexpr float CoinCountSeconds = 0.5f;
 constexpr float CoinFontSwell = 30;
 
-// The level's coins, shown as a gain.
-std::string CoinsText(int coins) {
-    return fmt::format("+{}", coins);
-}
-
 // Scale 0, a swell past its size and back, in real time.
 void PopIn(SceneObject& object, float delay) {
     object.SetLocalScale(0);
@@ -206,8 +201,8 @@ void UIGameManager::ShowLevelProgress() {
     EndScreens& screens = settings.endScreens;
     CreditLeaderboardAndEvent();
     FinalScreenLeaderBoard::InitializeAction();
-    screens.coinsCountLevelFailed->SetText(CoinsText(locationProgress->CoinsCount));
-    screens.coinsCountLevelComplete->SetText(CoinsText(locationProgress->CoinsCount));
+    screens.coinsCountLevelFailed->SetText(fmt::format("{}", locationProgress->CoinsCount));
+    screens.coinsCountLevelComplete->SetText(fmt::format("{}", locationProgress->CoinsCount));
     const int seconds = CreditPlayTime();
     const GameState state = GameStateManager::CurrentState();
     if (state == GameState::LevelComplete) {
@@ -349,10 +344,10 @@ Routine UIGameManager::ShowAnimationForCoinsCount(Ref<Label> label, int oldCount
             co_return;
         elapsed += Time::RealDelta();
         const float share = std::min(1.0f, elapsed / CoinCountSeconds);
-        label->SetText(CoinsText(CountedValue(oldCount, newCount, share)));
+        label->SetText(fmt::format("{}", CountedValue(oldCount, newCount, share)));
         label->style.size = fontSize + CoinFontSwell * std::sin(2 * std::numbers::pi_v<float> * elapsed);
     }
-    label->SetText(CoinsText(newCount));
+    label->SetText(fmt::format("{}", newCount));
     label->style.size = fontSize;
 }
 

@@ -26,7 +26,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cmath>
 
 namespace Zorvek::Scripts::UI {
 
@@ -364,12 +363,6 @@ void UIMenuManager::CurrencyAmountChange(float amount, float deltaAmount) {
 void UIMenuManager::CheckEventButton() {
     const bool isRunning = EventManager::CurrentEventIndex != -1;
     settings.eventButton->SetShown(isRunning);
-    if (isRunning && settings.eventDaysText) {
-        constexpr double SecondsInDay = 86400;
-        const double left = TotalSeconds(EventManager::EventEndTime - WallClock::Now());
-        const int days = std::max(0, static_cast<int>(std::ceil(left / SecondsInDay)));
-        settings.eventDaysText->SetText(fmt::format("Days:{:02}", days));
-    }
 }
 
 void UIMenuManager::OnVibrationStateChange() {

@@ -117,8 +117,6 @@ public:
         // The open-skin panel, the event's prize panel, the leaderboard, the event panel and the event's button.
         Ref<SceneObject> openSkinPanel, openEventSkinPanel, leaderBoard, eventPanel;
         Required<SceneObject> eventButton;
-        // The days the running event has left, on its button.
-        Ref<Label> eventDaysText;
     };
 
     // The distance between two islands along the carousel.

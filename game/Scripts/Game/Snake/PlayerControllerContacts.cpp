@@ -115,15 +115,15 @@ void PlayerController::OnContactBegin(Collider& other) {
 }
 
 void PlayerController::TakeRainbowBall(Collider& other) {
-    // A ball without its behaviour is not taken, and so neither heard nor counted.
+    SpecialBoostFeedback();
+    if (ChallengeIs(ChallengeType::ActivateSpecialBoost))
+        ++challengeCounter;
+    // A ball without its behaviour is heard and counted, but not taken: it stays, and no effect starts.
     auto* ball = other.Object().Get<Special_Boosts::RainbowBallBoost>();
     if (!ball) {
         Log::Error("Error?");
         return;
     }
-    SpecialBoostFeedback();
-    if (ChallengeIs(ChallengeType::ActivateSpecialBoost))
-        ++challengeCounter;
     Tweens::Kill(other.Object());
     Tweens::Kill(ball->GlowTransform());
     other.Object().Destroy();

@@ -4,6 +4,7 @@
 #include "game/Scripts/Game/Data/EventManager.h"
 #include "game/Scripts/Game/Data/GameDataManager.h"
 #include "game/Scripts/UI/Leaderboard/LeaderBoardPosition.h"
+#include "game/Scripts/UI/PreviewSkinPanel.h"
 #include "game/Scripts/UI/ScreenFeedback.h"
 
 namespace Zorvek::Scripts::UI::Event {
@@ -52,9 +53,9 @@ void EventPanel::UpdatePanelData() {
         return;
     }
     settings.previewSkinPanel->Show();
-    const SkinSettings* prize = event->Rewards().empty() ? nullptr : event->Rewards().front().Skin();
+    SkinSettings* prize = event->Rewards().empty() ? nullptr : event->Rewards().front().Skin();
     if (prize) {
-        settings.previewSkin->sprite = prize->SkinIcon();
+        PreviewSkinPanel::UpdatePreviewSkinAction(*prize, false);
         for (const Ref<Image>& icon : settings.currentEventSkins) {
             if (icon)
                 icon->sprite = prize->SkinIcon();

@@ -20,9 +20,8 @@ public:
     struct Settings {
         // Each shows the first prize's icon.
         std::vector<Ref<Image>> currentEventSkins;
-        // The big preview of a prize skin, which the prize popup shows too, and its picture.
+        // The big 3D preview that the shop and the prize popup share, which shows the first prize here.
         Required<SceneObject> previewSkinPanel;
-        Required<Image> previewSkin;
         // Glows behind the prize.
         Required<ParticleSystem> vfx;
         // Four rows: the top three, and the player's own place below them when it is lower.

@@ -6,6 +6,7 @@
 #include "framework/Scripts/Systems/VibrationSystem/VibrationManager.h"
 #include "game/Scripts/Game/Data/EventManager.h"
 #include "game/Scripts/Game/Data/GameDataManager.h"
+#include "game/Scripts/UI/PreviewSkinPanel.h"
 #include "game/Scripts/UI/ScreenFeedback.h"
 
 #include <string>
@@ -48,7 +49,7 @@ void OpenEventSkinPanel::OnEnable() {
     }
     settings.previewSkinPanel->SetShown(reward->Skin() != nullptr);
     if (reward->Skin())
-        settings.previewSkin->sprite = reward->Skin()->SkinIcon();
+        PreviewSkinPanel::UpdatePreviewSkinAction(*reward->Skin(), false);
     settings.moneyPanel->SetShown(reward->MoneyCount() > 0);
     settings.moneyCountText->SetText("+" + std::to_string(reward->MoneyCount()));
 }

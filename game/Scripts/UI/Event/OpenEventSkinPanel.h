@@ -13,9 +13,8 @@ class OpenEventSkinPanel final : public Behaviour {
 public:
     struct Settings {
         Required<ParticleSystem> lightVfx;
-        // The big preview, shared with the event screen, and its picture.
+        // The big 3D preview that the shop and the event screen share, which shows the prize here.
         Required<SceneObject> previewSkinPanel;
-        Required<Image> previewSkin;
         // The coins won, shown only when there are some.
         Required<SceneObject> moneyPanel;
         Required<Label> moneyCountText;

@@ -64,7 +64,7 @@ TEST(BoostsPanel, ABoostTakenInTheShopRunsInTheMenuAndInTheNextLevel) {
     LaunchMenuWithAds(phone, [](App& app) {
         OpenShop(app);
         EXPECT_FALSE(app.IsVisible("Play Button")) << "the panel hides the menu's buttons";
-        EXPECT_EQ(Panel().PanelType(), BoostPanelType::Shop);
+        EXPECT_EQ(Panel().BoostPanelType(), BoostPanelType::Shop);
         ASSERT_EQ(Panel().Cells().size(), GameDataManager::BoostSettings.size());
         PreviewBoostForShop& cell = CellOf(BoostType::Immortal);
         EXPECT_TRUE(cell.Object().Find("Watch Ad")->IsActive()) << "the play mark of the ad";
@@ -134,7 +134,7 @@ TEST(BoostsPanel, BeforeALevelABoostOrNoThanksStartsIt) {
             app.Tap("Play Button");
             app.Run(1.1f);
             ASSERT_TRUE(app.IsVisible("Boosts Panel"));
-            EXPECT_EQ(Panel().PanelType(), BoostPanelType::PreStart);
+            EXPECT_EQ(Panel().BoostPanelType(), BoostPanelType::PreStart);
             EXPECT_FALSE(app.IsVisible("Boosts Panel/Close"));
             ASSERT_TRUE(app.CanTap("Boosts Panel/No Thanks"));
             if (!takesBoost) {

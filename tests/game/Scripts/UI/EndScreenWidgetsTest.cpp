@@ -46,25 +46,29 @@ TEST(FinalScreenLeaderBoard, CountsOnToTheLeaderboardsNewValuesInHalfASecond) {
         FinalScreenLeaderBoard::InitializeAction();
         EXPECT_EQ(row.position.Text(), "12.");
         EXPECT_EQ(row.total.Text(), "537");
-        EXPECT_EQ(row.gain.Text(), "+37");
+        EXPECT_EQ(row.gain.Text(), "37");
 
         LeaderBoardManager::PlayerPosition = 9;
         LeaderBoardManager::OldPlayerTotalFruitsCount = 537;
         LeaderBoardManager::PlayerTotalFruitsCount = 574;
         FinalScreenLeaderBoard::UpdateFinalScreenLeaderBoardAction();
-        std::set<std::string> places;
+        std::set<std::string> places{row.position.Text()};
         int lastGain = 37;
         for (int frame = 0; frame < 31; ++frame) {
             app.Step();
+            // A falling count shows the whole part of where it has got to: it leaves 12 in the first frame.
+            if (frame == 0) {
+                EXPECT_EQ(row.position.Text(), "11.");
+            }
             places.insert(row.position.Text());
-            const int gain = std::stoi(row.gain.Text().substr(1));
+            const int gain = std::stoi(row.gain.Text());
             EXPECT_GE(gain, lastGain);
             lastGain = gain;
         }
         EXPECT_EQ(places, (std::set<std::string>{"12.", "11.", "10.", "9."}));
         EXPECT_EQ(row.position.Text(), "9.");
         EXPECT_EQ(row.total.Text(), "574");
-        EXPECT_EQ(row.gain.Text(), "+74");
+        EXPECT_EQ(row.gain.Text(), "74");
         EXPECT_EQ(row.row.Position(), 12) << "the first values are kept";
         EXPECT_EQ(row.row.NewFruitsCount(), 37);
     });

@@ -1,10 +1,12 @@
 #include "game/Scripts/Game/Data/EventManager.h"
 #include "game/Scripts/UI/Event/EventTimerPanel.h"
 #include "tests/game/Scripts/UI/MenuPanels.h"
+#include "tests/game/Scripts/UI/SkinPreview.h"
 
 namespace Zorvek::Tests {
 namespace {
 
+using Scripts::UI::PreviewSkinPanel;
 using Scripts::UI::Event::EventTimerPanel;
 
 // The menu after launch, with the ads off so that nothing lies over it.
@@ -121,10 +123,13 @@ TEST(EventPanels, AWonEventPresentsItsPrize) {
         LaunchMenu(phone, [screenIsOpen](App& app) {
             app.Tap("Event Button");
             app.Step();
-            EXPECT_TRUE(app.IsVisible("Event Prize Preview"));
+            ASSERT_NO_FATAL_FAILURE(ExpectThePreviewShows(app, *EventManager::Events.front().Rewards().front().Skin()));
+            EXPECT_TRUE(app.IsVisible("Event Panel/Prize Preview"));
             if (!screenIsOpen) {
                 app.Tap("Event Panel/Back");
-                EXPECT_FALSE(app.IsVisible("Event Prize Preview"));
+                EXPECT_FALSE(app.IsVisible("Skin Preview"));
+                // The shop has shown the player's own skin in the preview since.
+                PreviewSkinPanel::UpdatePreviewSkinAction(*GameDataManager::CurrentSkin, true);
             }
             CompleteTask();
             ASSERT_EQ(EventManager::PlayerPositionEvent, 1);
@@ -139,8 +144,9 @@ TEST(EventPanels, AWonEventPresentsItsPrize) {
             EXPECT_TRUE(prize.Skin()->Unlocked);
             ASSERT_TRUE(app.IsVisible("Event Prize"));
             EXPECT_FALSE(app.IsVisible("Event Panel")) << "the screen of an ended event closes";
-            EXPECT_TRUE(app.IsVisible("Event Prize Preview")) << "the popup keeps its preview";
-            EXPECT_EQ(app.Find("Event Prize Preview")->Require<Image>().sprite.path, prize.Skin()->SkinIcon().path);
+            // The popup keeps its preview.
+            ASSERT_NO_FATAL_FAILURE(ExpectThePreviewShows(app, *prize.Skin()));
+            EXPECT_TRUE(app.IsVisible("Event Prize/Prize Preview"));
             EXPECT_EQ(app.Find("Event Prize/Money/Amount")->Require<Label>().Text(),
                       fmt::format("+{}", prize.MoneyCount()));
             EXPECT_THAT(
@@ -149,7 +155,7 @@ TEST(EventPanels, AWonEventPresentsItsPrize) {
             app.Run(0.5f);
             app.Tap("Event Prize/Get");
             EXPECT_FALSE(app.IsVisible("Event Prize"));
-            EXPECT_FALSE(app.IsVisible("Event Prize Preview"));
+            EXPECT_FALSE(app.IsVisible("Skin Preview"));
             EXPECT_FALSE(DeactivateTouchManager::IsBlocked());
             app.Run(0.5f);
             EXPECT_TRUE(app.CanTap("Play Button"));

@@ -1,6 +1,7 @@
 #include "game/Scripts/UI/OpenSkinPanel.h"
 #include "game/Scripts/UI/DeactivateTouchManager.h"
 #include "tests/game/Scripts/UI/MenuPopups.h"
+#include "tests/game/Scripts/UI/SkinPreview.h"
 
 namespace Zorvek::Tests {
 namespace {
@@ -40,7 +41,8 @@ TEST(OpenSkinPanel, TheLastAdNeededWinsTheSkinAndTheRatingPromptFollows) {
         const Color glow = MenuObject("Open Skin Panel").Find("Glow")->Require<Image>().color;
         EXPECT_FLOAT_EQ(glow.a, OpenSkinPanel::GlowAlpha);
         EXPECT_GT(glow.r + glow.g + glow.b, 0) << "a rare skin's glow has its colour";
-        ASSERT_NE(Panel().SnakeHead(), nullptr);
+        ASSERT_NO_FATAL_FAILURE(ExpectThePreviewShows(app, skin));
+        EXPECT_TRUE(app.IsVisible("Open Skin Panel/Picture"));
 
         app.ads.outcomes = {ScriptedAds::Outcome::Watched};
         app.Tap("Unlock");
@@ -109,7 +111,7 @@ TEST(OpenSkinPanel, ACancelledAdGivesNothingAndOneWatchedAdGreysTheButton) {
         app.Tap("Continue");
         app.Run(1);
         EXPECT_FALSE(MenuObject("Open Skin Panel").IsActive());
-        EXPECT_FALSE(MenuObject("Open Skin Stage").IsActive());
+        EXPECT_FALSE(MenuObject("Skin Preview").IsActive());
         EXPECT_FALSE(app.IsVisible("Rate Us Popup")) << "no island opened in this menu";
         EXPECT_TRUE(app.CanTap("Play Button"));
         EXPECT_TRUE(app.Find("Play Button")->Require<Engine::Button>().IsEnabled());

@@ -118,6 +118,15 @@ TEST(MainMenu, AClosedIslandShowsItsTargetsAndHasNoPlay) {
         Menu().OnPlayButtonClick();
         app.Step(2);
         EXPECT_NE(Scenes::CurrentIndex(), GameSceneIndex);
+
+        // Back from a level begun while the closed island was in view, as the bonus level may be: the menu opens on
+        // that island, and the snake waits on the open one, not under the lock.
+        app.LoadScene(0);
+        app.Step(2);
+        EXPECT_EQ(Menu().CameraPosIndex(), 1);
+        EXPECT_EQ(Menu().SnakePosIndex(), 0);
+        ASSERT_NE(Menu().SnakeTransform(), nullptr);
+        EXPECT_EQ(Menu().SnakeTransform()->Position(), Menu().LocationsPreviews().at(0)->PositionForSnake().Position());
     });
 }
 

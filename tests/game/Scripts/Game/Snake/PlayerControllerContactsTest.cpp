@@ -203,7 +203,7 @@ TEST(PlayerControllerContacts, RainbowBallSprintsThroughRivalsAndCountsForItsCha
         GameDataManager::SpecialBoostIsActive = true;
         Heard heard;
         PlacedPlayer player = PutPlayer({0, 0.5f, -10});
-        // A ball that lacks its behaviour is not taken.
+        // A ball that lacks its behaviour is heard and counted, but not taken.
         SceneObject& broken = PutPickup({0, 0.5f, -8}, Tags::RainbowBallBoost);
         Ref<SceneObject> ball = PutRainbowBall({0, 0.5f, -5});
         Ref<SceneObject> coins = PutPickup({0, 0.5f, 0}, Tags::CoinsBoost);
@@ -215,7 +215,9 @@ TEST(PlayerControllerContacts, RainbowBallSprintsThroughRivalsAndCountsForItsCha
         app.Step(2);
         EXPECT_TRUE(broken.IsShown());
         EXPECT_FALSE(GameDataManager::RainbowBallBoostIsActive);
-        EXPECT_EQ(app.sound.TimesStarted("ZK_Rainbow_Ball"), 0);
+        EXPECT_FALSE(player.controller.SpecialBoostIsActive());
+        EXPECT_EQ(app.sound.TimesStarted("ZK_Rainbow_Ball"), 1);
+        EXPECT_EQ(player.controller.ChallengeCounter(), 1);
 
         ASSERT_TRUE(app.RunUntil([&] { return GameDataManager::RainbowBallBoostIsActive; }, 2));
         app.Step(1);
@@ -231,7 +233,7 @@ TEST(PlayerControllerContacts, RainbowBallSprintsThroughRivalsAndCountsForItsCha
         // Through the coin shower and the rival's body without losing the only life.
         ASSERT_TRUE(app.RunUntil([&] { return player.Root().Position().z > 5; }, 2));
         EXPECT_FALSE(coins);
-        EXPECT_EQ(app.sound.TimesStarted("ZK_Rainbow_Ball"), 2);
+        EXPECT_EQ(app.sound.TimesStarted("ZK_Rainbow_Ball"), 3);
         EXPECT_EQ(player.controller.LifeCount(), 1);
         EXPECT_FALSE(player.controller.IsDestroyed());
         EXPECT_TRUE(GameDataManager::RainbowBallBoostIsActive);
@@ -247,11 +249,11 @@ TEST(PlayerControllerContacts, RainbowBallSprintsThroughRivalsAndCountsForItsCha
         EXPECT_FALSE(PlayerController::BoostIsActive);
 
         ASSERT_TRUE(app.RunUntil([&] { return !secondBall; }, 5));
-        EXPECT_EQ(player.controller.ChallengeCounter(), 2) << "the coin shower does not count";
+        EXPECT_EQ(player.controller.ChallengeCounter(), 3) << "the coin shower does not count";
         // The credit goes to the challenge when the scene ends.
         EXPECT_EQ(ChallengeManager::CurrentChallenge()->CurrentActionsAmount(), 0);
         app.LoadScene(0);
-        EXPECT_EQ(ChallengeManager::CurrentChallenge()->CurrentActionsAmount(), 2);
+        EXPECT_EQ(ChallengeManager::CurrentChallenge()->CurrentActionsAmount(), 3);
     });
 }
 
