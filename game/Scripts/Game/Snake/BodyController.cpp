@@ -54,7 +54,7 @@ void BodyController::Initialize() {
     myCoroutine = StartRoutine(MoveBody());
 }
 
-void BodyController::AddBody(SegmentStart start) {
+void BodyController::AddBody() {
     const bool isPlayer = IsPlayer();
     if (isPlayer)
         PubSubManager::Publish(Events::MoveCameraAwayEvent{.CanMoveAway = true});
@@ -63,15 +63,13 @@ void BodyController::AddBody(SegmentStart start) {
 
     Body& segment = Instantiate<Body>(bodyGameObject);
     bodySegments.emplace_back(segment);
-    // Laid out, the segment's bones keep the spacing the template gives them, so the trail it adds is as long as the
-    // body it stands for.
     const SceneObject& last = bones.empty() ? Object() : *bones.back();
-    segment.Object().SetForward(last.Forward());
-    segment.Object().SetPosition(last.Position());
+    const Vector3 startForward = last.Forward();
+    const Vector3 startPosition = last.Position();
     for (std::size_t index = 0; index < Body::BoneCount; ++index) {
         SceneObject& bone = *segment.Bones()[index];
-        if (start == SegmentStart::Folded)
-            bone.SetPosition(last.Position());
+        bone.SetForward(startForward);
+        bone.SetPosition(startPosition);
         if (isPlayer) {
             bone.SetTag(Brantel::Scripts::Utilities::Tags::PlayerBody);
         } else if (enemyController) {

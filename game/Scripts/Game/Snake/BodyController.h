@@ -90,11 +90,8 @@ public:
     // When the steering component first becomes active: the first trail point, the skin's parts, the first segment,
     // and the trail routine.
     void Initialize();
-    // How a new segment starts: laid straight on behind the tail end at its full length, or folded onto the tail end,
-    // to unfold along the path as the snake moves on.
-    enum class SegmentStart { LaidOut, Folded };
     // Appends one segment at the tail end.
-    void AddBody(SegmentStart start = SegmentStart::LaidOut);
+    void AddBody();
     bool IsPlayer() const;
     SceneObject& TargetForFood() const { return *targetForFood; }
 

@@ -138,10 +138,8 @@ void BodyController::RevivePlayer() {
         tailTransform->SetForward(Object().Forward());
     }
     RunLegs();
-    // The body grows back out of the head along the path it takes from here: laid straight back from where the snake
-    // died, a long body would hang off the island and run through fences and rivals.
     for (int count = 0; count < oldBodySegmentsCount; ++count)
-        AddBody(SegmentStart::Folded);
+        AddBody();
 }
 
 void BodyController::UseImmortalBonus() {

@@ -131,7 +131,7 @@ TEST_P(CancelledAd, GivesNothingFreesTouchesAndLeavesTheScreenUsable) {
 const CancelledCase Cases[] = {
     {"Revive", "revive",
      [](App& app) {
-         ASSERT_NO_FATAL_FAILURE(PlayALevel(app, 9));
+         ASSERT_NO_FATAL_FAILURE(PlayALevel(app, 3));
          ASSERT_NO_FATAL_FAILURE(CrashIntoARival(app));
          ASSERT_TRUE(app.RunUntil([&app] { return app.CanTap("Revive Offer/Revive"); }, 3));
          app.Run(0.4f);
@@ -144,7 +144,7 @@ const CancelledCase Cases[] = {
      }},
     {"Bonus", "2x_bonus",
      [](App& app) {
-         ASSERT_NO_FATAL_FAILURE(PlayALevel(app, 7));
+         ASSERT_NO_FATAL_FAILURE(PlayALevel(app, 4));
          ASSERT_NO_FATAL_FAILURE(PlayUntilTheClockEnds(app, 35));
          ASSERT_TRUE(app.RunUntil([&app] { return app.CanTap("Level Complete/Bonus"); }, 5));
          app.Run(1);

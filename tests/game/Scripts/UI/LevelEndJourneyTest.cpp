@@ -17,7 +17,7 @@ using Outcome = ScriptedAds::Outcome;
 
 // Levels that end in a crash are played on a few layouts of rivals and fruit. The scripted chase does not reach a
 // rival on every layout before the clock, so these are layouts on which it does.
-constexpr std::uint64_t Seeds[] = {4, 7, 9};
+constexpr std::uint64_t Seeds[] = {3, 4, 7};
 
 int FruitIn(const LocationProgress& result) {
     int fruit = 0;
@@ -209,7 +209,7 @@ TEST(LevelEndJourney, TheBonusLevelEarnedByFruitIsPlayedForCoinsAndBanked) {
         EXPECT_EQ(Scenes::CurrentIndex(), 0) << "not yet";
 
         // An ordinary level, won by the clock, banks the last fruit.
-        Random::Seed(7);
+        Random::Seed(4);
         ASSERT_NO_FATAL_FAILURE(PlayFromTheMenu(app));
         ASSERT_NO_FATAL_FAILURE(ConfirmTheTutorial(app));
         ASSERT_NO_FATAL_FAILURE(PlayUntilTheClockEnds(app, 35));

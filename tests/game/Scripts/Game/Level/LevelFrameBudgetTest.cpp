@@ -36,9 +36,9 @@ void Measure(Testing::OffscreenDrawing& drawing, Worst& worst, const std::string
 }
 
 // The island with seven rivals, played for a whole level by the scripted player and drawn once a second: the player's
-// snake grows to dozens of segments, the camera steps back as it grows, the extra waves bring the island's fruit to
+// snake grows to some ninety segments, the camera steps back as it grows, the extra waves bring the island's fruit to
 // over a thousand, and each death scatters hundreds of them. Every frame stays within the budget; the dearest is
-// printed, mesh by mesh. The dearest comes late, with hundreds of fruit in view, most of them drawn by their distant
+// printed, mesh by mesh. The dearest comes late, with some 470 fruit in view, most of them drawn by their distant
 // likenesses.
 TEST(LevelFrameBudget, AWholeLevelOnTheIslandWithSevenRivalsStaysWithinTheDrawsAndTriangles) {
     constexpr int Island = 12;
@@ -49,7 +49,7 @@ TEST(LevelFrameBudget, AWholeLevelOnTheIslandWithSevenRivalsStaysWithinTheDrawsA
         app.device.screenSize = PhoneSize;
         Screen::qualityLevel = 1;
         Testing::OffscreenDrawing drawing(PhoneSize);
-        Random::Seed(4);
+        Random::Seed(5);
         LoadLevel(app, Island);
         ASSERT_EQ(LevelSetUp().SnakesTransforms().size(), 8u);
         GameStateManager::SetCurrentState(GameState::Game);

@@ -119,9 +119,6 @@ TEST(BodyControllerDeath, PlayerDiesFailsTheLevelASecondLaterAndIsRevivedAsItWas
         EXPECT_EQ(player.body.BodySegments().size(), 3u);
         EXPECT_EQ(player.body.Bones().size(), 15u);
         EXPECT_EQ(player.body.Positions().size(), 13u);
-        // The body grows back out of the head, not straight back across wherever the snake came from.
-        for (const Ref<SceneObject>& bone : player.body.Bones())
-            EXPECT_LT(Distance(bone->Position(), player.body.Object().Position()), 1e-4f);
         EXPECT_EQ(player.body.Level(), 5);
         EXPECT_EQ(player.record->Level, 5);
         EXPECT_TRUE(player.body.HeadTransform()->IsShown());

@@ -6,8 +6,6 @@ namespace Zorvek::Tests {
 namespace {
 
 constexpr float Speed = 5;
-// Units a world position may lose on its way through a segment's transform and back.
-constexpr float Rounding = 1e-5f;
 
 // Where every bone and the tail are after `seconds` of driving along the wave at `framesPerSecond`.
 std::vector<Vector3> BonesAfter(App& app, int framesPerSecond, float seconds) {
@@ -62,18 +60,15 @@ TEST(BodyController, BonesGlideAlongTheTrailWithoutGapsOrJitter) {
             }
             for (std::size_t index = 1; index < bones.size(); ++index) {
                 const float apart = Distance(bones[index - 1]->Position(), bones[index]->Position());
-                // Each segment is placed in the world through its own transform, so a shared place is shared to
-                // within rounding.
                 if (index % Body::BoneCount == 0)
-                    EXPECT_NEAR(apart, 0, Rounding)
-                        << "segments " << index / Body::BoneCount << " and the one before part";
+                    EXPECT_EQ(apart, 0) << "segments " << index / Body::BoneCount << " and the one before part";
                 else
                     EXPECT_LE(apart, BodyController::maxDistance + 1e-4f) << "bone " << index;
             }
             EXPECT_EQ(snake.body.TailTransform()->Position(), bones.back()->Position());
         }
         // The head stays within a step of the first bone, which sits on the root.
-        EXPECT_NEAR(Distance(bones.front()->Position(), snake.body.Object().Position()), 0, Rounding);
+        EXPECT_EQ(bones.front()->Position(), snake.body.Object().Position());
         EXPECT_EQ(snake.body.HeadTransform()->Position(), snake.body.Object().Position());
     });
 }
@@ -96,15 +91,6 @@ TEST(BodyController, ChainKeepsFiveBonesAndFourTrailPointsPerSegment) {
         EXPECT_EQ(snake.body.Bones().size(), 20u);
         EXPECT_EQ(snake.body.Positions().size(), 17u);
         EXPECT_EQ(snake.body.Directions().size(), 17u);
-        // Each new segment lies straight on behind the last one at its full length, not bunched on the tail end.
-        EXPECT_NEAR(TrailLength(snake.body), 16 * BodyController::maxDistance, 1e-4f);
-        const auto& bones = snake.body.Bones();
-        for (std::size_t index = 1; index < bones.size(); ++index) {
-            const float expected = index % Body::BoneCount == 0 ? 0 : BodyController::maxDistance;
-            EXPECT_NEAR(Distance(bones[index - 1]->Position(), bones[index]->Position()), expected, 1e-4f)
-                << "bone " << index;
-            EXPECT_LT(bones[index]->Position().z, bones[0]->Position().z + 1e-4f) << "bone " << index << " is behind";
-        }
         EXPECT_EQ(snake.body.Object().Require<BodyController>().Skin()->SkinType(), SkinType::Snake);
     });
 }

@@ -149,14 +149,6 @@ inline Food& PutFood(Vector3 position, FoodType type = FoodType::Apple) {
     return fruit.Add<Food>(Food::Settings{.foodType = type});
 }
 
-// How far the trail reaches back from the head, point by point: a body that lies at its full length covers 0.2 a point.
-inline float TrailLength(const BodyController& body) {
-    float length = 0;
-    for (std::size_t index = 1; index < body.Positions().size(); ++index)
-        length += Distance(body.Positions()[index - 1], body.Positions()[index]);
-    return length;
-}
-
 inline void Feed(BodyController& body, int count, FoodType type = FoodType::Apple) {
     for (int index = 0; index < count; ++index)
         body.SetFood(PutFood({0, 0.5f, 0}, type), true);
