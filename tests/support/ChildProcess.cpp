@@ -136,9 +136,10 @@ ChildOutcome RunInChildProcess(const std::function<std::string()>& body) {
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
     const bool exitedCleanly = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    if (WIFSIGNALED(status))
+    if (WIFSIGNALED(status)) {
+        outcome.signal = WTERMSIG(status);
         outcome.report += "the process crashed: " + std::string(strsignal(WTERMSIG(status))) + "\n";
-    else if (!exitedCleanly && outcome.report.empty())
+    } else if (!exitedCleanly && outcome.report.empty())
         outcome.report += "the process exited with status " + std::to_string(WEXITSTATUS(status)) + "\n";
     outcome.passed = exitedCleanly && outcome.report.empty();
     return outcome;

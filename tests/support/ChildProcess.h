@@ -14,6 +14,8 @@ struct ChildOutcome {
     std::string report;
     // What the child's body gave back; empty when it did not return.
     std::string answer;
+    // The signal that ended the child, or 0 when it exited.
+    int signal = 0;
 };
 
 // `body` runs in a forked child with the test's expectations. A failed expectation, an exception or a crash there
