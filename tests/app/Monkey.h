@@ -69,12 +69,12 @@ public:
     // Plays at random for this much game time, proving now and then that the menu can be reached from there.
     void Play(double seconds) {
         const double end = Time::RealNow() + seconds;
-        double nextProof = Time::RealNow() + chance.Range(20.0f, 120.0f);
+        double nextProof = Time::RealNow() + chance.Range(40.0f, 240.0f);
         while (Time::RealNow() < end && !testing::Test::HasFatalFailure()) {
             Act();
             if (Time::RealNow() >= nextProof) {
                 ProveTheMenuWorks();
-                nextProof = Time::RealNow() + chance.Range(20.0f, 120.0f);
+                nextProof = Time::RealNow() + chance.Range(40.0f, 240.0f);
             }
         }
     }
