@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <cstdlib>
 #include <deque>
 #include <set>
 
@@ -144,6 +145,9 @@ private:
 
     void Note(std::string act) {
         recent.push_back(fmt::format("{:8.2f} s, scene {}: {}", Time::RealNow(), Scenes::CurrentIndex(), act));
+        // For watching a long run at work.
+        if (std::getenv("ZORVEK_MONKEY_TRACE"))
+            std::fprintf(stderr, "monkey %s\n", recent.back().c_str());
         if (recent.size() > 40)
             recent.pop_front();
     }
@@ -173,6 +177,18 @@ private:
     Vector2 AnyPoint() { return {chance.Range(0.0f, Screen.x), chance.Range(0.0f, Screen.y)}; }
 
     void Act() {
+        // In a level a player mostly steers, long enough for the clock or a rival to end it now and then.
+        if (Scenes::CurrentIndex() == GameSceneIndex && GameStateManager::CurrentState() == GameState::Game &&
+            chance.Value() < 0.85f) {
+            Steer(40);
+            return;
+        }
+        // And in the menu, Play is what a player presses most.
+        if (Scenes::CurrentIndex() == MenuSceneIndex && chance.Value() < 0.12f && app.CanTap("Play Button")) {
+            Note("Play");
+            app.Tap("Play Button");
+            return;
+        }
         const float roll = chance.Value();
         if (roll < 0.34f) {
             TapAControl();
@@ -227,8 +243,8 @@ private:
     }
 
     // A finger held down and moved about, as in a level, now and then with a second one for the sprint.
-    void Steer() {
-        const float seconds = chance.Range(0.5f, 12.0f);
+    void Steer(float longest = 12) {
+        const float seconds = chance.Range(0.5f, longest);
         const bool sprints = chance.Value() < 0.3f;
         Note(fmt::format("steer for {:.1f} s{}", seconds, sprints ? " and sprint" : ""));
         const Vector2 anchor = ScriptedPlayer::Anchor;
