@@ -22,4 +22,11 @@ struct ChildOutcome {
 // makes the outcome fail; the parent only reads the outcome.
 ChildOutcome RunInChildProcess(const std::function<std::string()>& body);
 
+// Under AddressSanitizer a child looks for leaks before it leaves, since it leaves by _exit. The system's graphics
+// driver keeps allocations of its own until the end, which that look would take for leaks: a child that draws calls
+// this first, and is not looked at.
+void SkipLeakCheck();
+// Whether a child of this process would look for leaks.
+bool LeaksAreLookedFor();
+
 } // namespace Zorvek::Tests
