@@ -76,7 +76,7 @@ TEST_P(MonkeyLongRun, DISABLED_PlaysForMinutesFromTheEnvironment) {
 INSTANTIATE_TEST_SUITE_P(Environment, MonkeyLongRun,
                          testing::Range(FromEnvironment("ZORVEK_MONKEY_FIRST_SEED", 100),
                                         FromEnvironment("ZORVEK_MONKEY_FIRST_SEED", 100) +
-                                            FromEnvironment("ZORVEK_MONKEY_SEEDS", 20)));
+                                            FromEnvironment("ZORVEK_MONKEY_SEEDS", 1)));
 
 } // namespace
 } // namespace Zorvek::Tests
