@@ -280,48 +280,51 @@ TEST(HostileValues, CountsSavedAtTheirEndsStayThereAsPlayAddsToThem) {
     });
 }
 
-// A save file cut short or with bytes flipped at random: the game starts, on what it could keep, and plays.
-TEST(HostileFiles, CutShortOrFlippedTheGameStartsAndPlays) {
-    for (int damage = 0; damage < 6; ++damage) {
-        SCOPED_TRACE(damage);
-        Phone phone;
-        PlayAWhile(phone);
-        // Once more, so that the copy kept at a clean start is of this save too.
-        phone.Launch([](App&) {});
-        const auto balance = OnTheFile(SaveFile(phone), "SELECT key, value FROM progress WHERE key = 'RVK_CA'");
-        ASSERT_EQ(balance.size(), 1u);
-        std::string bytes = ReadFile(SaveFile(phone));
-        ASSERT_GT(bytes.size(), 8192u);
-        RandomSequence chance(static_cast<std::uint64_t>(damage) + 1);
-        if (damage < 2) {
-            bytes.resize(static_cast<std::size_t>(chance.Range(100, static_cast<int>(bytes.size()) - 1)));
-        } else {
-            // The pages beyond the first hold the values; a flip there may leave a file that still opens.
-            for (int flip = 0; flip < 4 * damage; ++flip) {
-                const auto at = static_cast<std::size_t>(chance.Range(4096, static_cast<int>(bytes.size())));
-                bytes[at] = static_cast<char>(bytes[at] ^ (1 << chance.Range(0, 8)));
-            }
+class HostileFiles : public testing::TestWithParam<int> {};
+
+// A save file cut short, with the copy of the last clean start kept (0) or lost (1), or with bytes flipped in 8, 12,
+// 16 or 20 places (2 to 5): the game starts, on what it could keep, and plays.
+TEST_P(HostileFiles, CutShortOrFlippedTheGameStartsAndPlays) {
+    const int damage = GetParam();
+    Phone phone;
+    PlayAWhile(phone);
+    // Once more, so that the copy kept at a clean start is of this save too.
+    phone.Launch([](App&) {});
+    const auto balance = OnTheFile(SaveFile(phone), "SELECT key, value FROM progress WHERE key = 'RVK_CA'");
+    ASSERT_EQ(balance.size(), 1u);
+    std::string bytes = ReadFile(SaveFile(phone));
+    ASSERT_GT(bytes.size(), 8192u);
+    RandomSequence chance(static_cast<std::uint64_t>(damage) + 1);
+    if (damage < 2) {
+        bytes.resize(static_cast<std::size_t>(chance.Range(100, static_cast<int>(bytes.size()) - 1)));
+    } else {
+        // The pages beyond the first hold the values; a flip there may leave a file that still opens.
+        for (int flip = 0; flip < 4 * damage; ++flip) {
+            const auto at = static_cast<std::size_t>(chance.Range(4096, static_cast<int>(bytes.size())));
+            bytes[at] = static_cast<char>(bytes[at] ^ (1 << chance.Range(0, 8)));
         }
-        WriteFile(SaveFile(phone), bytes);
-        if (damage == 1)
-            fs::remove(phone.dataFolder / "zorvek.db-last-good");
-        phone.Launch([&balance, damage](App& app) {
-            ExpectTheStoreToComplain(app);
-            // The copy of the last clean start holds the balance; without it the game starts afresh.
-            const std::string kept = Encode(GameCurrencyManager::CurrencyAmount());
-            if (app.TimesLogged("goes on from the last good copy") > 0) {
-                EXPECT_EQ(kept, balance.front().second);
-            }
-            if (app.TimesLogged("starts afresh") > 0 || damage == 1) {
-                EXPECT_EQ(kept, "0");
-            }
-            if (damage == 0) {
-                EXPECT_EQ(app.TimesLogged("goes on from the last good copy"), 1);
-            }
-            PlayOnIt(app, 21, 20);
-        });
     }
+    WriteFile(SaveFile(phone), bytes);
+    if (damage == 1)
+        fs::remove(phone.dataFolder / "zorvek.db-last-good");
+    phone.Launch([&balance, damage](App& app) {
+        ExpectTheStoreToComplain(app);
+        // The copy of the last clean start holds the balance; without it the game starts afresh.
+        const std::string kept = Encode(GameCurrencyManager::CurrencyAmount());
+        if (app.TimesLogged("goes on from the last good copy") > 0) {
+            EXPECT_EQ(kept, balance.front().second);
+        }
+        if (app.TimesLogged("starts afresh") > 0 || damage == 1) {
+            EXPECT_EQ(kept, "0");
+        }
+        if (damage == 0) {
+            EXPECT_EQ(app.TimesLogged("goes on from the last good copy"), 1);
+        }
+        PlayOnIt(app, 21, 20);
+    });
 }
+
+INSTANTIATE_TEST_SUITE_P(Damage, HostileFiles, testing::Range(0, 6));
 
 // Names as a hostile save holds them: the player's and the rivals', shown as written wherever they are shown.
 TEST(HostileNames, AreShownAsWrittenOnTheBoardsAndInTheLevel) {
