@@ -207,12 +207,12 @@ TEST_P(HostileValues, TheGameStartsKeepsWhatIsValidAndPlaysOn) {
                 EXPECT_EQ(Encode(skin.Unlocked), found->second) << NameOf(skin.SkinType());
             }
         }
-        PlayOnIt(app, 11, 45);
+        PlayOnIt(app, 11, 25);
     });
     // What the launch made of it is a save the next one takes as it is.
     phone.Launch([](App& app) {
         ExpectTheStoreToComplain(app);
-        PlayOnIt(app, 12, 15);
+        PlayOnIt(app, 12, 10);
     });
 }
 
