@@ -4,6 +4,7 @@
 #include "tests/app/Monkey.h"
 
 #include "game/Scripts/Game/ChallengesSystem/ChallengeManager.h"
+#include "game/Scripts/Game/Data/EventManager.h"
 #include "game/Scripts/Game/Data/LeaderBoardManager.h"
 #include "tests/game/Scripts/UI/ShopFixture.h"
 
@@ -16,6 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 using Brantel::Scripts::Systems::SaveSystem::SaveManager;
 using Scripts::Game::ChallengeManager;
+using Scripts::Game::EventManager;
 using Scripts::Game::Challenges_System::Challenge;
 using Json = nlohmann::json;
 
@@ -250,8 +252,8 @@ TEST(HostileValues, DISABLED_EachHarmInEachKeyAlone) {
 
 constexpr int Most = std::numeric_limits<int>::max();
 
-// Counts that a save holds at the very end of what they can hold stay there as play adds to them, and a challenge's
-// target below nothing is drawn again.
+// Counts that a save holds at the very end of what they can hold stay there as play adds to them, a challenge's
+// target below nothing is drawn again, and the event's fruit below nothing ranks last.
 TEST(HostileValues, CountsSavedAtTheirEndsStayThereAsPlayAddsToThem) {
     Phone phone;
     phone.LaunchManagers([](App&) {
@@ -260,6 +262,7 @@ TEST(HostileValues, CountsSavedAtTheirEndsStayThereAsPlayAddsToThem) {
             SaveManager::Save(key, Most);
         SaveManager::Save(SaveKeys::SnakeInventory, Inventory{{FoodType::Apple}, {Most}, 0});
         SaveManager::Save(std::string(SaveKeys::ActionAmount) + ChallengeManager::CurrentChallenge()->Name(), -3000);
+        SaveManager::Save(SaveKeys::PlayerTotalFruitsCountEvent, -Most - 1);
     });
     phone.LaunchManagers([](App& app) {
         EXPECT_EQ(app.TimesLogged("below 0; a target is drawn afresh"), 1);
@@ -277,6 +280,11 @@ TEST(HostileValues, CountsSavedAtTheirEndsStayThereAsPlayAddsToThem) {
         EXPECT_EQ(GameDataManager::RateUsSkipCount, Most);
         EXPECT_EQ(GameDataManager::SnakeInventory.FoodsCount.at(0), Most);
         EXPECT_EQ(LeaderBoardManager::PlayerTotalFruitsCount, Most);
+        // Fruit below nothing in the event, against rivals who have some, is the lowest place there is.
+        for (auto& rival : EventManager::EnemyDataForLeaderBoardsEvent)
+            rival.FruitsCount = 100;
+        EventManager::UpdatePlayerPosition();
+        EXPECT_EQ(EventManager::PlayerPositionEvent, EventManager::LowestPlace);
     });
 }
 

@@ -189,9 +189,10 @@ void EventManager::UpdatePlayerPosition() {
     } else if (low == 0) {
         PlayerPositionEvent = LowestPlace;
     } else {
-        // In single precision, in this order: multiply, divide, add.
+        // In single precision, in this order: multiply, divide, add. Counts below nothing, which only a damaged
+        // save holds, would reach places past the lowest.
         const float place = 523.0f + (-520.0f * static_cast<float>(player)) / static_cast<float>(low);
-        PlayerPositionEvent = static_cast<int>(place);
+        PlayerPositionEvent = static_cast<int>(std::clamp(place, 1.0f, static_cast<float>(LowestPlace)));
     }
 }
 
