@@ -199,10 +199,10 @@ std::vector<Ledger> WithOpening(const Ledger& ledger, const Tally& tally) {
     return ledgers;
 }
 
-// One launch: it finds the ledger as the journal allows, then takes steps until it is killed.
-class Session {
+// The player of one launch: finds the ledger as the journal allows, then takes steps until the launch is killed.
+class Player {
 public:
-    Session(App& app, const Journal& journal, std::uint64_t seed)
+    Player(App& app, const Journal& journal, std::uint64_t seed)
         : app(app), journal(journal), chance(seed), way(app, seed ^ 0x5eed) {
         app.consent.isConsentRegion = false;
         app.ads.showSeconds = 0.5f;
@@ -597,10 +597,10 @@ void KillOften(std::uint64_t seed, int kills, KillTally& tally) {
         const std::optional<Step> last = journal.Last();
         const auto launchSeed = seed * 7919 + static_cast<std::uint64_t>(tally.launches);
         const bool isKilled = phone.LaunchMayBeKilled([&](App& app) {
-            Session session(app, journal, launchSeed);
-            session.CheckAgainst(last);
+            Player player(app, journal, launchSeed);
+            player.CheckAgainst(last);
             if (!testing::Test::HasFailure())
-                session.TakeSteps(40);
+                player.TakeSteps(40);
         });
         ++tally.launches;
         if (testing::Test::HasFailure())
@@ -616,7 +616,7 @@ void KillOften(std::uint64_t seed, int kills, KillTally& tally) {
         }
     }
     const std::optional<Step> last = journal.Last();
-    phone.Launch([&](App& app) { Session(app, journal, seed).CheckAgainst(last); });
+    phone.Launch([&](App& app) { Player(app, journal, seed).CheckAgainst(last); });
     countTheKill();
 }
 
