@@ -66,6 +66,13 @@ T Lerp(const T& from, const T& to, float t) {
 // To the nearest whole number, halves to the even one.
 int RoundToInt(float value);
 
+// The sum held within what an int holds: a count read back from a save may already stand at either end.
+inline int SaturatingAdd(int value, long long amount) {
+    return static_cast<int>(std::clamp(static_cast<long long>(value) + amount,
+                                       static_cast<long long>(std::numeric_limits<int>::min()),
+                                       static_cast<long long>(std::numeric_limits<int>::max())));
+}
+
 inline float Length(Vector3 vector) {
     return glm::length(vector);
 }

@@ -3,13 +3,17 @@
 #include "app/Startup.h"
 #include "engine/Application.h"
 #include "engine/canvas/Graphics.h"
+#include "engine/core/Random.h"
 #include "engine/services/OutsideServices.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <csignal>
 #include <stdexcept>
+#include <thread>
 #include <unistd.h>
 
 namespace Zorvek::Tests {
@@ -87,8 +91,31 @@ void App::Step(int frames) {
         const double whole = std::floor(microseconds);
         unmovedMicroseconds = microseconds - whole;
         device.now += TimeSpan(static_cast<TimeSpan::rep>(whole));
+        if (framesToKill > 0 && --framesToKill == 0)
+            StartKillThread();
+        const auto frameStart = std::chrono::steady_clock::now();
         Application::RunFrame(frameSeconds);
+        lastFrameMicroseconds =
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - frameStart)
+                .count();
     }
+}
+
+void App::KillDuringFrame(int frames, std::uint64_t seed) {
+    framesToKill = std::max(frames, 1);
+    killSeed = seed;
+}
+
+void App::StartKillThread() {
+    FailOnUnexpectedErrors();
+    RandomSequence moment(killSeed);
+    const auto delay = std::chrono::microseconds(
+        static_cast<long long>(moment.Value() * static_cast<float>(std::max(lastFrameMicroseconds, 1LL))));
+    std::fflush(nullptr);
+    std::thread([delay] {
+        std::this_thread::sleep_for(delay);
+        kill(getpid(), SIGKILL);
+    }).detach();
 }
 
 void App::Run(float realSeconds) {

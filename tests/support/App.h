@@ -64,6 +64,10 @@ public:
     // Ends the process at once, as a phone that kills the app: only what the frames so far committed is kept. The
     // launch's expectations and logged errors count as at its end.
     [[noreturn]] void Kill();
+    // Kills the process from another thread while the frames go on: in the frame `frames` from now, at a moment
+    // drawn from `seed` within about that frame's length, so that it may fall in the middle of the frame's work or
+    // of its save. Only what the frames before committed is kept; the launch's expectations so far count.
+    void KillDuringFrame(int frames, std::uint64_t seed);
 
     // The first active object of that name, or null. "Pause/Yes" is a Yes anywhere under a Pause.
     SceneObject* Find(std::string_view path) const;
@@ -87,6 +91,8 @@ public:
     RecordedAnalytics analytics;
 
 private:
+    void StartKillThread();
+
     struct LogLine {
         Log::Level level;
         std::string text;
@@ -97,6 +103,11 @@ private:
     std::map<int, Vector2> fingers;
     // The part of a microsecond that the frames so far have not moved the clock by.
     double unmovedMicroseconds = 0;
+    // Frames until the kill's thread starts, and what draws its moment; 0 when no kill is due.
+    int framesToKill = 0;
+    std::uint64_t killSeed = 0;
+    // How long the last frame took on this machine, in microseconds.
+    long long lastFrameMicroseconds = 1000;
 };
 
 } // namespace Zorvek::Tests

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -64,6 +68,17 @@ private:
 // The forwarder of this process, when it is itself a child; a child's child reports to its own parent alone.
 FailureForwarder* forwarder = nullptr;
 
+bool isLeakCheckSkipped = false;
+
+// Whether memory that nothing points at any longer was left behind, where leaks are looked for.
+bool HasLeaked() {
+#ifdef __SANITIZE_ADDRESS__
+    return LeaksAreLookedFor() && __lsan_do_recoverable_leak_check() != 0;
+#else
+    return false;
+#endif
+}
+
 [[noreturn]] void RunChild(int pipe, const std::function<std::string()>& body) {
     testing::TestEventListeners& listeners = testing::UnitTest::GetInstance()->listeners();
     // The parent reports the failures; printing them here as well would show each twice.
@@ -78,6 +93,9 @@ FailureForwarder* forwarder = nullptr;
     } catch (...) {
         ADD_FAILURE() << "uncaught exception of an unknown type";
     }
+    // Leaks are looked for here, since the exit below skips the sanitizer's own look at the end.
+    if (HasLeaked())
+        ADD_FAILURE() << "memory leaked; the sanitizer's report above says where";
     std::fflush(nullptr);
     // Straight out: the child must not run the rest of the test program, nor its exit handlers.
     _exit(forwarder->hasFailed ? 1 : 0);
@@ -115,6 +133,18 @@ void Parse(const std::string& bytes, ChildOutcome& outcome) {
 
 } // namespace
 
+void SkipLeakCheck() {
+    isLeakCheckSkipped = true;
+}
+
+bool LeaksAreLookedFor() {
+#ifdef __SANITIZE_ADDRESS__
+    return !isLeakCheckSkipped;
+#else
+    return false;
+#endif
+}
+
 ChildOutcome RunInChildProcess(const std::function<std::string()>& body) {
     int ends[2];
     if (pipe(ends) != 0)
@@ -136,9 +166,10 @@ ChildOutcome RunInChildProcess(const std::function<std::string()>& body) {
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
     const bool exitedCleanly = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    if (WIFSIGNALED(status))
+    if (WIFSIGNALED(status)) {
+        outcome.signal = WTERMSIG(status);
         outcome.report += "the process crashed: " + std::string(strsignal(WTERMSIG(status))) + "\n";
-    else if (!exitedCleanly && outcome.report.empty())
+    } else if (!exitedCleanly && outcome.report.empty())
         outcome.report += "the process exited with status " + std::to_string(WEXITSTATUS(status)) + "\n";
     outcome.passed = exitedCleanly && outcome.report.empty();
     return outcome;

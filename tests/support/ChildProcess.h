@@ -14,10 +14,19 @@ struct ChildOutcome {
     std::string report;
     // What the child's body gave back; empty when it did not return.
     std::string answer;
+    // The signal that ended the child, or 0 when it exited.
+    int signal = 0;
 };
 
 // `body` runs in a forked child with the test's expectations. A failed expectation, an exception or a crash there
 // makes the outcome fail; the parent only reads the outcome.
 ChildOutcome RunInChildProcess(const std::function<std::string()>& body);
+
+// Under AddressSanitizer a child looks for leaks before it leaves, since it leaves by _exit. The system's graphics
+// driver keeps allocations of its own until the end, which that look would take for leaks: a child that draws calls
+// this first, and is not looked at.
+void SkipLeakCheck();
+// Whether a child of this process would look for leaks.
+bool LeaksAreLookedFor();
 
 } // namespace Zorvek::Tests

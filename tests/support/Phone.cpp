@@ -3,6 +3,8 @@
 #include "engine/Application.h"
 #include "tests/support/ChildProcess.h"
 
+#include <csignal>
+#include <cstring>
 #include <fstream>
 #include <stdexcept>
 
@@ -14,7 +16,8 @@ namespace fs = std::filesystem;
 
 enum class Stage { Engine, Managers, Game };
 
-void RunLaunch(PhoneSettings& phone, Stage stage, const Phone::Script& script) {
+// Gives whether the launch was killed, which only `mayBeKilled` allows.
+bool RunLaunch(PhoneSettings& phone, Stage stage, const Phone::Script& script, bool mayBeKilled = false) {
     const ChildOutcome outcome = RunInChildProcess([&phone, stage, &script] {
         App app(phone);
         if (stage != Stage::Engine)
@@ -26,10 +29,15 @@ void RunLaunch(PhoneSettings& phone, Stage stage, const Phone::Script& script) {
         app.FailOnUnexpectedErrors();
         return std::to_string(app.device.now.time_since_epoch().count());
     });
+    const bool isKilled = mayBeKilled && outcome.signal == SIGKILL;
+    const std::string killed = "the process crashed: " + std::string(strsignal(SIGKILL)) + "\n";
+    if (isKilled && outcome.report == killed)
+        return true;
     if (!outcome.passed)
         ADD_FAILURE() << "the launch failed:\n" << outcome.report;
     if (!outcome.answer.empty())
         phone.now = DateTime(TimeSpan(std::stoll(outcome.answer)));
+    return isKilled;
 }
 
 } // namespace
@@ -43,6 +51,10 @@ Phone::~Phone() = default;
 
 void Phone::Launch(const Script& script) {
     RunLaunch(*this, Stage::Game, script);
+}
+
+bool Phone::LaunchMayBeKilled(const Script& script) {
+    return RunLaunch(*this, Stage::Game, script, true);
 }
 
 void Phone::LaunchManagers(const Script& script) {

@@ -29,6 +29,9 @@ public:
 
     // The whole game, with its first scene loaded.
     void Launch(const Script& script);
+    // As Launch, except that a kill the script arranged by App::KillDuringFrame ends it without failing the test.
+    // Gives whether the launch was killed.
+    bool LaunchMayBeKilled(const Script& script);
     // The managers, over an empty scene.
     void LaunchManagers(const Script& script);
     // The engine and the registered content alone. The script may go on with StartManagers and StartGame.

@@ -50,10 +50,14 @@ struct Ending {
     const char* reported;
 };
 
+int* volatile lostMemory = nullptr;
+
 class PhoneLaunchEnding : public testing::TestWithParam<Ending> {};
 
 // The launch runs inside a child of its own here, so that its failure can be looked at rather than fail this test.
 TEST_P(PhoneLaunchEnding, FailsTheTestForWhatGoesWrongInTheLaunch) {
+    if (std::string_view(GetParam().name) == "Leak" && !LeaksAreLookedFor())
+        GTEST_SKIP() << "only AddressSanitizer's build looks for leaks, and only where nothing has drawn";
     const ChildOutcome outcome = RunInChildProcess([] {
         Phone phone;
         phone.LaunchEngine(GetParam().script);
@@ -78,7 +82,13 @@ INSTANTIATE_TEST_SUITE_P(Table, PhoneLaunchEnding,
                                                     Log::Error("the snake is lost");
                                                     EXPECT_EQ(app.TimesLogged("snake"), 1);
                                                 },
-                                                true, ""}),
+                                                true, ""},
+                                         Ending{"Leak",
+                                                [](App&) {
+                                                    lostMemory = new int[64];
+                                                    lostMemory = nullptr;
+                                                },
+                                                false, "memory leaked"}),
                          [](const testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
 
 TEST(Phone, ScriptedTouchesArriveAsInputTouches) {

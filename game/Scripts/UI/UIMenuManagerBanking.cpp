@@ -73,6 +73,10 @@ Routine UIMenuManager::CalculateProgress() {
     const bool opened = GameDataManager::CheckProgress();
     const int lastIsland = static_cast<int>(locationsPreviews.size()) - 1;
     if (opened && cameraPosIndex < lastIsland) {
+        // The island's skin is made available in the frame that opens the island, which saves both together: a
+        // game killed during the wait below would otherwise keep the island and never give its skin. Only the
+        // reveal waits.
+        const bool skinOpened = CheckUnlockLevelSkin();
         const auto island = static_cast<std::size_t>(GameDataManager::LastOpenLocationIndex);
         if (island < locationsPreviews.size() && locationsPreviews[island]) {
             Tweens::Scale(locationsPreviews[island]->LockController(), 0, LockShrinkSeconds).SetEase(Ease::InBack);
@@ -81,7 +85,6 @@ Routine UIMenuManager::CalculateProgress() {
 
         UpdateLocationsPreview();
         GameDataManager::RateUsCanCheck = true;
-        const bool skinOpened = CheckUnlockLevelSkin();
         ShowUI();
         SetBankingButtonsEnabled(true);
         cameraIsActive = false;

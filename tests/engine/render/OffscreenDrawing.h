@@ -3,6 +3,7 @@
 
 #include "engine/render/Renderer.h"
 #include "platform/desktop/Window.h"
+#include "tests/support/ChildProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@ namespace Engine::Testing {
 // has drawn therefore ends before that check, with the status its tests earned; processes that do not draw, such as
 // the tests of what is gathered for drawing, keep the check.
 inline void SkipLeakCheckAtExit() {
+    Zorvek::Tests::SkipLeakCheck();
 #if defined(__SANITIZE_ADDRESS__)
     static const bool isSkipped = [] {
         // Handlers run last-registered first, so this one runs before the leak check's.

@@ -1,6 +1,7 @@
 #include "framework/Scripts/Systems/CurrencySystem/GameCurrencyManager.h"
 
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "framework/Scripts/Systems/OfflineSystem/OfflineManager.h"
 #include "framework/Scripts/Systems/SaveSystem/BrantelSaveKeys.h"
 #include "framework/Scripts/Systems/SaveSystem/SaveManager.h"
@@ -16,14 +17,21 @@ void GameCurrencyManager::Initialize() {
     settings = LoadSettingsAsset<GameCurrencySettings>(BrantelResourcesPaths::GameCurrencySystemSettings);
     currencyMultiplier = 1;
     currencyAmount = SaveManager::Load(BrantelSaveKeys::CurrencyAmount, 0.0f);
+    if (!(currencyAmount >= 0 && currencyAmount <= MostCoins)) {
+        const float saved = currencyAmount;
+        currencyAmount = std::clamp(std::isnan(saved) ? 0 : saved, 0.0f, MostCoins);
+        Log::Warning("{} was {}, outside 0..{}; it is now {}", BrantelSaveKeys::CurrencyAmount, saved, MostCoins,
+                     currencyAmount);
+        SaveCurrencyAmount();
+    }
     OfflineManager::OnGoToOffline.Add(&SaveCurrencyAmount);
 }
 
 void GameCurrencyManager::SetCurrencyAmount(float value) {
-    value = std::max(value, 0.0f);
+    value = std::clamp(std::isnan(value) ? 0 : value, 0.0f, MostCoins);
     float delta = value - currencyAmount;
     if (delta > 0)
-        delta *= currencyMultiplier;
+        delta = std::min(delta * currencyMultiplier, MostCoins - currencyAmount);
     sessionCurrencyAmount += delta;
     currencyAmount += delta;
     // Whatever the coins came from or went on is saved at once by its owner; the balance has to keep up with it.

@@ -14,9 +14,14 @@ class GameCurrencyManager {
 public:
     static void Initialize();
 
+    // The screens count coins in whole numbers, so the balance is held below what an int holds; a saved balance
+    // outside 0..MostCoins is brought into it at launch, with a log line.
+    static constexpr float MostCoins = 2e9f;
+
     static float CurrencyAmount() { return currencyAmount; }
-    // Gains are multiplied, spending is not; spending more than the balance empties it. The new balance is saved
-    // before it is announced, so a handler or a crash after this call never sees coins that a restart would not.
+    // Gains are multiplied, spending is not; spending more than the balance empties it, and gains stop at
+    // MostCoins. The new balance is saved before it is announced, so a handler or a crash after this call never
+    // sees coins that a restart would not.
     static void SetCurrencyAmount(float value);
 
     // Gains are multiplied by this; 1 at launch.

@@ -1,5 +1,6 @@
 #include "game/Scripts/Game/ChallengesSystem/Challenge.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/resources/Resources.h"
 #include "framework/Scripts/Systems/CurrencySystem/GameCurrencyManager.h"
@@ -62,6 +63,11 @@ void Challenge::Initialize() {
                        ? SaveManager::Load(KeyFor(SaveKeys::ActionAmount), 0)
                        : DrawActionAmount();
     CheckActionAmount();
+    if (actionAmount < 0) {
+        Log::Warning("{} was {}, below 0; a target is drawn afresh", KeyFor(SaveKeys::ActionAmount), actionAmount);
+        actionAmount = DrawActionAmount();
+        CheckActionAmount();
+    }
     currentActionsAmount = SaveManager::Load(KeyFor(SaveKeys::ChallengeActionsAmount), 0);
     currentState = SaveManager::Load(KeyFor(SaveKeys::ChallengeState), ChallengeState::Uncompleted);
     SaveProgress();

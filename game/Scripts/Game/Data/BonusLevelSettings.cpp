@@ -1,5 +1,6 @@
 #include "game/Scripts/Game/Data/BonusLevelSettings.h"
 
+#include "engine/math/Math.h"
 #include "framework/Scripts/Systems/SaveSystem/SaveManager.h"
 
 #include <algorithm>
@@ -15,7 +16,7 @@ void BonusLevelSettings::Initialize(std::string assetName) {
 }
 
 void BonusLevelSettings::Advance(int amount) {
-    CurrentAmountFruits = std::clamp(CurrentAmountFruits + amount, 0, needAmountFruits);
+    CurrentAmountFruits = std::clamp(SaturatingAdd(CurrentAmountFruits, amount), 0, needAmountFruits);
     SaveManager::Save(CurrentAmountFruitsKey(), CurrentAmountFruits);
     if (CurrentAmountFruits == needAmountFruits) {
         Available = true;

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/math/Math.h"
 #include "engine/resources/Resources.h"
 #include "framework/Scripts/Systems/CurrencySystem/GameCurrencyManager.h"
 #include "framework/Scripts/Systems/SaveSystem/SaveManager.h"
@@ -141,7 +142,7 @@ void EventManager::UpdateEventData(const LocationProgress& locationProgress) {
     if (CurrentEventIndex == -1 || CurrentTaskIndex == -1)
         return;
     const int credited = Tasks[static_cast<std::size_t>(CurrentTaskIndex)].UpdateProgress(locationProgress);
-    PlayerTotalFruitsCountEvent += credited;
+    PlayerTotalFruitsCountEvent = SaturatingAdd(PlayerTotalFruitsCountEvent, credited);
     SaveManager::Save(SaveKeys::PlayerTotalFruitsCountEvent, PlayerTotalFruitsCountEvent);
     UpdateEnemyData(credited);
     UpdatePlayerPosition();
@@ -160,7 +161,8 @@ void EventManager::UpdateEnemyData(int fruitsCount) {
     const float factor = enemyProgressionEvent.Progression().Evaluate(share);
     for (EnemyDataForLeaderBoard& rival : EnemyDataForLeaderBoardsEvent) {
         const float spread = Random::Range(-0.1f, 0.1f);
-        rival.FruitsCount += static_cast<int>((factor + spread) * static_cast<float>(fruitsCount));
+        rival.FruitsCount =
+            SaturatingAdd(rival.FruitsCount, static_cast<int>((factor + spread) * static_cast<float>(fruitsCount)));
     }
     std::ranges::stable_sort(EnemyDataForLeaderBoardsEvent, std::ranges::less{}, &EnemyDataForLeaderBoard::FruitsCount);
     // Four, five or six.
@@ -187,9 +189,10 @@ void EventManager::UpdatePlayerPosition() {
     } else if (low == 0) {
         PlayerPositionEvent = LowestPlace;
     } else {
-        // In single precision, in this order: multiply, divide, add.
+        // In single precision, in this order: multiply, divide, add. Counts below nothing, which only a damaged
+        // save holds, would reach places past the lowest.
         const float place = 523.0f + (-520.0f * static_cast<float>(player)) / static_cast<float>(low);
-        PlayerPositionEvent = static_cast<int>(place);
+        PlayerPositionEvent = static_cast<int>(std::clamp(place, 1.0f, static_cast<float>(LowestPlace)));
     }
 }
 
@@ -200,7 +203,7 @@ void EventManager::CheckTask() {
     if (!task.IsComplete())
         return;
     task.Reset();
-    ++TaskCounter;
+    TaskCounter = SaturatingAdd(TaskCounter, 1);
     SaveManager::Save(SaveKeys::TaskCounter, TaskCounter);
     CanShowNotification = true;
     DefineTaskIndex();

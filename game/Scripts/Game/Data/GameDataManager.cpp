@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
+#include "engine/math/Math.h"
 #include "engine/resources/Resources.h"
 #include "framework/Scripts/Systems/AudioSystem/AudioManager.h"
 #include "framework/Scripts/Systems/CurrencySystem/GameCurrencyManager.h"
@@ -234,14 +235,14 @@ std::string GameDataManager::GetName() {
 }
 
 void GameDataManager::IncrementStartsCount() {
-    ++StartsCount;
+    StartsCount = SaturatingAdd(StartsCount, 1);
     SaveManager::Save(SaveKeys::StartsCount, StartsCount);
 }
 
 void GameDataManager::UpdateTotalGamePlayTime(int gamePlayTime) {
     if (RateUsWasActivated)
         return;
-    TotalGamePlayTime += gamePlayTime;
+    TotalGamePlayTime = SaturatingAdd(TotalGamePlayTime, gamePlayTime);
     SaveManager::Save(SaveKeys::TotalGamePlayTime, TotalGamePlayTime);
 }
 
@@ -258,7 +259,7 @@ void GameDataManager::ActivateFiveStarsForRateUs() {
 void GameDataManager::SkipRateUs() {
     if (RateUsWasActivated)
         return;
-    ++RateUsSkipCount;
+    RateUsSkipCount = SaturatingAdd(RateUsSkipCount, 1);
     SaveManager::Save(SaveKeys::RateUsSkipCount, RateUsSkipCount);
     LastSkipRateUsTime = WallClock::Now();
     SaveManager::Save(SaveKeys::LastSkipRateUsTime, LastSkipRateUsTime);
@@ -339,7 +340,7 @@ void GameDataManager::SaveLocationProgress(const LocationProgress& result) {
         bool tallied = false;
         for (std::size_t index = 0; index < SnakeInventory.FoodsTypes.size(); ++index) {
             if (SnakeInventory.FoodsTypes[index] == type) {
-                SnakeInventory.FoodsCount[index] += count;
+                SnakeInventory.FoodsCount[index] = SaturatingAdd(SnakeInventory.FoodsCount[index], count);
                 tallied = true;
             }
         }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/math/Math.h"
 #include "framework/Scripts/Systems/SaveSystem/SaveManager.h"
 #include "game/Scripts/Game/Data/GameDataManager.h"
 #include "game/Scripts/Game/Data/SaveKeys.h"
@@ -68,10 +69,10 @@ void LeaderBoardManager::CalculatePlayerTotalFruitsCount() {
     for (int step = 0; step < opened; ++step) {
         for (const FoodsSettingsForLocation& target :
              steps[static_cast<std::size_t>(step)].FoodsSettingsForOpenLocation())
-            total += target.FoodCount();
+            total = SaturatingAdd(total, target.FoodCount());
     }
     for (const int count : GameDataManager::ProgressInventory.FoodsCount)
-        total += count;
+        total = SaturatingAdd(total, count);
     PlayerTotalFruitsCount = total;
     SaveManager::Save(SaveKeys::PlayerTotalFruitsCount, PlayerTotalFruitsCount);
     OldPlayerTotalFruitsCount = total;
@@ -96,17 +97,17 @@ void LeaderBoardManager::UpdatePlayerPosition() {
 void LeaderBoardManager::UpdateLeaderBoardData(const LocationProgress& locationProgress) {
     OldPlayerTotalFruitsCount = PlayerTotalFruitsCount;
     for (const int count : locationProgress.FoodsCount)
-        PlayerTotalFruitsCount += count;
+        PlayerTotalFruitsCount = SaturatingAdd(PlayerTotalFruitsCount, count);
     SaveManager::Save(SaveKeys::PlayerTotalFruitsCount, PlayerTotalFruitsCount);
     UpdatePlayerPosition();
 }
 
 void LeaderBoardManager::UpdateEnemyData() {
     ++GameCounter;
-    const int gain = PlayerTotalFruitsCount - OldPlayerTotalFruitsCount;
+    const int gain = SaturatingAdd(PlayerTotalFruitsCount, -static_cast<long long>(OldPlayerTotalFruitsCount));
     for (EnemyDataForLeaderBoard& rival : EnemyDataForLeaderBoards) {
         const float factor = Random::Range(0.2f, 0.5f);
-        rival.FruitsCount += static_cast<int>(factor * static_cast<float>(gain));
+        rival.FruitsCount = SaturatingAdd(rival.FruitsCount, static_cast<int>(factor * static_cast<float>(gain)));
     }
     std::ranges::stable_sort(EnemyDataForLeaderBoards, std::ranges::less{}, &EnemyDataForLeaderBoard::FruitsCount);
     // Renaming comes after five credits at the earliest and after seven at the latest.
@@ -120,7 +121,7 @@ void LeaderBoardManager::UpdateEnemyData() {
 
 void LeaderBoardManager::AddFruitsCheat(int fruitsAmount) {
     OldPlayerTotalFruitsCount = PlayerTotalFruitsCount;
-    PlayerTotalFruitsCount += fruitsAmount;
+    PlayerTotalFruitsCount = SaturatingAdd(PlayerTotalFruitsCount, fruitsAmount);
     SaveManager::Save(SaveKeys::PlayerTotalFruitsCount, PlayerTotalFruitsCount);
     UpdatePlayerPosition();
 }

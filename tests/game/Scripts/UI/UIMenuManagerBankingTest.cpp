@@ -69,6 +69,31 @@ TEST(MenuBanking, AnOpenedIslandUnlocksItsSkinByLevelUnlessABonusLevelIsOn) {
     }
 }
 
+// The game killed while the opened island's lock shrinks away: the next launch has the island and its skin too.
+TEST(MenuBanking, AKillWhileTheOpenedIslandIsRevealedKeepsItsSkin) {
+    Phone phone;
+    TurnAdsOff(phone);
+    phone.Launch([](App& app) {
+        app.Run(1);
+        GameDataManager::LastOpenLocationIndex = 1;
+        std::vector<std::pair<FoodType, int>> fruit;
+        for (const auto& target : GameDataManager::UnlockSettings.UnlockSettings().at(1).FoodsSettingsForOpenLocation())
+            fruit.emplace_back(target.FoodType(), target.FoodCount());
+        GameDataManager::SaveLocationProgress(Result(fruit, 0, 5));
+        app.LoadScene(0);
+        app.Step(2);
+        ASSERT_EQ(GameDataManager::LastOpenLocationIndex, 2);
+        app.Run(0.2f);
+        ASSERT_TRUE(MenuManager().IsCalculatingProgress()) << "killed before the island was revealed";
+        app.Kill();
+    });
+    phone.Launch([](App& app) {
+        app.Run(1);
+        EXPECT_EQ(GameDataManager::LastOpenLocationIndex, 2);
+        EXPECT_TRUE(GameDataManager::Locations.at(2).SkinSettings()->LevelUnlocked);
+    });
+}
+
 // An event that ends while the menu is up shows its coin prize: coins fly and the balance counts up to the paid one.
 TEST(MenuBanking, AnEventsCoinPrizeCountsUpFromTheBalanceBeforeIt) {
     Phone phone;

@@ -50,7 +50,9 @@ INSTANTIATE_TEST_SUITE_P(Table, CurrencyChange,
                          testing::Values(Change{"Gain", 1, 250, 250, 150}, Change{"GainMultiplied", 2, 250, 400, 300},
                                          Change{"SpendingIsNotMultiplied", 2, 40, 40, -60},
                                          Change{"OverspendingEmpties", 1, -50, 0, -100},
-                                         Change{"NoChangeIsStillAnnounced", 1, 100, 100, 0}),
+                                         Change{"NoChangeIsStillAnnounced", 1, 100, 100, 0},
+                                         Change{"GainsStopAtTheMost", 2, 1.5e9f, GameCurrencyManager::MostCoins,
+                                                GameCurrencyManager::MostCoins - 100}),
                          [](const testing::TestParamInfo<Change>& info) { return std::string(info.param.name); });
 
 TEST(GameCurrencyManager, ARestartAfterAKillSeesEveryChange) {
@@ -75,6 +77,19 @@ TEST(GameCurrencyManager, ARestartAfterAKillSeesEveryChange) {
         EXPECT_EQ(GameCurrencyManager::CurrencyAmount(), 30);
         EXPECT_TRUE(SaveManager::Load("UnlockedPanda", false));
     });
+}
+
+// A balance beyond what the screens can count, or below nothing, as only a damaged save holds it.
+TEST(GameCurrencyManager, ASavedBalanceOutsideItsRangeIsBroughtIntoItOnceAndSaved) {
+    for (const auto& [saved, kept] : {std::pair{5e9f, GameCurrencyManager::MostCoins}, std::pair{-40.0f, 0.0f}}) {
+        Phone phone;
+        phone.LaunchManagers([saved](App&) { SaveManager::Save(BrantelSaveKeys::CurrencyAmount, saved); });
+        phone.LaunchManagers([kept](App& app) {
+            EXPECT_EQ(GameCurrencyManager::CurrencyAmount(), kept);
+            EXPECT_EQ(app.TimesLogged(BrantelSaveKeys::CurrencyAmount), 1);
+            EXPECT_EQ(SaveManager::Load(BrantelSaveKeys::CurrencyAmount, 1.0f), kept);
+        });
+    }
 }
 
 TEST(GameCurrencyManager, GoingOfflineSavesTheBalanceAsWell) {
