@@ -52,23 +52,11 @@ inline void ConfirmTheTutorial(App& app) {
 
 // Toward the nearest fruit, bent away from the rivals' bodies close ahead, as a careful player steers.
 inline Vector3 CarefulHeading(const ScriptedPlayer& player) {
-    constexpr float Wary = 5;
-    constexpr float Fear = 6;
     const Vector3 head = Flattened(player.Root().Position());
     Vector3 heading{};
     if (const Food* food = player.NearestFruit())
         heading = Normalized(Flattened(food->Object().Position()) - head);
-    const auto& snakes = LevelSetUp().SnakesTransforms();
-    for (std::size_t rival = 1; rival < snakes.size(); ++rival) {
-        if (!snakes[rival])
-            continue;
-        for (const Ref<SceneObject>& bone : snakes[rival]->Require<BodyController>().Bones()) {
-            const Vector3 away = head - Flattened(bone->Position());
-            const float distance = Length(away);
-            if (distance > 0.01f && distance < Wary)
-                heading += away * (Fear / (distance * distance * distance));
-        }
-    }
+    heading += AwayFromRivalBodies(head);
     return Length(heading) > 0.001f ? Normalized(heading) : player.Root().Forward();
 }
 
@@ -138,6 +126,23 @@ inline void SteerForFruit(App& app, float seconds) {
         app.MoveTo(ScriptedPlayer::Anchor + Vector2(toward.x, toward.z) * ScriptedPlayer::DragLength);
         app.Step();
     }
+    app.Release();
+    app.Step();
+}
+
+// A finger that goes down on the carousel, moves `pixels` up the screen (down when negative) in even steps, and rests
+// before it lifts when `rests` is set; otherwise it lifts at once, a flick of its last step. A rested swipe of 0.45 of
+// the screen's height downward brings the next island into view.
+inline void Swipe(App& app, float pixels, int steps, bool rests) {
+    const Vector2 from = app.ScreenPositionOf("Carousel");
+    app.Press(from);
+    app.Step();
+    for (int step = 1; step <= steps; ++step) {
+        app.MoveTo(from + Vector2(0, pixels * static_cast<float>(step) / static_cast<float>(steps)));
+        app.Step();
+    }
+    if (rests)
+        app.Run(0.3f);
     app.Release();
     app.Step();
 }

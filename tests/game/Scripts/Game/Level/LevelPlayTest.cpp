@@ -1,6 +1,4 @@
-#include "content/Layers.h"
 #include "engine/core/Random.h"
-#include "engine/physics/Physics.h"
 #include "game/Scripts/Game/LevelScreen.h"
 #include "tests/game/Scripts/Game/Level/ScriptedPlayer.h"
 #include "tests/support/TemporaryFolder.h"
@@ -14,10 +12,6 @@ namespace Zorvek::Tests {
 namespace {
 
 constexpr float LevelSeconds = 90;
-
-bool HasGroundBelow(Vector3 point) {
-    return Physics::Raycast(point + World::Up * 10.0f, -World::Up, 20, {Content::Layers::Ground}).has_value();
-}
 
 // The fruit of the level is all there: none that was ever seen is gone, none is held by two bodies, what lies shown
 // is held by none and lies over the ground, and what is held is hidden.
@@ -48,15 +42,6 @@ void ExpectFruitAccountedFor(std::set<const Food*>& seen, std::size_t& seenCount
     }
 }
 
-void ExpectEverySnakeOnTheIsland() {
-    for (const Ref<SceneObject>& snake : LevelSetUp().SnakesTransforms()) {
-        const BodyController& body = snake->Require<BodyController>();
-        ASSERT_TRUE(HasGroundBelow(snake->Position())) << snake->Name() << " left the island";
-        for (const Ref<SceneObject>& bone : body.Bones())
-            ASSERT_TRUE(HasGroundBelow(bone->Position())) << snake->Name() << "'s body hangs off the island";
-    }
-}
-
 struct Case {
     int island;
     std::uint64_t seed;
@@ -82,7 +67,8 @@ TEST_P(WholeLevel, SnakesStayOnTheIslandFruitIsNeverLostAndRivalsEatAndLive) {
         while (Time::Now() - start < LevelSeconds) {
             player.Frame();
             rivals.Look();
-            ExpectEverySnakeOnTheIsland();
+            const std::optional<std::string> off = SnakeOffTheIsland();
+            ASSERT_FALSE(off) << *off;
             ExpectFruitAccountedFor(seen, seenCount);
             if (testing::Test::HasFatalFailure())
                 return;

@@ -3,6 +3,8 @@
 // fruit there is, and each rival's lives.
 #pragma once
 
+#include "content/Layers.h"
+#include "engine/physics/Physics.h"
 #include "framework/Scripts/Systems/GameStateSystem/GameStateManager.h"
 #include "framework/Scripts/Systems/PubSubSystem/PubSubManager.h"
 #include "game/Scripts/Game/Events/RevivePlayerEvent.h"
@@ -13,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace Zorvek::Tests {
 
@@ -24,6 +27,43 @@ inline std::vector<Food*> EveryFruit() {
             found.push_back(food);
     }
     return found;
+}
+
+inline bool HasGroundBelow(Vector3 point) {
+    return Physics::Raycast(point + World::Up * 10.0f, -World::Up, 20, {Content::Layers::Ground}).has_value();
+}
+
+// The first snake whose root or a bone has no ground below it, said in words, or nothing when all are on the island.
+inline std::optional<std::string> SnakeOffTheIsland() {
+    for (const Ref<SceneObject>& snake : LevelSetUp().SnakesTransforms()) {
+        if (!HasGroundBelow(snake->Position()))
+            return snake->Name() + " left the island";
+        for (const Ref<SceneObject>& bone : snake->Require<BodyController>().Bones()) {
+            if (!HasGroundBelow(bone->Position()))
+                return snake->Name() + "'s body hangs off the island";
+        }
+    }
+    return std::nullopt;
+}
+
+// A push away from the rivals' bodies within 5 units of the head, falling off with the square of the distance: added
+// to a unit heading, a bone 1 unit away outweighs any fruit.
+inline Vector3 AwayFromRivalBodies(Vector3 head) {
+    constexpr float Wary = 5;
+    constexpr float Fear = 6;
+    Vector3 push{};
+    const auto& snakes = LevelSetUp().SnakesTransforms();
+    for (std::size_t rival = 1; rival < snakes.size(); ++rival) {
+        if (!snakes[rival])
+            continue;
+        for (const Ref<SceneObject>& bone : snakes[rival]->Require<BodyController>().Bones()) {
+            const Vector3 away = head - Flattened(bone->Position());
+            const float distance = Length(away);
+            if (distance > 0.01f && distance < Wary)
+                push += away * (Fear / (distance * distance * distance));
+        }
+    }
+    return push;
 }
 
 class ScriptedPlayer {
