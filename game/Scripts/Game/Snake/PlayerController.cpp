@@ -140,6 +140,22 @@ void PlayerController::LookAround() {
     }
 }
 
+void PlayerController::KeepTheEscapeSide() {
+    // With the nose against the shore the rays on both sides hit: their weights cancel, which reads as blocked dead
+    // ahead and sends the snake right, and the right-hand rays that then hit send it left. It would sway there for as
+    // long as the drag points back, so once blocked it keeps the side it took first until nothing is in the way.
+    if (directionCount == 0) {
+        escapeSide = 0;
+        return;
+    }
+    const float along = glm::dot(movement, rightLocal);
+    const float side = along >= 0 ? 1.0f : -1.0f;
+    if (escapeSide == 0)
+        escapeSide = side;
+    else if (side != escapeSide)
+        movement = Normalized(movement - rightLocal * (2 * along));
+}
+
 void PlayerController::Move() {
     directionIcon1->Hide();
     directionIcon2->Hide();
@@ -161,6 +177,7 @@ void PlayerController::Move() {
         movement = forwardLocal - directionWeightLocal;
     }
     movement = Normalized(Flattened(movement));
+    KeepTheEscapeSide();
 
     movePosition = {};
     const Vector3 probe = position + forward * GroundProbeAhead + World::Up * GroundProbeHeight;

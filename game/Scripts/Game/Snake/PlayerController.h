@@ -101,6 +101,8 @@ protected:
 
 private:
     void LookAround();
+    // Holds the escape from what the fan sees to one side while the snake stays blocked.
+    void KeepTheEscapeSide();
     // The steps of creation and first activation that belong to the contacts, lives and the level's end.
     void CreateContacts();
     void ListenToClock();
@@ -146,6 +148,8 @@ private:
     Vector3 forwardLocal{};
     Vector3 rightLocal{};
     Vector3 movement{};
+    // The side a blocked snake escapes to, 1 for right and -1 for left, kept while it stays blocked; 0 while free.
+    float escapeSide = 0;
     Vector3 movePosition{};
     Vector3 lookDirection{};
     // Smoothing state of the heading without a drag, and with one.

@@ -284,6 +284,24 @@ TEST(PlayerController, FanOfRaysTurnsAwayFromWhatItMaySee) {
     }
 }
 
+// The shore is a row of overlapping boxes. A snake that runs nose first into it has the rays on both its sides on
+// the boxes beside the one it presses, and with the finger dragged straight back it turns round and leaves.
+TEST(PlayerController, NosedIntoTheShoreWithTheDragStraightBackItTurnsRoundAndLeaves) {
+    Phone phone;
+    LaunchInYard(phone, [](App& app) {
+        PlacedPlayer player = PutPlayer();
+        for (const float x : {-2.0f, -1.0f, 0.0f, 1.0f, 2.0f})
+            PutPost({x, 0.5f, 2}, {1.3f, 1, 0.6f}, Content::Layers::Wall);
+        app.Run(1);
+        ASSERT_GT(player.Root().Position().z, 0.9f) << "the snake runs up to the shore";
+        app.Press(Anchor);
+        app.Step(1);
+        app.MoveTo(Anchor - Vector2(0, 150));
+        app.Run(2);
+        EXPECT_LT(player.Root().Position().z, -1) << "it has left the shore";
+    });
+}
+
 TEST(PlayerController, ProbeThatFindsNoGroundLogsAndHeadsForTheOrigin) {
     Phone phone;
     LaunchInYard(phone, [](App& app) {
