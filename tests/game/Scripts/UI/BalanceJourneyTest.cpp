@@ -1,12 +1,13 @@
 // The game's balance as a fair player meets it: a first launch played through the menu, level after level on the
 // newest island, until the fourteenth island is open. It prints, island by island, the levels it took, the fruit of
 // each kind a level brought, how often the player lived to the clock's end, the rivals, and whatever went wrong on the
-// way (logged errors, snakes off the island or stuck).
+// way (logged errors, snakes off the island or held in one place), and how long the rivals live and what ends them.
 //
 // A measurement, not a check of the build: it takes some minutes, so it is not run with the others. Run it with
 //     ./build/release/zorvek_tests --gtest_also_run_disabled_tests --gtest_filter='BalanceJourney.*'
 #include "engine/core/Random.h"
 #include "tests/game/Scripts/Game/Level/FairPlayer.h"
+#include "tests/game/Scripts/Game/Level/LevelWatch.h"
 #include "tests/game/Scripts/UI/MenuJourney.h"
 
 #include <fmt/core.h>
@@ -21,10 +22,6 @@ namespace {
 constexpr int IslandToOpen = 14;
 // A player who has not opened the next island in this many levels is taken to be stuck there.
 constexpr int MostLevelsOnAnIsland = 12;
-// A snake that made less than this in each of this many seconds in a row counts as stuck once.
-constexpr float StuckUnitsASecond = 0.5f;
-constexpr int StuckSeconds = 3;
-
 // What the player does where the game offers an ad: nothing, or it watches the revive and the doubling bonus.
 enum class Ads { Declined, Watched };
 
@@ -35,50 +32,18 @@ struct LevelResult {
     std::vector<int> fruit;
     bool survived = false;
     int deaths = 0;
-    int framesOffTheIsland = 0;
+    int looksOffTheIsland = 0;
     std::string offTheIsland;
-    std::vector<std::string> stuck;
+    std::vector<std::string> held;
+    // Seconds of rival play, and the rivals' deaths by what ended them.
+    float rivalSeconds = 0;
+    int rivalDeaths = 0;
+    int byARival = 0;
+    int byThePlayer = 0;
+    int alone = 0;
     int errorLines = 0;
     int errors = 0;
     float realSeconds = 0;
-};
-
-// Each snake's root once a second of the level's clock, and how many times one of them stood all but still.
-class StuckWatch {
-public:
-    void Look() {
-        if (Time::Now() < nextLook)
-            return;
-        nextLook = Time::Now() + 1;
-        for (const Ref<SceneObject>& snake : LevelSetUp().SnakesTransforms()) {
-            if (!snake)
-                continue;
-            const auto* player = snake->Get<PlayerController>();
-            const auto* rival = snake->Get<EnemyController>();
-            if ((player && player->IsDestroyed()) || (rival && rival->IsDestroyed()))
-                continue;
-            const Vector3 at = Flattened(snake->Position());
-            auto [last, fresh] = places.try_emplace(snake.Get(), Place{at, 0});
-            if (!fresh) {
-                last->second.stillSeconds =
-                    Distance(at, last->second.at) < StuckUnitsASecond ? last->second.stillSeconds + 1 : 0;
-                last->second.at = at;
-                if (last->second.stillSeconds == StuckSeconds)
-                    stuck.push_back(snake->Name());
-            }
-        }
-    }
-
-    // The names of the snakes, once for each time one stood still.
-    std::vector<std::string> stuck;
-
-private:
-    struct Place {
-        Vector3 at;
-        int stillSeconds;
-    };
-    double nextLook = 0;
-    std::map<const SceneObject*, Place> places;
 };
 
 bool PlayerIsDead() {
@@ -108,12 +73,9 @@ bool AnswerTheDeath(App& app, Ads ads) {
 // after the doubling bonus when ads are watched.
 LevelResult PlayTheLevel(App& app, Ads ads, const PlayerSkill& skill) {
     const auto began = std::chrono::steady_clock::now();
-    const int errorLines = app.TimesLogged("Error?");
-    const int errors = app.LinesLogged(Log::Level::Error);
     LevelResult result{.island = GameDataManager::CurrentLocationIndex};
     FairPlayer player(app, skill);
-    StuckWatch stuck;
-    int frame = 0;
+    LevelWatch watch(app);
     const double start = Time::Now();
     while (GameStateManager::CurrentState() != GameState::LevelComplete) {
         if (GameStateManager::CurrentState() == GameState::LevelFailed) {
@@ -125,15 +87,7 @@ LevelResult PlayTheLevel(App& app, Ads ads, const PlayerSkill& skill) {
         }
         player.Frame();
         result.rivals = std::max(result.rivals, static_cast<int>(LevelSetUp().SnakesTransforms().size()) - 1);
-        stuck.Look();
-        // Ten looks a second are enough to see a snake leave the island.
-        if (++frame % 6 == 0) {
-            if (const std::optional<std::string> off = SnakeOffTheIsland()) {
-                ++result.framesOffTheIsland;
-                if (result.offTheIsland.empty())
-                    result.offTheIsland = *off;
-            }
-        }
+        watch.Look();
         if (Time::Now() - start > 200) {
             ADD_FAILURE() << "the level never ended";
             return result;
@@ -141,7 +95,14 @@ LevelResult PlayTheLevel(App& app, Ads ads, const PlayerSkill& skill) {
     }
     player.Lift();
     result.survived = GameStateManager::CurrentState() == GameState::LevelComplete && !PlayerIsDead();
-    result.stuck = stuck.stuck;
+    result.held = watch.held.held;
+    result.looksOffTheIsland = watch.looksOffTheIsland;
+    result.offTheIsland = watch.offTheIsland;
+    result.rivalSeconds = watch.rivals.Seconds();
+    result.rivalDeaths = watch.rivals.Deaths();
+    result.byARival = watch.rivals.Deaths(RivalLives::End::ByARival);
+    result.byThePlayer = watch.rivals.Deaths(RivalLives::End::ByThePlayer);
+    result.alone = watch.rivals.Deaths(RivalLives::End::Alone);
 
     const std::string screen =
         GameStateManager::CurrentState() == GameState::LevelComplete ? "Level Complete" : "Level Failed";
@@ -158,8 +119,8 @@ LevelResult PlayTheLevel(App& app, Ads ads, const PlayerSkill& skill) {
     }
     app.Tap(screen + "/Collect");
     EXPECT_TRUE(app.RunUntil([] { return Scenes::CurrentIndex() == 0; }, 5)) << "Collect went to the menu";
-    result.errorLines = app.TimesLogged("Error?") - errorLines;
-    result.errors = app.LinesLogged(Log::Level::Error) - errors;
+    result.errorLines = watch.ErrorLines();
+    result.errors = watch.Errors();
     result.realSeconds = std::chrono::duration<float>(std::chrono::steady_clock::now() - began).count();
     return result;
 }
@@ -208,35 +169,50 @@ std::string StepText(int island) {
     return text;
 }
 
+// A rival's mean life on the island: seconds of rival play for each rival death, lives cut short by the clock
+// counted for as long as they had lasted.
+std::string RivalLifeText(float seconds, int deaths) {
+    return deaths == 0 ? "no death" : fmt::format("{:.1f} s", seconds / static_cast<float>(deaths));
+}
+
+// The table, one island a row, as Markdown.
 void PrintTable(const std::vector<LevelResult>& levels, const std::string& run) {
     fmt::print("\nIsland by island, {} (the targets: island 1 opens in 1-2 levels, later ones in 3-6; rivals rise from "
-               "3 to 7):\n",
+               "3 to 7):\n\n",
                run);
-    fmt::print("{:>6} | {:>6} | {:>6} | {:>8} | {:>6} | {:<44} | {:<44} | {}\n", "island", "levels", "rivals",
-               "survived", "deaths", "fruit a level, by kind", "to open the next", "off island, stuck, Error?, errors");
+    fmt::print("| island | levels | rivals | survived | fruit a level, by kind | to open the next | rival life | rival "
+               "deaths: by a rival, by the player, alone | off the island, held, Error?, errors |\n");
+    fmt::print("|---:|---:|---:|---:|---|---|---:|---|---|\n");
     std::map<int, std::vector<const LevelResult*>> byIsland;
     for (const LevelResult& level : levels)
         byIsland[level.island].push_back(&level);
     for (const auto& [island, played] : byIsland) {
-        int survived = 0, deaths = 0, off = 0, stuck = 0, errorLines = 0, errors = 0, rivals = 0;
+        int survived = 0, off = 0, held = 0, errorLines = 0, errors = 0, rivals = 0;
+        int rivalDeaths = 0, byARival = 0, byThePlayer = 0, alone = 0;
+        float rivalSeconds = 0;
         std::vector<int> total(played.front()->fruit.size(), 0);
         for (const LevelResult* level : played) {
             survived += level->survived ? 1 : 0;
-            deaths += level->deaths;
-            off += level->framesOffTheIsland;
-            stuck += static_cast<int>(level->stuck.size());
+            off += level->looksOffTheIsland;
+            held += static_cast<int>(level->held.size());
             errorLines += level->errorLines;
             errors += level->errors;
             rivals = std::max(rivals, level->rivals);
+            rivalSeconds += level->rivalSeconds;
+            rivalDeaths += level->rivalDeaths;
+            byARival += level->byARival;
+            byThePlayer += level->byThePlayer;
+            alone += level->alone;
             for (std::size_t kind = 0; kind < total.size() && kind < level->fruit.size(); ++kind)
                 total[kind] += level->fruit[kind];
         }
         const int count = static_cast<int>(played.size());
         for (int& each : total)
             each = (each + count / 2) / count;
-        fmt::print("{:>6} | {:>6} | {:>6} | {:>7.0f}% | {:>6} | {:<44} | {:<44} | {}, {}, {}, {}\n", island, count,
-                   rivals, 100.0 * survived / count, deaths, FruitText(played.front()->kinds, total), StepText(island),
-                   off, stuck, errorLines, errors);
+        fmt::print("| {} | {} | {} | {:.0f}% | {} | {} | {} | {}, {}, {} | {}, {}, {}, {} |\n", island, count, rivals,
+                   100.0 * survived / count, FruitText(played.front()->kinds, total), StepText(island),
+                   RivalLifeText(rivalSeconds, rivalDeaths), byARival, byThePlayer, alone, off, held, errorLines,
+                   errors);
     }
 }
 
@@ -276,14 +252,15 @@ TEST_P(BalanceJourney, DISABLED_AFairPlayerOpensTheFourteenthIslandThroughTheMen
             const LevelResult& level = levels.emplace_back(PlayTheLevel(app, ads, run.skill));
             BankAndGoToTheNewestIsland(app);
             onThisIsland = GameDataManager::LastOpenLocationIndex > opened ? 0 : onThisIsland + 1;
-            fmt::print("level {:>2}: island {:>2}, {} rivals, {}, {} deaths; {}; {:.1f} s{}{}{}\n", levels.size(),
-                       level.island, level.rivals, level.survived ? "lived" : "died", level.deaths,
-                       FruitText(level.kinds, level.fruit), level.realSeconds,
+            fmt::print("level {:>2}: island {:>2}, {} rivals, {}, {} deaths; {}; rivals' life {}; {:.1f} s{}{}{}\n",
+                       levels.size(), level.island, level.rivals, level.survived ? "lived" : "died", level.deaths,
+                       FruitText(level.kinds, level.fruit), RivalLifeText(level.rivalSeconds, level.rivalDeaths),
+                       level.realSeconds,
                        GameDataManager::LastOpenLocationIndex > opened
                            ? fmt::format("; island {} opens", GameDataManager::LastOpenLocationIndex)
                            : "",
                        level.offTheIsland.empty() ? "" : "; " + level.offTheIsland,
-                       level.stuck.empty() ? "" : fmt::format("; stood still: {}", fmt::join(level.stuck, ", ")));
+                       level.held.empty() ? "" : fmt::format("; held in place: {}", fmt::join(level.held, ", ")));
             std::fflush(stdout);
             if (testing::Test::HasFatalFailure())
                 break;

@@ -1,6 +1,7 @@
 // A player for whole levels who plays as a person does, to measure the game's balance by: it steers only by what the
 // camera shows, looks again a few times a second, sticks to the fruit it chose, keeps clear of the rivals' heads and
-// bodies, and its finger is never quite exact. It never sprints, which spends the fruit it is measured by.
+// bodies, turns inland when it sees its snake stall against the shore, and its finger is never quite exact. It never
+// sprints, which spends the fruit it is measured by.
 #pragma once
 
 #include "engine/math/Math.h"
@@ -33,6 +34,10 @@ public:
     static constexpr float HeadWary = 6;
     static constexpr float HeadFear = 12;
     static constexpr float HeadLookAheadSeconds = 0.5f;
+    // A snake that has made less than this in the last second is seen to stall, as when the wariness of a rival's
+    // body holds it against a wall, and the finger drags inland for a second.
+    static constexpr float StallUnits = 1;
+    static constexpr float StallSeconds = 1;
 
     explicit FairPlayer(App& app, PlayerSkill skill = {}) : app(app), skill(skill), scripted(app) {}
 
@@ -49,6 +54,7 @@ public:
                 nextGlance = Time::Now() + skill.glanceEverySeconds;
                 nextLook = Time::Now() + skill.glanceSeconds;
             }
+            NoticeAStall();
             const Vector3 toward = Heading();
             app.MoveTo(ScriptedPlayer::Anchor + Vector2(toward.x, toward.z) * ScriptedPlayer::DragLength);
         }
@@ -61,6 +67,7 @@ public:
             app.Release();
         pressed = false;
         target = nullptr;
+        stallLookedFrom.reset();
     }
 
 private:
@@ -94,6 +101,19 @@ private:
         return target.Get();
     }
 
+    void NoticeAStall() {
+        if (Time::Now() < nextStallLook)
+            return;
+        if (stallLookedFrom && Distance(*stallLookedFrom, Head()) < StallUnits) {
+            inlandUntil = Time::Now() + StallSeconds;
+            if (target)
+                givenUp.insert(target.Get());
+            target = nullptr;
+        }
+        stallLookedFrom = Head();
+        nextStallLook = Time::Now() + StallSeconds;
+    }
+
     Vector3 AwayFromRivalHeads(Vector3 head) const {
         Vector3 push{};
         const auto& snakes = LevelSetUp().SnakesTransforms();
@@ -115,13 +135,19 @@ private:
     }
 
     // Toward the chosen fruit, or the island's middle when none is in sight, bent away from the rivals and then
-    // turned by the finger's error.
+    // turned by the finger's error; straight inland for a while after a stall.
     Vector3 Heading() {
         const Vector3 head = Head();
-        const Food* food = Target();
-        const Vector3 goal = food ? Flattened(food->Object().Position()) : Vector3{};
-        Vector3 heading = Distance(goal, head) > 0.01f ? Normalized(goal - head) : Vector3{};
-        heading += AwayFromRivalBodies(head) + AwayFromRivalHeads(head);
+        const bool inland = Time::Now() < inlandUntil;
+        const Food* food = inland ? nullptr : Target();
+        // With no fruit in sight the snake makes for the island's middle, and once there runs on, looking.
+        Vector3 heading = Flattened(scripted.Root().Forward());
+        if (food)
+            heading = Normalized(Flattened(food->Object().Position()) - head);
+        else if (Length(head) > skill.sightRadius || inland)
+            heading = Normalized(-head);
+        if (!inland)
+            heading += AwayFromRivalBodies(head) + AwayFromRivalHeads(head);
         if (Length(heading) < 0.001f)
             return Flattened(scripted.Root().Forward());
         std::uniform_real_distribution<float> error(-skill.aimErrorDegrees, skill.aimErrorDegrees);
@@ -136,6 +162,9 @@ private:
     double nextGlance = 0;
     Ref<Food> target;
     double chosenAt = 0;
+    std::optional<Vector3> stallLookedFrom;
+    double nextStallLook = 0;
+    double inlandUntil = 0;
     // Only compared, never followed: a fruit given up in this level.
     std::set<const Food*> givenUp;
     // Its own, so that the level's draws are the game's alone.

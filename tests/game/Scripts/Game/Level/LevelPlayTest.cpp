@@ -1,6 +1,7 @@
 #include "engine/core/Random.h"
 #include "game/Scripts/Game/LevelScreen.h"
-#include "tests/game/Scripts/Game/Level/ScriptedPlayer.h"
+#include "tests/game/Scripts/Game/Level/FairPlayer.h"
+#include "tests/game/Scripts/Game/Level/LevelWatch.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <fmt/core.h>
@@ -113,6 +114,53 @@ INSTANTIATE_TEST_SUITE_P(LevelPlay, WholeLevel, testing::Values(Case{0, 1}, Case
                          [](const testing::TestParamInfo<Case>& info) {
                              return fmt::format("Island{}Seed{}", info.param.island, info.param.seed);
                          });
+
+// A level on each island, start to end, played by the fair player and revived whenever it dies: no snake leaves the
+// island or is held in one place (a rival held there is one its watchdog would kill), and nothing is logged as an
+// error. How long the rivals live, what ends their lives, and where those that died with nothing near them were, is
+// printed.
+class EveryIsland : public testing::TestWithParam<int> {};
+
+TEST_P(EveryIsland, NoSnakeIsHeldOrLeavesTheIslandAndNothingIsLoggedAsAnError) {
+    const int island = GetParam();
+    Phone phone;
+    phone.Launch([island](App& app) {
+        Random::Seed(100 + static_cast<std::uint64_t>(island));
+        LoadLevel(app, island);
+        GameStateManager::SetCurrentState(GameState::Game);
+        FairPlayer player(app);
+        LevelWatch watch(app);
+        int deaths = 0;
+        const double start = Time::Now();
+        while (Time::Now() - start < LevelSeconds) {
+            if (GameStateManager::CurrentState() == GameState::LevelFailed) {
+                // The finger is off the screen for a frame before it goes down again on the revived snake.
+                player.Lift();
+                app.Step();
+                ++deaths;
+                ReviveThePlayer();
+            }
+            player.Frame();
+            watch.Look();
+        }
+        const RivalLives& rivals = watch.rivals;
+        fmt::print("island {}: {} rivals, a rival's mean life {:.1f} s, {} rival deaths ({} by a rival, {} by the "
+                   "player, {} alone); the player died {} times\n",
+                   island, rivals.lives.size(), rivals.Seconds() / static_cast<float>(std::max(rivals.Deaths(), 1)),
+                   rivals.Deaths(), rivals.Deaths(RivalLives::End::ByARival),
+                   rivals.Deaths(RivalLives::End::ByThePlayer), rivals.Deaths(RivalLives::End::Alone), deaths);
+        for (const std::string& where : rivals.EndedAlone())
+            fmt::print("  a rival died with nothing near at {}\n", where);
+        EXPECT_EQ(rivals.lives.size(), static_cast<std::size_t>(GameDataManager::Locations[island].EnemiesCount()));
+        EXPECT_EQ(watch.looksOffTheIsland, 0) << watch.offTheIsland;
+        EXPECT_THAT(watch.held.held, testing::IsEmpty());
+        EXPECT_EQ(watch.ErrorLines(), 0);
+        EXPECT_EQ(watch.Errors(), 0);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelPlay, EveryIsland, testing::Range(0, 15),
+                         [](const testing::TestParamInfo<int>& info) { return fmt::format("Island{}", info.param); });
 
 // Where every snake's root and bones are and how much fruit each holds and lies about, after `seconds` of the scripted
 // player on a level of that seed, written exactly: the bits of every float.

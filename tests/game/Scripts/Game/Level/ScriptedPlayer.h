@@ -1,6 +1,6 @@
 // A player for whole levels: one finger held on the screen and dragged, each frame, toward the nearest fruit lying on
 // the island, through the same touches a player's finger makes. What it sees of the level is gathered here too: the
-// fruit there is, and each rival's lives.
+// fruit there is, whether the snakes are on the island, and each rival's lives and what ended them.
 #pragma once
 
 #include "content/Layers.h"
@@ -10,6 +10,8 @@
 #include "game/Scripts/Game/Events/RevivePlayerEvent.h"
 #include "game/Scripts/Game/Events/ReviveSnakeEvent.h"
 #include "tests/game/Scripts/Game/Level/GameLevel.h"
+
+#include <fmt/core.h>
 
 #include <limits>
 #include <map>
@@ -66,6 +68,14 @@ inline Vector3 AwayFromRivalBodies(Vector3 head) {
     return push;
 }
 
+// The player's snake back in play after a death, as the end screen's rewarded revive brings it, so that a level runs
+// its whole length.
+inline void ReviveThePlayer() {
+    Time::SetScale(1);
+    GameStateManager::SetCurrentState(GameState::Game);
+    PubSubManager::Publish(Events::RevivePlayerEvent{});
+}
+
 class ScriptedPlayer {
 public:
     // Where the finger went down, in pixels, and how far it is dragged from there.
@@ -98,9 +108,7 @@ public:
     void Frame() {
         if (GameStateManager::CurrentState() == GameState::LevelFailed) {
             ++deaths;
-            Time::SetScale(1);
-            GameStateManager::SetCurrentState(GameState::Game);
-            PubSubManager::Publish(Events::RevivePlayerEvent{});
+            ReviveThePlayer();
         }
         if (!pressed) {
             app.Press(Anchor);
@@ -117,40 +125,95 @@ public:
     int deaths = 0;
 };
 
-// The lives of every rival: when each began and ended, and the fruit it held at its end.
+// The lives of every rival: when each began and ended, the fruit it held, and what was nearest its head in the frame
+// before it died. Rivals that come later, once the tutorial is done, start their first life when first seen.
 class RivalLives {
 public:
+    // What ended a life: another rival's head or body, the player's, or nothing within reach of the head, which is a
+    // death by the watchdog of a stuck rival or by ground lost under it.
+    enum class End { ByARival, ByThePlayer, Alone };
+
     struct Life {
         float start = 0;
         std::optional<float> end;
         int eaten = 0;
         int segments = 1;
+        std::optional<End> cause;
+        // Where its head was in the frame before it died.
+        Vector3 endedAt{};
     };
 
-    // Listens from now on; every rival on the island starts a life.
+    // A head that dies on another snake's head or body is within this of the other's root or bones the frame before,
+    // whose steps may have taken them a little apart.
+    static constexpr float Reach = 2.5f;
+
     RivalLives() {
-        const auto& snakes = LevelSetUp().SnakesTransforms();
-        for (std::size_t index = 1; index < snakes.size(); ++index)
-            lives[snakes[index].Get()].push_back({.start = static_cast<float>(Time::Now())});
         PubSubManager::RegisterListener<Events::ReviveSnakeEvent>(
             [state = state](const Events::ReviveSnakeEvent& message) {
                 state->dead.push_back(message.Transform.Get());
             });
+        Look();
     }
 
-    // Once a frame: what each rival holds, and which of them died since the last look.
+    // Once a frame: which rivals died since the last look, and for each what it holds and what lies nearest its head.
     void Look() {
+        const float now = static_cast<float>(Time::Now());
         for (const SceneObject* dead : state->dead) {
-            Life& last = lives[dead].back();
-            last.end = static_cast<float>(Time::Now());
-            lives[dead].push_back({.start = static_cast<float>(Time::Now())});
+            auto found = lives.find(dead);
+            if (found == lives.end())
+                continue;
+            Life& last = found->second.back();
+            last.end = now;
+            last.cause = nearest[dead];
+            last.endedAt = lastAt[dead];
+            found->second.push_back({.start = now});
         }
         state->dead.clear();
-        for (auto& [rival, each] : lives) {
+        const auto& snakes = LevelSetUp().SnakesTransforms();
+        for (std::size_t index = 1; index < snakes.size(); ++index) {
+            const SceneObject* rival = snakes[index].Get();
+            if (!rival)
+                continue;
+            std::vector<Life>& each = lives[rival];
+            if (each.empty())
+                each.push_back({.start = now});
             const BodyController& body = rival->Require<BodyController>();
             each.back().eaten = std::max(each.back().eaten, static_cast<int>(body.Foods().size()));
             each.back().segments = std::max(each.back().segments, static_cast<int>(body.BodySegments().size()));
+            nearest[rival] = NearestToTheHead(index);
+            lastAt[rival] = Flattened(rival->Position());
         }
+    }
+
+    // Seconds of rival play so far, lives cut short by the clock included, and the deaths, of one cause or of all.
+    float Seconds() const {
+        float seconds = 0;
+        for (const auto& [rival, each] : lives) {
+            for (const Life& life : each)
+                seconds += life.end.value_or(static_cast<float>(Time::Now())) - life.start;
+        }
+        return seconds;
+    }
+    int Deaths(std::optional<End> cause = std::nullopt) const {
+        int deaths = 0;
+        for (const auto& [rival, each] : lives) {
+            for (const Life& life : each)
+                deaths += life.end && (!cause || life.cause == cause) ? 1 : 0;
+        }
+        return deaths;
+    }
+
+    // Where the lives that ended alone ended, in words.
+    std::vector<std::string> EndedAlone() const {
+        std::vector<std::string> where;
+        for (const auto& [rival, each] : lives) {
+            for (const Life& life : each) {
+                if (life.cause == End::Alone)
+                    where.push_back(fmt::format("({:.1f}, {:.1f}) after {:.1f} s", life.endedAt.x, life.endedAt.z,
+                                                *life.end - life.start));
+            }
+        }
+        return where;
     }
 
     struct Dead {
@@ -158,6 +221,38 @@ public:
     };
     std::shared_ptr<Dead> state = std::make_shared<Dead>();
     std::map<const SceneObject*, std::vector<Life>> lives;
+
+private:
+    static End NearestToTheHead(std::size_t rival) {
+        const auto& snakes = LevelSetUp().SnakesTransforms();
+        const Vector3 head = Flattened(snakes[rival]->Position());
+        float best = Reach;
+        End cause = End::Alone;
+        for (std::size_t other = 0; other < snakes.size(); ++other) {
+            if (other == rival || !snakes[other])
+                continue;
+            const End by = other == 0 ? End::ByThePlayer : End::ByARival;
+            const auto consider = [&](Vector3 at) {
+                const float distance = Distance(Flattened(at), head);
+                if (distance < best) {
+                    best = distance;
+                    cause = by;
+                }
+            };
+            const BodyController& body = snakes[other]->Require<BodyController>();
+            consider(snakes[other]->Position());
+            for (const Ref<SceneObject>& bone : body.Bones()) {
+                if (bone)
+                    consider(bone->Position());
+            }
+            if (const SceneObject* tail = body.TailTransform())
+                consider(tail->Position());
+        }
+        return cause;
+    }
+
+    std::map<const SceneObject*, End> nearest;
+    std::map<const SceneObject*, Vector3> lastAt;
 };
 
 } // namespace Zorvek::Tests
