@@ -30,10 +30,6 @@ struct PlayerSkill {
 
 class FairPlayer {
 public:
-    // Rivals' heads, where they are and where they will be half a second on, are kept farther off than their bodies.
-    static constexpr float HeadWary = 6;
-    static constexpr float HeadFear = 12;
-    static constexpr float HeadLookAheadSeconds = 0.5f;
     // A snake that has made less than this in the last second is seen to stall, as when the wariness of a rival's
     // body holds it against a wall, and the finger drags inland for a second.
     static constexpr float StallUnits = 1;
@@ -112,26 +108,6 @@ private:
         }
         stallLookedFrom = Head();
         nextStallLook = Time::Now() + StallSeconds;
-    }
-
-    Vector3 AwayFromRivalHeads(Vector3 head) const {
-        Vector3 push{};
-        const auto& snakes = LevelSetUp().SnakesTransforms();
-        for (std::size_t rival = 1; rival < snakes.size(); ++rival) {
-            const auto* steering = snakes[rival] ? snakes[rival]->Get<EnemyController>() : nullptr;
-            if (!steering || steering->IsDestroyed())
-                continue;
-            const Vector3 now = Flattened(snakes[rival]->Position());
-            const Vector3 soon =
-                now + Flattened(snakes[rival]->Forward()) * steering->MoveSpeed() * HeadLookAheadSeconds;
-            for (const Vector3 at : {now, soon}) {
-                const Vector3 away = head - at;
-                const float distance = Length(away);
-                if (distance > 0.01f && distance < HeadWary)
-                    push += away * (HeadFear / (distance * distance * distance));
-            }
-        }
-        return push;
     }
 
     // Toward the chosen fruit, or the island's middle when none is in sight, bent away from the rivals and then

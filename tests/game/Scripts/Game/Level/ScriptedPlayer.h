@@ -1,6 +1,7 @@
 // A player for whole levels: one finger held on the screen and dragged, each frame, toward the nearest fruit lying on
 // the island, through the same touches a player's finger makes. What it sees of the level is gathered here too: the
-// fruit there is, whether the snakes are on the island, and each rival's lives and what ended them.
+// fruit there is, whether the snakes are on the island, and each rival's lives and what ended them. It can also steer
+// into a rival, as a player who means to does.
 #pragma once
 
 #include "content/Layers.h"
@@ -68,6 +69,30 @@ inline Vector3 AwayFromRivalBodies(Vector3 head) {
     return push;
 }
 
+// A push away from the rivals' heads, where they are and where they will be half a second on, kept farther off than
+// their bodies.
+inline Vector3 AwayFromRivalHeads(Vector3 head) {
+    constexpr float Wary = 6;
+    constexpr float Fear = 12;
+    constexpr float LookAheadSeconds = 0.5f;
+    Vector3 push{};
+    const auto& snakes = LevelSetUp().SnakesTransforms();
+    for (std::size_t rival = 1; rival < snakes.size(); ++rival) {
+        const auto* steering = snakes[rival] ? snakes[rival]->Get<EnemyController>() : nullptr;
+        if (!steering || steering->IsDestroyed())
+            continue;
+        const Vector3 now = Flattened(snakes[rival]->Position());
+        const Vector3 soon = now + Flattened(snakes[rival]->Forward()) * steering->MoveSpeed() * LookAheadSeconds;
+        for (const Vector3 at : {now, soon}) {
+            const Vector3 away = head - at;
+            const float distance = Length(away);
+            if (distance > 0.01f && distance < Wary)
+                push += away * (Fear / (distance * distance * distance));
+        }
+    }
+    return push;
+}
+
 // The player's snake back in play after a death, as the end screen's rewarded revive brings it, so that a level runs
 // its whole length.
 inline void ReviveThePlayer() {
@@ -124,6 +149,48 @@ public:
     bool pressed = false;
     int deaths = 0;
 };
+
+// Whether a snake's head could run straight from `from` to `to`: no fence or obstacle lies across the lane of a
+// head's width between them.
+inline bool LaneIsClear(Vector3 from, Vector3 to) {
+    constexpr float HalfWidth = 0.6f;
+    const Vector3 along = Flattened(to - from);
+    const float distance = Length(along);
+    if (distance < 0.001f)
+        return true;
+    const Vector3 direction = along / distance;
+    const Vector3 side = Vector3(direction.z, 0, -direction.x) * HalfWidth;
+    for (const Vector3 offset : {Vector3{}, side, -side}) {
+        if (Physics::Raycast(from + offset, direction, distance, {Content::Layers::Wall, Content::Layers::Obstacle}))
+            return false;
+    }
+    return true;
+}
+
+// Toward the nearest point of a rival's body that the head can run straight to, as a player who means to run into it
+// does; nothing while no rival is in reach.
+inline std::optional<Vector3> HeadingIntoARival(const ScriptedPlayer& player) {
+    const Vector3 head = player.Root().Position();
+    std::optional<Vector3> heading;
+    float best = std::numeric_limits<float>::max();
+    const auto& snakes = LevelSetUp().SnakesTransforms();
+    for (std::size_t rival = 1; rival < snakes.size(); ++rival) {
+        if (!snakes[rival] || snakes[rival]->Require<EnemyController>().IsDestroyed())
+            continue;
+        for (const Ref<SceneObject>& bone : snakes[rival]->Require<BodyController>().Bones()) {
+            const BoxCollider* collider = bone ? bone->Get<BoxCollider>() : nullptr;
+            if (!collider || !collider->IsEnabled() || !bone->IsShown())
+                continue;
+            const Vector3 at{bone->Position().x, head.y, bone->Position().z};
+            const float distance = Distance(at, head);
+            if (distance < 0.001f || distance >= best || !LaneIsClear(head, at))
+                continue;
+            best = distance;
+            heading = (at - head) / distance;
+        }
+    }
+    return heading;
+}
 
 // The lives of every rival: when each began and ended, the fruit it held, and what was nearest its head in the frame
 // before it died. Rivals that come later, once the tutorial is done, start their first life when first seen.
