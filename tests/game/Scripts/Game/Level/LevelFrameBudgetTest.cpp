@@ -38,8 +38,8 @@ void Measure(Testing::OffscreenDrawing& drawing, Worst& worst, const std::string
 // The island with seven rivals, played for a whole level by the scripted player and drawn once a second: the player's
 // snake grows to some ninety segments, the camera steps back as it grows, the extra waves bring the island's fruit to
 // over a thousand, and each death scatters hundreds of them. Every frame stays within the budget; the dearest is
-// printed, mesh by mesh. The dearest comes late, with some 470 fruit in view, most of them drawn by their distant
-// likenesses.
+// printed, mesh by mesh. The dearest comes after the grown player's crash, with some 700 fruit in view, most of them
+// drawn by their distant likenesses and casting no shadow.
 TEST(LevelFrameBudget, AWholeLevelOnTheIslandWithSevenRivalsStaysWithinTheDrawsAndTriangles) {
     constexpr int Island = 12;
     constexpr float LevelSeconds = 90;
