@@ -34,6 +34,9 @@ public:
     // body holds it against a wall, and the finger drags inland for a second.
     static constexpr float StallUnits = 1;
     static constexpr float StallSeconds = 1;
+    // Within this of the island's middle there is no shore to be held against, and inland points nowhere: a snake
+    // going round in a small circle there is turning after fruit, and keeps to it.
+    static constexpr float MiddleRadius = 3;
 
     explicit FairPlayer(App& app, PlayerSkill skill = {}) : app(app), skill(skill), scripted(app) {}
 
@@ -100,7 +103,7 @@ private:
     void NoticeAStall() {
         if (Time::Now() < nextStallLook)
             return;
-        if (stallLookedFrom && Distance(*stallLookedFrom, Head()) < StallUnits) {
+        if (stallLookedFrom && Distance(*stallLookedFrom, Head()) < StallUnits && Length(Head()) > MiddleRadius) {
             inlandUntil = Time::Now() + StallSeconds;
             if (target)
                 givenUp.insert(target.Get());
