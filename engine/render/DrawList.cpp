@@ -139,19 +139,26 @@ std::optional<Bounds> ShadowReach(const Bounds& caster, Vector3 sunForward) {
     return reach;
 }
 
+// Whether a view from `eye` along `forward`, with that widthShare, sees the renderer's mesh small enough to draw it by
+// its distant likeness.
+bool SeenSmall(const MeshRenderer& renderer, const Bounds& bounds, Vector3 eye, Vector3 forward, float widthShare) {
+    const MeshPtr& mesh = renderer.Mesh();
+    if (!mesh->distant || widthShare <= 0)
+        return false;
+    const float depth = glm::dot(bounds.Center() - eye, forward);
+    // The mesh's own size, so that a turn does not change how it is drawn.
+    const Vector3 scale = glm::abs(renderer.Object().Scale());
+    const float size = Length(mesh->bounds.Size()) * std::max({scale.x, scale.y, scale.z});
+    return depth > 0 && size * widthShare < View::DistantShare * depth;
+}
+
 // What the renderer draws in this view: its mesh, the mesh's shadow caster in a view from the sun, or the mesh's
 // distant likeness where the view sees it small.
 const MeshPtr& MeshSeen(const MeshRenderer& renderer, const View& view, const Bounds& bounds) {
     const MeshPtr& mesh = renderer.Mesh();
     if (view.isForShadows)
         return mesh->shadowCaster ? mesh->shadowCaster : mesh;
-    if (!mesh->distant || view.widthShare <= 0)
-        return mesh;
-    const float depth = glm::dot(bounds.Center() - view.position, view.forward);
-    // The mesh's own size, so that a turn does not change how it is drawn.
-    const Vector3 scale = glm::abs(renderer.Object().Scale());
-    const float size = Length(mesh->bounds.Size()) * std::max({scale.x, scale.y, scale.z});
-    return depth > 0 && size * view.widthShare < View::DistantShare * depth ? mesh->distant : mesh;
+    return SeenSmall(renderer, bounds, view.position, view.forward, view.widthShare) ? mesh->distant : mesh;
 }
 
 } // namespace
@@ -198,7 +205,8 @@ DrawList Gather(const View& view) {
         }
         if (receiver) {
             const std::optional<Bounds> reach = ShadowReach(bounds, view.forward);
-            if (reach && !receiver->Overlaps(*reach)) {
+            if ((reach && !receiver->Overlaps(*reach)) ||
+                SeenSmall(*renderer, bounds, view.receiverPosition, view.receiverForward, view.receiverWidthShare)) {
                 ++list.culledCount;
                 continue;
             }

@@ -70,6 +70,12 @@ struct View {
     // A shadow is taken to fall along the sunlight until it has dropped the caster's own height and ShadowDrop more.
     std::optional<Matrix> receiverViewProjection;
     static constexpr float ShadowDrop = 2;
+    // For a view from the sun, where the view the shadows are seen in looks from and its widthShare: a mesh it sees
+    // small enough to draw by its distant likeness casts no shadow, which would be a smudge of a few texels beneath
+    // something some 20 pixels across. With a widthShare of 0 every caster casts.
+    Vector3 receiverPosition{};
+    Vector3 receiverForward = World::Forward;
+    float receiverWidthShare = 0;
     // For a view in perspective, the share of the picture's width that one unit spans one unit ahead (half the
     // projection's x scale). A mesh whose bounds span less than DistantShare of the width is drawn as its distant
     // likeness; 0 draws every mesh whole.

@@ -274,6 +274,9 @@ void Renderer::State::DrawCamera(const Camera& camera, const RenderTarget& targe
         View view{shadowMap.ViewProjection(), shadowMap.LightPosition(), sun->Object().Forward(),
                   camera.settings.layers, true};
         view.receiverViewProjection = viewProjection;
+        view.receiverPosition = eye.Position();
+        view.receiverForward = eye.Forward();
+        view.receiverWidthShare = camera.WidthShare(aspect);
         const Engine::DrawList casters = Gather(view);
         shadowMap.BindForDrawing();
         glClear(GL_DEPTH_BUFFER_BIT);

@@ -250,6 +250,10 @@ int App::TimesLogged(std::string_view text) const {
         std::ranges::count_if(log, [text](const LogLine& line) { return line.text.find(text) != std::string::npos; }));
 }
 
+int App::LinesLogged(Log::Level level) const {
+    return static_cast<int>(std::ranges::count_if(log, [level](const LogLine& line) { return line.level == level; }));
+}
+
 void App::ExpectError(std::string text) {
     expectedErrors.push_back(std::move(text));
 }

@@ -75,6 +75,8 @@ public:
 
     // How many lines logged so far contain the text.
     int TimesLogged(std::string_view text) const;
+    // How many lines of that level were logged so far.
+    int LinesLogged(Log::Level level) const;
     // Errors that contain the text no longer fail the test.
     void ExpectError(std::string text);
     // For Phone.

@@ -212,6 +212,38 @@ TEST_F(DrawListTest, AMeshSeenSmallIsDrawnByItsDistantLikeness) {
         EXPECT_EQ(draw.instanceCount, draw.mesh == distant ? 1 : 2);
 }
 
+// The same cubes seen from the sun, for that camera's view: the far one, which the camera draws by its likeness, casts
+// no shadow; a cube as far without a likeness, and the near one, cast theirs. A view from the sun that is not told
+// how wide the camera's picture is lets every caster cast.
+TEST_F(DrawListTest, AMeshSeenSmallCastsNoShadow) {
+    const Camera& camera = Look({0, 0, 0}, {0, 0, 1});
+    auto detailed = std::const_pointer_cast<Mesh>(Cube());
+    detailed->distant = Cube(Colors::Black, 0.5f);
+    Show(detailed, {0, 0, 5});
+    Show(detailed, {0, 0, 80});
+    Show(Cube(), {1, 0, 80});
+
+    constexpr float Aspect = 9.0f / 16.0f;
+    View fromSun{glm::orthoLH_NO(-100.0f, 100.0f, -100.0f, 100.0f, -50.0f, 50.0f) *
+                     glm::lookAtLH(Vector3(0, 20, 0), Vector3(0), World::Forward),
+                 {0, 20, 0},
+                 World::Down,
+                 camera.settings.layers,
+                 true};
+    fromSun.receiverViewProjection = camera.ProjectionMatrix(Aspect) * camera.ViewMatrix();
+    fromSun.receiverPosition = camera.Object().Position();
+    fromSun.receiverForward = camera.Object().Forward();
+    EXPECT_EQ(Gather(fromSun).instances.size(), 3u);
+    fromSun.receiverWidthShare = camera.WidthShare(Aspect);
+    const DrawList casters = Gather(fromSun);
+    EXPECT_EQ(casters.instances.size(), 2u);
+    EXPECT_EQ(casters.culledCount, 1);
+    int detailedCount = 0;
+    for (const Draw& draw : casters.draws)
+        detailedCount += draw.mesh == MeshPtr(detailed) ? draw.instanceCount : 0;
+    EXPECT_EQ(detailedCount, 1) << "only the near cube of the two with a likeness";
+}
+
 TEST_F(DrawListTest, HiddenAndDisabledRenderersAreNotDrawn) {
     const Camera& camera = Look({0, 10, -10}, {});
     MeshRenderer& hidden = Show(Cube(), {});

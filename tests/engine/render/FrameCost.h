@@ -97,6 +97,9 @@ inline FrameCost CostOfFrame(const Camera& camera, float aspect) {
         map.Fit(camera, aspect, sun->Object().Forward());
         View view{map.ViewProjection(), map.LightPosition(), sun->Object().Forward(), camera.settings.layers, true};
         view.receiverViewProjection = camera.ProjectionMatrix(aspect) * camera.ViewMatrix();
+        view.receiverPosition = eye.Position();
+        view.receiverForward = eye.Forward();
+        view.receiverWidthShare = camera.WidthShare(aspect);
         cost.shadows = Detail::CostOf(Gather(view), names);
     }
     const Matrix viewProjection = camera.ProjectionMatrix(aspect) * camera.ViewMatrix();

@@ -21,6 +21,12 @@ constexpr std::array<float, PlayerController::RayCount> RayAngles{0, 10, 20, 40,
 constexpr float DragThreshold = 10;
 // Blocked rays within this many degrees of straight ahead leave the snake to pick a side.
 constexpr float AheadAngle = 10;
+// A drag that lies less than this to one side (the sine of its angle off the heading) points straight back: a turning
+// snake keeps the side it took first rather than follow the finger's wobble across.
+constexpr float StraightSide = 0.35f;
+// A blocked snake turns, rather than slides along what is in the way, toward a drag more than 60 degrees off its
+// heading (this is the cosine).
+constexpr float TurnRoundCosine = 0.5f;
 // Smoothing times of the heading, in seconds: a drag with something near, and no drag.
 constexpr float DragNearObstacleSmoothTime = 0.3f;
 constexpr float FreeSmoothTime = 0.4f;
@@ -140,6 +146,38 @@ void PlayerController::LookAround() {
     }
 }
 
+Vector3 PlayerController::WayOut(Vector3 drag) {
+    Vector3 way = forwardLocal - directionWeightLocal;
+    if (Angle(forwardLocal, directionWeightLocal) < AheadAngle && directionCount >= 1) {
+        // Blocked nearly straight ahead: turn to the side the blockage leans away from, right when it lies dead ahead.
+        const float angleLeft = Angle(directionWeightLocal, -rightLocal);
+        const float angleRight = Angle(directionWeightLocal, rightLocal);
+        way = angleLeft > angleRight ? -rightLocal : rightLocal;
+    }
+    way = Normalized(Flattened(way));
+
+    // With the nose against the shore the rays on both sides hit: their weights cancel, which reads as blocked dead
+    // ahead and sends the snake right, and the right-hand rays that then hit send it left, so that it sways there.
+    // So a blocked snake keeps the side it took first while it has to turn: with no drag, or toward a drag well off
+    // its heading. A drag to one side of it sets the side, or a way out that leans the other way could cancel the
+    // drag and pin the snake to the shore. With the drag ahead the fan alone decides, and the snake slides along
+    // what is in the way.
+    const bool turnsRound = directionCount > 0 && (IsZero(drag) || glm::dot(drag, forwardLocal) < TurnRoundCosine);
+    if (!turnsRound) {
+        escapeSide = 0;
+        return way;
+    }
+    const float dragSide = glm::dot(drag, rightLocal);
+    const float along = glm::dot(way, rightLocal);
+    if (std::abs(dragSide) > StraightSide)
+        escapeSide = dragSide > 0 ? 1.0f : -1.0f;
+    else if (escapeSide == 0)
+        escapeSide = along >= 0 ? 1.0f : -1.0f;
+    if (along * escapeSide < 0)
+        way = Normalized(way - rightLocal * (2 * along));
+    return way;
+}
+
 void PlayerController::Move() {
     directionIcon1->Hide();
     directionIcon2->Hide();
@@ -152,15 +190,11 @@ void PlayerController::Move() {
     forwardLocal = Normalized(Flattened(forward));
     rightLocal = Normalized(Flattened(root.Right()));
 
-    if (Angle(forwardLocal, directionWeightLocal) < AheadAngle && directionCount >= 1) {
-        // Blocked nearly straight ahead: turn to the side the blockage leans away from, right when it lies dead ahead.
-        const float angleLeft = Angle(directionWeightLocal, -rightLocal);
-        const float angleRight = Angle(directionWeightLocal, rightLocal);
-        movement = angleLeft > angleRight ? -rightLocal : rightLocal;
-    } else {
-        movement = forwardLocal - directionWeightLocal;
-    }
-    movement = Normalized(Flattened(movement));
+    pos2 = FlatPoint(touch.position);
+    target = pos2 - pos1;
+    const bool drags = Length(target) > DragThreshold;
+    const Vector3 drag = drags ? Normalized(target) : Vector3{};
+    movement = WayOut(drag);
 
     movePosition = {};
     const Vector3 probe = position + forward * GroundProbeAhead + World::Up * GroundProbeHeight;
@@ -170,12 +204,9 @@ void PlayerController::Move() {
         Log::Error("Error?");
 
     const float step = Time::Delta();
-    pos2 = FlatPoint(touch.position);
-    target = pos2 - pos1;
-    if (Length(target) > DragThreshold) {
+    if (drags) {
         directionIconsTransform->SetForward(target);
         directionIcon1->Show();
-        const Vector3 drag = Normalized(target);
         if (directionCount == 0)
             lookDirection = SmoothDamp(forward, drag, currentVelocity, rotationSpeed * step, step);
         else

@@ -101,6 +101,8 @@ protected:
 
 private:
     void LookAround();
+    // The way out of what the fan sees, flat and of unit length, given the drag's direction (zero without one).
+    Vector3 WayOut(Vector3 drag);
     // The steps of creation and first activation that belong to the contacts, lives and the level's end.
     void CreateContacts();
     void ListenToClock();
@@ -146,6 +148,8 @@ private:
     Vector3 forwardLocal{};
     Vector3 rightLocal{};
     Vector3 movement{};
+    // The side a blocked snake turns to, 1 for right and -1 for left; 0 while it is free or slides along.
+    float escapeSide = 0;
     Vector3 movePosition{};
     Vector3 lookDirection{};
     // Smoothing state of the heading without a drag, and with one.

@@ -15,8 +15,8 @@ using testing::ElementsAre;
 using testing::ElementsAreArray;
 using Outcome = ScriptedAds::Outcome;
 
-// Levels that end in a crash are played on a few layouts of rivals and fruit. The scripted chase does not reach a
-// rival on every layout before the clock, so these are layouts on which it does.
+// Levels that end in a crash are played on a few layouts of rivals and fruit; the chase runs into a rival on any of
+// them within some ten seconds.
 constexpr std::uint64_t Seeds[] = {3, 4, 7};
 
 int FruitIn(const LocationProgress& result) {

@@ -52,23 +52,11 @@ inline void ConfirmTheTutorial(App& app) {
 
 // Toward the nearest fruit, bent away from the rivals' bodies close ahead, as a careful player steers.
 inline Vector3 CarefulHeading(const ScriptedPlayer& player) {
-    constexpr float Wary = 5;
-    constexpr float Fear = 6;
     const Vector3 head = Flattened(player.Root().Position());
     Vector3 heading{};
     if (const Food* food = player.NearestFruit())
         heading = Normalized(Flattened(food->Object().Position()) - head);
-    const auto& snakes = LevelSetUp().SnakesTransforms();
-    for (std::size_t rival = 1; rival < snakes.size(); ++rival) {
-        if (!snakes[rival])
-            continue;
-        for (const Ref<SceneObject>& bone : snakes[rival]->Require<BodyController>().Bones()) {
-            const Vector3 away = head - Flattened(bone->Position());
-            const float distance = Length(away);
-            if (distance > 0.01f && distance < Wary)
-                heading += away * (Fear / (distance * distance * distance));
-        }
-    }
+    heading += AwayFromRivalBodies(head);
     return Length(heading) > 0.001f ? Normalized(heading) : player.Root().Forward();
 }
 
@@ -89,8 +77,21 @@ inline Vector3 HeadingForCoins(const ScriptedPlayer& player) {
     return nearest ? Normalized(Flattened(nearest->Object().Position()) - head) : player.Root().Forward();
 }
 
-// Steers by `heading` for `steeringSeconds` of the level, then lets the snake run on by itself until the clock ends
-// the level. A death is answered on the revive offer's button, by a watched ad.
+// Away from the rivals' heads and bodies, and back toward the middle once out near the shore: a player who has
+// stopped going for fruit but still minds the snake.
+inline Vector3 WaryHeading(const ScriptedPlayer& player) {
+    constexpr float Inland = 10;
+    const Vector3 head = Flattened(player.Root().Position());
+    Vector3 heading = Flattened(player.Root().Forward());
+    if (Length(head) > Inland)
+        heading = Normalized(-head);
+    heading += AwayFromRivalBodies(head) + AwayFromRivalHeads(head);
+    return Length(heading) > 0.001f ? Normalized(heading) : player.Root().Forward();
+}
+
+// Steers by `heading` for `steeringSeconds` of the level, then warily, no longer going for anything, until the clock
+// ends the level. A death is answered on the revive offer's button, by a watched ad. A snake left to run by itself
+// would go where its nose points and, among the rivals, die within the minute.
 inline void PlayUntilTheClockEnds(App& app, float steeringSeconds,
                                   Vector3 (*heading)(const ScriptedPlayer&) = &CarefulHeading) {
     ScriptedPlayer player(app);
@@ -109,16 +110,12 @@ inline void PlayUntilTheClockEnds(App& app, float steeringSeconds,
             ASSERT_TRUE(app.RunUntil([] { return GameStateManager::CurrentState() == GameState::Game; }, 5));
             continue;
         }
-        const bool steers = Time::Now() - start < steeringSeconds;
-        if (steers && !pressed) {
+        if (!pressed) {
             app.Press(ScriptedPlayer::Anchor);
             pressed = true;
-        } else if (steers) {
-            const Vector3 toward = heading(player);
+        } else {
+            const Vector3 toward = Time::Now() - start < steeringSeconds ? heading(player) : WaryHeading(player);
             app.MoveTo(ScriptedPlayer::Anchor + Vector2(toward.x, toward.z) * ScriptedPlayer::DragLength);
-        } else if (pressed) {
-            app.Release();
-            pressed = false;
         }
         app.Step();
         ASSERT_LT(Time::Now() - start, 200) << "the level never ended";
@@ -142,50 +139,25 @@ inline void SteerForFruit(App& app, float seconds) {
     app.Step();
 }
 
+// A finger that goes down on the carousel, moves `pixels` up the screen (down when negative) in even steps, and rests
+// before it lifts when `rests` is set; otherwise it lifts at once, a flick of its last step. A rested swipe of 0.45 of
+// the screen's height downward brings the next island into view.
+inline void Swipe(App& app, float pixels, int steps, bool rests) {
+    const Vector2 from = app.ScreenPositionOf("Carousel");
+    app.Press(from);
+    app.Step();
+    for (int step = 1; step <= steps; ++step) {
+        app.MoveTo(from + Vector2(0, pixels * static_cast<float>(step) / static_cast<float>(steps)));
+        app.Step();
+    }
+    if (rests)
+        app.Run(0.3f);
+    app.Release();
+    app.Step();
+}
+
 inline float BonusBarCutOff(const App& app) {
     return app.Find("Bonus Bar/Fill")->Require<SoftMask>().CutOff;
-}
-
-// Whether a snake's head could run straight from `from` to `to`: no fence or obstacle lies across the lane of a
-// head's width between them.
-inline bool LaneIsClear(Vector3 from, Vector3 to) {
-    constexpr float HalfWidth = 0.6f;
-    const Vector3 along = Flattened(to - from);
-    const float distance = Length(along);
-    if (distance < 0.001f)
-        return true;
-    const Vector3 direction = along / distance;
-    const Vector3 side = Vector3(direction.z, 0, -direction.x) * HalfWidth;
-    for (const Vector3 offset : {Vector3{}, side, -side}) {
-        if (Physics::Raycast(from + offset, direction, distance, {Content::Layers::Wall, Content::Layers::Obstacle}))
-            return false;
-    }
-    return true;
-}
-
-// Toward the nearest point of a rival's body that the head can run straight to, as a player who means to run into it
-// does; nothing while no rival is in reach.
-inline std::optional<Vector3> HeadingIntoARival(const ScriptedPlayer& player) {
-    const Vector3 head = player.Root().Position();
-    std::optional<Vector3> heading;
-    float best = std::numeric_limits<float>::max();
-    const auto& snakes = LevelSetUp().SnakesTransforms();
-    for (std::size_t rival = 1; rival < snakes.size(); ++rival) {
-        if (!snakes[rival] || snakes[rival]->Require<EnemyController>().IsDestroyed())
-            continue;
-        for (const Ref<SceneObject>& bone : snakes[rival]->Require<BodyController>().Bones()) {
-            const BoxCollider* collider = bone ? bone->Get<BoxCollider>() : nullptr;
-            if (!collider || !collider->IsEnabled() || !bone->IsShown())
-                continue;
-            const Vector3 at{bone->Position().x, head.y, bone->Position().z};
-            const float distance = Distance(at, head);
-            if (distance < 0.001f || distance >= best || !LaneIsClear(head, at))
-                continue;
-            best = distance;
-            heading = (at - head) / distance;
-        }
-    }
-    return heading;
 }
 
 // Steers the player's head into a rival's body until the level has failed, a second after the crash, and lifts the

@@ -26,6 +26,10 @@ int FlyingCoins() {
 TEST(MenuJourney, AWonLevelIsBankedInTheMenuCoinsFlyTheBonusBarMovesAndTheNextIslandOpens) {
     Phone phone;
     AdsWithoutWaits(phone);
+    // A whole level brings some 200 to 350 fruit, which doubled may fill the shipped bar; a bar of 2000 moves by it
+    // without filling, whatever the level brought.
+    phone.ReplaceResource("Bonus Level Settings.json",
+                          R"({"coinGameObject": "Pickups/Coin", "coinsAmount": 150, "needAmountFruits": 2000})");
     phone.Launch([](App& app) {
         app.ads.showSeconds = 0.5f;
         AcceptConsentAndReachTheMenu(app);

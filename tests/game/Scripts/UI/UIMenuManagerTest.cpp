@@ -3,7 +3,7 @@
 #include "framework/Scripts/Systems/PubSubSystem/PubSubManager.h"
 #include "game/Scripts/UI/CameraControllerMenu.h"
 #include "game/Scripts/UI/LocationPreview.h"
-#include "tests/game/Scripts/Game/Level/GameLevel.h"
+#include "tests/game/Scripts/UI/MenuJourney.h"
 
 namespace Zorvek::Tests {
 namespace {
@@ -17,22 +17,6 @@ UIMenuManager& Menu() {
 
 CameraControllerMenu& Carousel() {
     return Scenes::Root().Find("Camera Rig")->Require<CameraControllerMenu>();
-}
-
-// A finger that goes down in the middle, moves `pixels` up the screen (down when negative) in even steps, and rests
-// before it lifts when `rests` is set; otherwise it lifts at once, a flick of its last step.
-void Swipe(App& app, float pixels, int steps, bool rests) {
-    const Vector2 from = app.ScreenPositionOf("Carousel");
-    app.Press(from);
-    app.Step();
-    for (int step = 1; step <= steps; ++step) {
-        app.MoveTo(from + Vector2(0, pixels * static_cast<float>(step) / static_cast<float>(steps)));
-        app.Step();
-    }
-    if (rests)
-        app.Run(0.3f);
-    app.Release();
-    app.Step();
 }
 
 // The menu after launch, with the ads off so that no consent window lies over it, and its buttons popped in.

@@ -82,10 +82,17 @@ TEST(LeaderBoard, APlayerWithProgressButNoBoardStartsFromTheTargetsOfTheOpenIsla
         SaveManager::Save(SaveKeys::ProgressInventory, Inventory{{FoodType::Pineapple, FoodType::Cherry}, {30, 12}, 0});
     });
     phone.LaunchManagers([](App&) {
-        // Steps 0 and 1 ask for 50 + 40 and 120 + 90 fruits.
-        EXPECT_EQ(LeaderBoardManager::PlayerTotalFruitsCount, 90 + 210 + 42);
-        EXPECT_EQ(LeaderBoardManager::OldPlayerTotalFruitsCount, 342);
-        EXPECT_EQ(SaveManager::Load(SaveKeys::PlayerTotalFruitsCount, -1), 342);
+        // What the steps that opened islands 1 and 2 asked for, and the tally toward the next.
+        int targets = 0;
+        for (std::size_t step = 0; step < 2; ++step) {
+            for (const FoodsSettingsForLocation& food :
+                 GameDataManager::UnlockSettings.UnlockSettings().at(step).FoodsSettingsForOpenLocation())
+                targets += food.FoodCount();
+        }
+        ASSERT_GT(targets, 0);
+        EXPECT_EQ(LeaderBoardManager::PlayerTotalFruitsCount, targets + 30 + 12);
+        EXPECT_EQ(LeaderBoardManager::OldPlayerTotalFruitsCount, targets + 42);
+        EXPECT_EQ(SaveManager::Load(SaveKeys::PlayerTotalFruitsCount, -1), targets + 42);
     });
 }
 

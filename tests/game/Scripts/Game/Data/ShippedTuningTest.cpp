@@ -287,6 +287,18 @@ INSTANTIATE_TEST_SUITE_P(
                      tuning["unlockSettings"][0]["foodsSettingsForOpenLocation"][0]["foodType"] = "Sushi";
                  },
                  "Sushi cannot be had yet"},
+        Breakage{"StepOfFourTargets", "Unlock New Location Settings",
+                 [](nlohmann::json& tuning) {
+                     auto& targets = tuning["unlockSettings"][3]["foodsSettingsForOpenLocation"];
+                     targets.push_back({{"foodType", "Apple"}, {"foodCount", 10}});
+                     targets.push_back({{"foodType", "Banana"}, {"foodCount", 10}});
+                 },
+                 "unlock step 3 has 4 targets"},
+        Breakage{"StepWithoutTargets", "Unlock New Location Settings",
+                 [](nlohmann::json& tuning) {
+                     tuning["unlockSettings"][5]["foodsSettingsForOpenLocation"] = nlohmann::json::array();
+                 },
+                 "unlock step 5 has 0 targets"},
         Breakage{"TooFewSkinsForTheRivals", "Locations Settings",
                  [](nlohmann::json& tuning) { tuning["locations"][4]["enemiesCount"] = 20; },
                  "20 rivals need more skins"},

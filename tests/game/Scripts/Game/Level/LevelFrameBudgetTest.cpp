@@ -38,11 +38,12 @@ void Measure(Testing::OffscreenDrawing& drawing, Worst& worst, const std::string
 // The island with seven rivals, played for a whole level by the scripted player and drawn once a second: the player's
 // snake grows to some ninety segments, the camera steps back as it grows, the extra waves bring the island's fruit to
 // over a thousand, and each death scatters hundreds of them. Every frame stays within the budget; the dearest is
-// printed, mesh by mesh. The dearest comes late, with some 470 fruit in view, most of them drawn by their distant
-// likenesses.
+// printed, mesh by mesh. The dearest comes after the grown player's crash, with some 700 fruit in view, most of them
+// drawn by their distant likenesses and casting no shadow.
 TEST(LevelFrameBudget, AWholeLevelOnTheIslandWithSevenRivalsStaysWithinTheDrawsAndTriangles) {
     constexpr int Island = 12;
     constexpr float LevelSeconds = 90;
+    constexpr int CrashAfterSeconds = 60;
     Phone phone;
     TurnAdsOff(phone);
     phone.Launch([](App& app) {
@@ -56,13 +57,26 @@ TEST(LevelFrameBudget, AWholeLevelOnTheIslandWithSevenRivalsStaysWithinTheDrawsA
         ScriptedPlayer player(app);
         Worst worst;
         const double start = Time::Now();
+        // Once grown, the player runs into a rival, so that its body's fruit is scattered in view.
+        int deathsBeforeTheCrash = -1;
         for (int second = 1; second <= LevelSeconds; ++second) {
-            while (Time::Now() - start < second)
-                player.Frame();
+            if (second > CrashAfterSeconds && deathsBeforeTheCrash < 0)
+                deathsBeforeTheCrash = player.deaths;
+            while (Time::Now() - start < second) {
+                const bool crashes = deathsBeforeTheCrash >= 0 && player.deaths == deathsBeforeTheCrash &&
+                                     player.pressed && GameStateManager::CurrentState() == GameState::Game;
+                const std::optional<Vector3> into = crashes ? HeadingIntoARival(player) : std::nullopt;
+                if (into) {
+                    app.MoveTo(ScriptedPlayer::Anchor + Vector2(into->x, into->z) * ScriptedPlayer::DragLength);
+                    app.Step();
+                } else {
+                    player.Frame();
+                }
+            }
             Measure(drawing, worst, fmt::format("{} s into the level", second));
         }
         app.Release();
-        EXPECT_GE(player.deaths, 1) << "the level had a death, whose scattered fruit crowds the view";
+        EXPECT_GT(player.deaths, deathsBeforeTheCrash) << "the grown player ran into a rival";
         fmt::print("The dearest frame, {}\n{}", worst.when, worst.cost);
         EXPECT_LE(worst.triangles, TriangleBudget) << worst.when << "\n" << worst.cost;
     });

@@ -284,6 +284,44 @@ TEST(PlayerController, FanOfRaysTurnsAwayFromWhatItMaySee) {
     }
 }
 
+// The shore is a row of overlapping boxes. A snake that runs nose first into it has the rays on both its sides on
+// the boxes beside the one it presses. With the finger dragged back it turns round and leaves: straight back, to the
+// side it takes, and back to one side, to that side, whichever it turned to as it ran in.
+TEST(PlayerController, NosedIntoTheShoreWithTheDragBackItTurnsRoundAndLeaves) {
+    struct Case {
+        const char* what;
+        Vector2 drag;
+        // The sign of where it ends up across the shore: +1 right, -1 left, 0 either.
+        int side;
+    };
+    const Case cases[] = {
+        {"straight back", {0, -150}, 0},
+        {"back and to the left", {-140, -50}, -1},
+        {"back and to the right", {140, -50}, +1},
+    };
+    for (const Case& test : cases) {
+        Phone phone;
+        LaunchInYard(phone, [&test](App& app) {
+            PlacedPlayer player = PutPlayer();
+            for (const float x : {-2.0f, -1.0f, 0.0f, 1.0f, 2.0f})
+                PutPost({x, 0.5f, 2}, {1.3f, 1, 0.6f}, Content::Layers::Wall);
+            app.Run(1);
+            ASSERT_GT(player.Root().Position().z, 0.9f) << test.what << ": the snake runs up to the shore";
+            app.Press(Anchor);
+            app.Step(1);
+            app.MoveTo(Anchor + test.drag);
+            app.Run(2);
+            const Vector3 at = player.Root().Position();
+            EXPECT_LT(at.z, 0) << test.what << ": it has left the shore";
+            if (test.side == 0) {
+                EXPECT_LT(at.z, -3) << test.what;
+            } else {
+                EXPECT_GT(at.x * static_cast<float>(test.side), 3) << test.what;
+            }
+        });
+    }
+}
+
 TEST(PlayerController, ProbeThatFindsNoGroundLogsAndHeadsForTheOrigin) {
     Phone phone;
     LaunchInYard(phone, [](App& app) {
