@@ -2,6 +2,7 @@
 // include this header.
 #pragma once
 
+#include "engine/physics/Broadphase.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 
@@ -108,7 +109,7 @@ private:
 
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
+    SplitBroadphase broadphase;
     btCollisionWorld world{&dispatcher, &broadphase, &configuration};
     std::unique_ptr<btOverlapFilterCallback> filter;
 

@@ -229,12 +229,12 @@ CollisionWorld& CollisionWorld::Get() {
     return *instance;
 }
 
-CollisionWorld::CollisionWorld() : filter(std::make_unique<LayerFilter>(*this)) {
+CollisionWorld::CollisionWorld()
+    : broadphase([](const btBroadphaseProxy& proxy) { return ProxyOf(&proxy).body != nullptr; }),
+      filter(std::make_unique<LayerFilter>(*this)) {
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(filter.get());
     dispatcher.setNearCallback(&NearCallback);
     world.setForceUpdateAllAabbs(false);
-    // Moving colliders are paired once a step, tree against tree, rather than one by one as each of them moves.
-    broadphase.m_deferedcollide = true;
     // A bone moves about a tenth of a unit a step: a looser box lets it go a few steps before the tree is changed.
     gDbvtMargin = 0.25f;
     broadphase.m_dupdates = 10;
