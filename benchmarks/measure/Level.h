@@ -1,0 +1,48 @@
+// The heavy level that the step and frame figures are taken on: the largest island with eight snakes of a set length
+// and 600 fruits, played by a finger that steers the player's snake toward the nearest fruit, as the level tests'
+// scripted player does. Rivals die and respawn as they do in play; a respawned rival is grown back, a segment a
+// frame, to the set length, so that the load stays that of the heavy level.
+#pragma once
+
+#include "tests/support/App.h"
+#include "tests/support/Phone.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace Zorvek::Measure {
+
+constexpr int HeavySnakes = 8;
+constexpr int HeavyFruits = 600;
+constexpr int HeavySegments = 30;
+constexpr Engine::Pixels PhoneScreen{540, 960};
+
+// A phone with the screen of a small phone and without ads, whose tuning makes the largest island the heavy level.
+class HeavyPhone : public Tests::Phone {
+public:
+    HeavyPhone();
+    // The index of the largest island among the locations, and how many there are.
+    int island = 0;
+    int islands = 0;
+};
+
+// What one frame of the heavy level took, and what it did.
+struct Frame {
+    double milliseconds = 0;
+    std::uint64_t allocations = 0;
+    // No scene object was made or destroyed in the frame, nor by the level's upkeep just before it.
+    bool isQuiet = false;
+};
+
+// Loads the heavy level in the running launch, grows every snake to `segments` and waits until the fruit lies on the
+// island. Then it plays `frames` frames and gives what each took; `draw`, when given, runs after each frame's work
+// and is timed with it.
+std::vector<Frame> PlayHeavyLevel(Tests::App& app, int island, int segments, int frames,
+                                  const std::function<void()>& draw = {});
+
+double Median(std::vector<double> values);
+// The value below which that share of the values lie, between the two nearest.
+double Quantile(std::vector<double> values, double share);
+
+} // namespace Zorvek::Measure
