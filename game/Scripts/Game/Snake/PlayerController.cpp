@@ -141,7 +141,6 @@ void PlayerController::LookAround() {
 }
 
 void PlayerController::Move() {
-    directionIcon1->Hide();
     directionIcon2->Hide();
     LookAround();
 
@@ -172,9 +171,11 @@ void PlayerController::Move() {
     const float step = Time::Delta();
     pos2 = FlatPoint(touch.position);
     target = pos2 - pos1;
-    if (Length(target) > DragThreshold) {
+    // Shown only while a drag steers; set once a step, since each change walks everything under the icon.
+    const bool isDragged = Length(target) > DragThreshold;
+    directionIcon1->SetShown(isDragged);
+    if (isDragged) {
         directionIconsTransform->SetForward(target);
-        directionIcon1->Show();
         const Vector3 drag = Normalized(target);
         if (directionCount == 0)
             lookDirection = SmoothDamp(forward, drag, currentVelocity, rotationSpeed * step, step);
