@@ -24,11 +24,24 @@ nlohmann::json ReadJson(const std::filesystem::path& file) {
     return nlohmann::json::parse(text);
 }
 
-// Every scene object there is, the persistent ones included.
-int CountObjects() {
-    int count = 0;
-    Scenes::Everything().Visit([&count](SceneObject&) { ++count; });
-    return count;
+// What tells whether a frame made or destroyed anything: every scene object there is, the persistent ones included,
+// and how many foods are flying to a mouth or held by one.
+struct Census {
+    std::vector<const SceneObject*> objects;
+    int flying = 0;
+    int held = 0;
+    bool operator==(const Census&) const = default;
+};
+
+Census TakeCensus() {
+    Census census;
+    Scenes::Everything().Visit([&census](SceneObject& object) { census.objects.push_back(&object); });
+    std::ranges::sort(census.objects);
+    for (const Food* food : EveryFruit()) {
+        census.flying += food->IsFlying() ? 1 : 0;
+        census.held += food->Object().IsShown() ? 0 : 1;
+    }
+    return census;
 }
 
 // Grows by one segment every snake that is alive and shorter than `segments`; true when one grew.
@@ -101,8 +114,8 @@ std::vector<Frame> PlayHeavyLevel(App& app, int island, int segments, int frames
     ScriptedPlayer player(app);
 
     // One frame of play: the finger follows the nearest fruit, a dead player is revived as by a watched ad, and
-    // the snakes are kept at their length.
-    bool grewBefore = false;
+    // the snakes are kept at their length. What a frame makes finishes in the next one.
+    bool madeNothingBefore = false;
     const auto play = [&](bool isMeasured) {
         if (GameStateManager::CurrentState() == GameState::LevelFailed) {
             ++player.deaths;
@@ -119,7 +132,7 @@ std::vector<Frame> PlayHeavyLevel(App& app, int island, int segments, int frames
         }
         const bool grew = GrowSnakes(segments);
         Frame frame;
-        const int objects = isMeasured ? CountObjects() : 0;
+        const Census before = isMeasured ? TakeCensus() : Census{};
         const std::uint64_t allocations = AllocationsOnThisThread();
         const auto start = Clock::now();
         app.Step(1);
@@ -127,8 +140,9 @@ std::vector<Frame> PlayHeavyLevel(App& app, int island, int segments, int frames
             draw();
         frame.milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         frame.allocations = AllocationsOnThisThread() - allocations;
-        frame.isQuiet = isMeasured && !grew && !grewBefore && CountObjects() == objects;
-        grewBefore = grew;
+        const bool madeNothing = !grew && TakeCensus() == before;
+        frame.isQuiet = isMeasured && madeNothing && madeNothingBefore;
+        madeNothingBefore = madeNothing;
         return frame;
     };
 

@@ -31,7 +31,8 @@ public:
 struct Frame {
     double milliseconds = 0;
     std::uint64_t allocations = 0;
-    // No scene object was made or destroyed in the frame, nor by the level's upkeep just before it.
+    // Neither this frame nor the one before made or destroyed a scene object or took a food: what a frame makes
+    // finishes in the next, where behaviours start and tweens read where they start from.
     bool isQuiet = false;
 };
 
