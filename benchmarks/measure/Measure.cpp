@@ -110,14 +110,20 @@ void OpenEveryIsland(App& app) {
     app.LoadScene(0);
 }
 
+// Runs the menu until Play can be pressed, drawing its first frames and then one in ten: what drawing the menu
+// builds is built, and the wait stays short.
 void WaitForPlay(App& app, Drawing& drawing) {
     constexpr float MaxSeconds = 10;
+    constexpr int DrawnAtFirst = 3;
+    constexpr int DrawnThen = 10;
     for (int frame = 0; !app.CanTap("Play Button"); ++frame) {
         if (frame > MaxSeconds * 60)
             throw std::runtime_error("the menu's Play button never came");
         app.Step(1);
-        drawing.Draw();
+        if (frame < DrawnAtFirst || frame % DrawnThen == 0)
+            drawing.Draw();
     }
+    drawing.Draw();
 }
 
 // From the finger lifting off Play to the first frame of the level drawn, on the island in the menu's view.
@@ -240,8 +246,11 @@ int Run(const std::set<std::string>& wanted) {
     }
     if (wants({"level_load_ms"})) {
         double slowest = 0;
-        for (int island = 0; island < phone.islands; ++island)
-            slowest = std::max(slowest, LevelLoadMilliseconds(phone, island));
+        for (int island = 0; island < phone.islands; ++island) {
+            const double ms = LevelLoadMilliseconds(phone, island);
+            fmt::print(stderr, "island {} {:.0f}\n", island, ms);
+            slowest = std::max(slowest, ms);
+        }
         Print("level_load_ms", slowest, 0);
     }
     if (wants({"growth_mb"}))

@@ -712,6 +712,10 @@ void SphereCastAll(Vector3 origin, float radius, Vector3 direction, float length
     CollisionWorld::Get().Cast(origin, radius, direction, length, layers, true, hits);
 }
 
+void SyncTransforms() {
+    CollisionWorld::Get().Flush();
+}
+
 void Step() {
     CollisionWorld::Get().Step();
 }
