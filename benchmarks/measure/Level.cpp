@@ -101,7 +101,10 @@ HeavyPhone::HeavyPhone() {
     ReplaceResource("Locations Settings.json", settings.dump(2));
 }
 
-std::vector<Frame> PlayHeavyLevel(App& app, int island, int segments, int frames, const std::function<void()>& draw) {
+std::vector<Frame> PlayHeavyLevel(App& app, int island, int segments, int frames, const PlayOptions& options) {
+    // The set-up is four steps a frame, so that it passes quickly; play is a step a frame.
+    constexpr int SetUpFramesPerSecond = 15;
+    constexpr int PlayFramesPerSecond = 60;
     constexpr float SpawnSeconds = HeavyFruits / 60.0f + 5;
     constexpr int SettlingFrames = 60;
     GameDataManager::CurrentLocationIndex = island;
@@ -116,7 +119,9 @@ std::vector<Frame> PlayHeavyLevel(App& app, int island, int segments, int frames
     // One frame of play: the finger follows the nearest fruit, a dead player is revived as by a watched ad, and
     // the snakes are kept at their length. What a frame makes finishes in the next one.
     bool madeNothingBefore = false;
-    const auto play = [&](bool isMeasured) {
+    // The settling frames are drawn too, so that the first measured frame does not pay for what the first drawing
+    // builds.
+    const auto play = [&](bool isMeasured, bool isDrawn) {
         if (GameStateManager::CurrentState() == GameState::LevelFailed) {
             ++player.deaths;
             Time::SetScale(1);
@@ -132,32 +137,35 @@ std::vector<Frame> PlayHeavyLevel(App& app, int island, int segments, int frames
         }
         const bool grew = GrowSnakes(segments);
         Frame frame;
-        const Census before = isMeasured ? TakeCensus() : Census{};
+        const bool takesCensus = isMeasured && options.countsAllocations;
+        const Census before = takesCensus ? TakeCensus() : Census{};
         const std::uint64_t allocations = AllocationsOnThisThread();
         const auto start = Clock::now();
         app.Step(1);
-        if (draw)
-            draw();
+        if (isDrawn && options.draw)
+            options.draw();
         frame.milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         frame.allocations = AllocationsOnThisThread() - allocations;
-        const bool madeNothing = !grew && TakeCensus() == before;
+        const bool madeNothing = takesCensus && !grew && TakeCensus() == before;
         frame.isQuiet = isMeasured && madeNothing && madeNothingBefore;
         madeNothingBefore = madeNothing;
         return frame;
     };
 
+    app.framesPerSecond = SetUpFramesPerSecond;
     const double spawnStart = Time::Now();
     while (LevelSetUp().IsSpawningPickups() || LevelSetUp().SnakesTransforms().size() < HeavySnakes) {
         if (Time::Now() - spawnStart > SpawnSeconds)
             throw std::runtime_error("the heavy level's fruit took too long to come");
-        play(false);
+        play(false, false);
     }
+    app.framesPerSecond = PlayFramesPerSecond;
     for (int frame = 0; frame < SettlingFrames; ++frame)
-        play(false);
+        play(false, true);
     std::vector<Frame> measured;
     measured.reserve(static_cast<std::size_t>(frames));
     for (int frame = 0; frame < frames; ++frame)
-        measured.push_back(play(true));
+        measured.push_back(play(true, true));
     return measured;
 }
 

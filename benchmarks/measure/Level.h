@@ -36,11 +36,16 @@ struct Frame {
     bool isQuiet = false;
 };
 
+struct PlayOptions {
+    // Runs after each measured frame's work and is timed with it.
+    std::function<void()> draw;
+    // Tells which frames made nothing, which takes a look at the whole scene before and after each frame.
+    bool countsAllocations = false;
+};
+
 // Loads the heavy level in the running launch, grows every snake to `segments` and waits until the fruit lies on the
-// island. Then it plays `frames` frames and gives what each took; `draw`, when given, runs after each frame's work
-// and is timed with it.
-std::vector<Frame> PlayHeavyLevel(Tests::App& app, int island, int segments, int frames,
-                                  const std::function<void()>& draw = {});
+// island, four physics steps a frame. Then it plays `frames` frames of one step each and gives what each took.
+std::vector<Frame> PlayHeavyLevel(Tests::App& app, int island, int segments, int frames, const PlayOptions& options);
 
 double Median(std::vector<double> values);
 // The value below which that share of the values lie, between the two nearest.

@@ -37,9 +37,10 @@ using Clock = std::chrono::steady_clock;
 int StepRuns = 3;
 int FrameRuns = 3;
 int StartRuns = 5;
-// Frames measured in each run: 20 s of play without drawing, 5 s drawn.
+// Frames measured in each run: 20 s of play without drawing, 10 s with the longer snakes, 1.5 s drawn.
 constexpr int StepFrames = 1200;
-constexpr int DrawnFrames = 300;
+constexpr int LongSnakeFrames = 600;
+constexpr int DrawnFrames = 90;
 // The rounds of menu and level after which memory is compared.
 constexpr int EarlyRounds = 5;
 constexpr int LateRounds = 30;
@@ -61,9 +62,10 @@ struct StepRun {
     int quietFrames = 0;
 };
 
-StepRun PlayedSteps(const HeavyPhone& phone, int segments) {
-    const Figures figures = Launched(phone, [&phone, segments](App& app) {
-        const std::vector<Frame> frames = PlayHeavyLevel(app, phone.island, segments, StepFrames);
+StepRun PlayedSteps(const HeavyPhone& phone, int segments, int frameCount) {
+    const Figures figures = Launched(phone, [&phone, segments, frameCount](App& app) {
+        const std::vector<Frame> frames =
+            PlayHeavyLevel(app, phone.island, segments, frameCount, {.countsAllocations = true});
         std::vector<double> times;
         std::uint64_t quietAllocations = 0;
         int quietFrames = 0;
@@ -88,11 +90,12 @@ Figures DrawnFigures(const HeavyPhone& phone) {
         Drawing drawing(PhoneScreen);
         int mostDraws = 0;
         int mostTriangles = 0;
-        const std::vector<Frame> frames = PlayHeavyLevel(app, phone.island, HeavySegments, DrawnFrames, [&] {
-            drawing.Draw();
-            mostDraws = std::max(mostDraws, drawing.Stats().drawCalls);
-            mostTriangles = std::max(mostTriangles, drawing.Stats().triangles);
-        });
+        const std::vector<Frame> frames = PlayHeavyLevel(app, phone.island, HeavySegments, DrawnFrames, {.draw = [&] {
+                                                             drawing.Draw();
+                                                             mostDraws = std::max(mostDraws, drawing.Stats().drawCalls);
+                                                             mostTriangles =
+                                                                 std::max(mostTriangles, drawing.Stats().triangles);
+                                                         }});
         std::vector<double> times;
         for (const Frame& frame : frames)
             times.push_back(frame.milliseconds);
@@ -203,12 +206,12 @@ int Run(const std::set<std::string>& wanted) {
         std::vector<double> medians, p99s, longMedians;
         double allocations = 0;
         for (int run = 0; run < StepRuns; ++run) {
-            const StepRun steps = PlayedSteps(phone, HeavySegments);
+            const StepRun steps = PlayedSteps(phone, HeavySegments, StepFrames);
             medians.push_back(steps.median);
             p99s.push_back(steps.p99);
             allocations = std::max(allocations, steps.quietAllocations);
             if (wants({"step_growth"}))
-                longMedians.push_back(PlayedSteps(phone, 2 * HeavySegments).median);
+                longMedians.push_back(PlayedSteps(phone, 2 * HeavySegments, LongSnakeFrames).median);
         }
         if (wants({"step_ms"}))
             Print("step_ms", Median(medians), 2);
@@ -246,11 +249,8 @@ int Run(const std::set<std::string>& wanted) {
     }
     if (wants({"level_load_ms"})) {
         double slowest = 0;
-        for (int island = 0; island < phone.islands; ++island) {
-            const double ms = LevelLoadMilliseconds(phone, island);
-            fmt::print(stderr, "island {} {:.0f}\n", island, ms);
-            slowest = std::max(slowest, ms);
-        }
+        for (int island = 0; island < phone.islands; ++island)
+            slowest = std::max(slowest, LevelLoadMilliseconds(phone, island));
         Print("level_load_ms", slowest, 0);
     }
     if (wants({"growth_mb"}))
@@ -262,7 +262,7 @@ int Run(const std::set<std::string>& wanted) {
 int Play(float seconds) {
     HeavyPhone phone;
     Launched(phone, [&phone, seconds](App& app) {
-        PlayHeavyLevel(app, phone.island, HeavySegments, static_cast<int>(seconds * 60));
+        PlayHeavyLevel(app, phone.island, HeavySegments, static_cast<int>(seconds * 60), {});
         return Figures{};
     });
     return 0;
