@@ -1,30 +1,32 @@
 #include "engine/audio/SilentOutput.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 Voice SilentOutput::Start(const AudioClip& clip, const VoiceSettings& settings) {
     if (!clip)
         return Voice::None;
     const auto voice = static_cast<Voice>(++lastVoice);
-    (settings.loop ? looping : endingAtUpdate).insert(voice);
+    (settings.loop ? looping : endingAtUpdate).push_back(voice);
     return voice;
 }
 
 void SilentOutput::Change(Voice voice, const VoiceSettings& settings) {
     if (HasEnded(voice))
         return;
-    looping.erase(voice);
-    endingAtUpdate.erase(voice);
-    (settings.loop ? looping : endingAtUpdate).insert(voice);
+    Stop(voice);
+    (settings.loop ? looping : endingAtUpdate).push_back(voice);
 }
 
 void SilentOutput::Stop(Voice voice) {
-    looping.erase(voice);
-    endingAtUpdate.erase(voice);
+    std::erase(looping, voice);
+    std::erase(endingAtUpdate, voice);
 }
 
 bool SilentOutput::HasEnded(Voice voice) const {
-    return !looping.contains(voice) && !endingAtUpdate.contains(voice);
+    return std::ranges::find(looping, voice) == looping.end() &&
+           std::ranges::find(endingAtUpdate, voice) == endingAtUpdate.end();
 }
 
 void SilentOutput::Update() {

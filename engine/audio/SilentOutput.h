@@ -4,7 +4,7 @@
 
 #include "engine/audio/SoundOutput.h"
 
-#include <set>
+#include <vector>
 
 namespace Engine {
 
@@ -19,8 +19,9 @@ public:
 
 private:
     std::uint64_t lastVoice = 0;
-    std::set<Voice> looping;
-    std::set<Voice> endingAtUpdate;
+    // Flat, so that a sound allocates nothing once they have room.
+    std::vector<Voice> looping;
+    std::vector<Voice> endingAtUpdate;
 };
 
 } // namespace Engine

@@ -2,6 +2,7 @@
 #include "engine/canvas/CanvasWalk.h"
 #include "engine/canvas/Controls.h"
 #include "engine/canvas/LayoutGroup.h"
+#include "engine/core/ScratchList.h"
 #include "engine/device/Device.h"
 #include "engine/device/Screen.h"
 #include "engine/effects/ParticleSystem.h"
@@ -66,18 +67,20 @@ void WalkObject(SceneObject& object, CanvasWalk::Place place, CanvasWalk::Visito
 
 namespace CanvasWalk {
 
-std::vector<Canvas*> Canvases() {
-    std::vector<Canvas*> canvases = LiveCanvases();
-    std::ranges::stable_sort(canvases, [](const Canvas* a, const Canvas* b) {
+void Canvases(std::vector<Canvas*>& canvases) {
+    canvases.assign(LiveCanvases().begin(), LiveCanvases().end());
+    // Build orders differ, so the order is total and needs no stable sort, which would allocate.
+    std::ranges::sort(canvases, [](const Canvas* a, const Canvas* b) {
         return a->Order() != b->Order() ? a->Order() < b->Order() : a->BuildOrder() < b->BuildOrder();
     });
-    return canvases;
 }
 
 void Walk(Visitor& visitor) {
     const Pixels screen = Canvas::ScreenSize();
     const Vector2 half = Canvas::Size() * 0.5f;
-    for (Canvas* canvas : Canvases()) {
+    ScratchList<Canvas*> canvases;
+    Canvases(*canvases);
+    for (Canvas* canvas : canvases) {
         Place place;
         place.toPixels = CanvasSpace::CanvasToPixels(screen);
         place.rect = {-half, half};

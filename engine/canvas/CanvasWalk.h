@@ -35,8 +35,8 @@ public:
     virtual void PopClip() {}
 };
 
-// Live canvases, lowest order first.
-std::vector<Canvas*> Canvases();
+// Fills the list with the live canvases, lowest order first.
+void Canvases(std::vector<Canvas*>& canvases);
 void Walk(Visitor& visitor);
 
 } // namespace Engine::CanvasWalk

@@ -1,5 +1,7 @@
 #include "engine/canvas/LayoutGroup.h"
 
+#include "engine/core/ScratchList.h"
+
 #include <vector>
 
 namespace Engine {
@@ -32,7 +34,8 @@ void LayoutGroup::Arrange() const {
     const auto* own = Object().Get<RectTransform>();
     if (!own)
         return;
-    std::vector<RectTransform*> children;
+    ScratchList<RectTransform*> shown;
+    std::vector<RectTransform*>& children = *shown;
     for (const auto& child : Object().Children()) {
         if (child->IsShown()) {
             if (auto* rect = child->Get<RectTransform>())

@@ -26,22 +26,31 @@ public:
             Identify(nullptr, function);
     }
 
-    // `callback` is a method of `owner`, or a lambda that may use the owner.
+    // `callback` is a method of `owner`, or a lambda that may use the owner. A method is called through what
+    // identifies it, so that such an action allocates nothing.
     template <std::derived_from<Tracked> Owner, class Callback>
     Action(Owner* owner, Callback callback) : ownerLife(owner->Life()) {
         if constexpr (std::is_member_function_pointer_v<Callback>) {
-            call = [owner, callback](Args... args) { (owner->*callback)(args...); };
             Identify(owner, callback);
+            method = [](const Identity& identity, Args... args) {
+                Callback stored;
+                std::memcpy(&stored, identity.function.data(), sizeof stored);
+                (static_cast<Owner*>(const_cast<void*>(identity.owner))->*stored)(args...);
+            };
         } else {
             call = std::move(callback);
         }
     }
 
     void operator()(Args... args) const {
-        if (*this)
+        if (!*this)
+            return;
+        if (method)
+            method(*identity, args...);
+        else
             call(args...);
     }
-    explicit operator bool() const { return call && (!ownerLife || ownerLife->IsAlive()); }
+    explicit operator bool() const { return (method || call) && (!ownerLife || ownerLife->IsAlive()); }
     bool operator==(const Action& other) const { return identity && identity == other.identity; }
 
 private:
@@ -59,22 +68,20 @@ private:
     }
 
     std::function<void(Args...)> call;
+    void (*method)(const Identity&, Args...) = nullptr;
     std::optional<Lifetime> ownerLife;
     std::optional<Identity> identity;
 };
 
 // Calls its handlers in order of subscription. A raise works on the list as it was when the raise began, may nest,
-// and allocates nothing.
+// and allocates nothing. A change while no raise is under way changes the list in place, so that subscribing and
+// leaving again allocate nothing once the list has room.
 template <class... Args>
 class Signal {
 public:
     using Handler = Action<Args...>;
 
-    void Add(Handler handler) {
-        auto next = CopyOfLiving();
-        next->push_back(std::move(handler));
-        handlers = std::move(next);
-    }
+    void Add(Handler handler) { Editable().push_back(std::move(handler)); }
     template <class Owner, class Callback>
     void Add(Owner* owner, Callback callback) {
         Add(Handler(owner, std::move(callback)));
@@ -82,14 +89,13 @@ public:
 
     // Takes out the last registration of the handler.
     void Remove(const Handler& handler) {
-        auto next = CopyOfLiving();
-        for (auto it = next->end(); it != next->begin();) {
+        std::vector<Handler>& list = Editable();
+        for (auto it = list.end(); it != list.begin();) {
             if (*--it == handler) {
-                next->erase(it);
+                list.erase(it);
                 break;
             }
         }
-        handlers = std::move(next);
     }
     template <class Owner, class Method>
     void Remove(Owner* owner, Method method) {
@@ -107,7 +113,12 @@ public:
     }
 
 private:
-    std::shared_ptr<std::vector<Handler>> CopyOfLiving() const {
+    // The living handlers, to change: the list itself, or a copy of it while a raise walks the list.
+    std::vector<Handler>& Editable() {
+        if (handlers && handlers.use_count() == 1) {
+            std::erase_if(*handlers, [](const Handler& handler) { return !handler; });
+            return *handlers;
+        }
         auto copy = std::make_shared<std::vector<Handler>>();
         if (handlers) {
             for (const Handler& handler : *handlers) {
@@ -115,10 +126,11 @@ private:
                     copy->push_back(handler);
             }
         }
-        return copy;
+        handlers = std::move(copy);
+        return *handlers;
     }
 
-    std::shared_ptr<const std::vector<Handler>> handlers;
+    std::shared_ptr<std::vector<Handler>> handlers;
 };
 
 } // namespace Engine

@@ -1,5 +1,6 @@
 #include "engine/effects/Animator.h"
 
+#include "engine/core/ScratchList.h"
 #include "engine/core/Time.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -107,7 +108,7 @@ void Animator::Pose() {
 }
 
 void Animator::UpdateAll() {
-    const std::vector<Animator*> animators = LiveAnimators();
+    ScratchList<Animator*> animators(LiveAnimators());
     const float seconds = Time::Delta();
     for (Animator* animator : animators)
         animator->Advance(seconds);

@@ -1,5 +1,6 @@
 #include "engine/effects/ParticleSystem.h"
 
+#include "engine/core/ScratchList.h"
 #include "engine/core/Time.h"
 #include "engine/render/LiveComponents.h"
 #include "engine/resources/Resources.h"
@@ -264,7 +265,7 @@ void ParticleSystem::AppendDrawn(std::vector<Drawn>& drawn) const {
 
 void ParticleSystem::UpdateAll() {
     // Copied: an effect may end its object's life from nowhere here, but the list must not change under the loop.
-    const std::vector<ParticleSystem*> systems = LiveComponents::ParticleSystems();
+    ScratchList<ParticleSystem*> systems(LiveComponents::ParticleSystems());
     for (ParticleSystem* system : systems)
         system->Advance(system->recipe.realTime ? Time::RealDelta() : Time::Delta());
 }

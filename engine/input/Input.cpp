@@ -1,5 +1,7 @@
 #include "engine/input/Input.h"
 
+#include "engine/core/ScratchList.h"
+
 #include <algorithm>
 #include <array>
 #include <set>
@@ -162,20 +164,21 @@ void BeginFrame(std::span<const DeviceEvent> events) {
     state.released.fill(false);
     state.typed.clear();
 
-    std::vector<DeviceEvent> queue = std::exchange(state.deferred, {});
-    queue.insert(queue.end(), events.begin(), events.end());
+    ScratchList<DeviceEvent> queue(state.deferred);
+    state.deferred.clear();
+    queue->insert(queue->end(), events.begin(), events.end());
     // Once one event of a finger waits, the later ones of that finger wait behind it.
-    std::set<std::int64_t> waiting;
+    ScratchList<std::int64_t> waiting;
     for (const DeviceEvent& event : queue) {
         const bool isFingerEvent =
             std::holds_alternative<FingerEvent>(event) || std::holds_alternative<SecondFingerEvent>(event);
-        if (isFingerEvent && waiting.contains(FingerOf(event))) {
+        if (isFingerEvent && std::ranges::find(*waiting, FingerOf(event)) != waiting->end()) {
             state.deferred.push_back(event);
             continue;
         }
         const bool applied = std::visit([](const auto& each) { return Apply(each); }, event);
         if (!applied) {
-            waiting.insert(FingerOf(event));
+            waiting->push_back(FingerOf(event));
             state.deferred.push_back(event);
         }
     }

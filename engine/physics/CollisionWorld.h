@@ -2,6 +2,7 @@
 // include this header.
 #pragma once
 
+#include "engine/physics/Broadphase.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 
@@ -11,9 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
-#include <map>
 #include <memory>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -87,10 +86,13 @@ private:
     enum class Phase { Begin, Stay, End };
     using ContactKey = std::pair<std::uint64_t, std::uint64_t>;
 
+    // The push of one body out of the solids it meets: the most along each axis either way.
     struct Push {
+        RigidBody* body = nullptr;
         Vector3 most{};
         Vector3 least{};
     };
+    using KeyedContact = std::pair<ContactKey, Contact>;
 
     void Sync(ColliderProxy& proxy);
     void Refilter();
@@ -104,11 +106,13 @@ private:
     void PushBodiesOut();
     void FindContacts();
     static bool StillHolds(const Contact& contact);
-    void Deliver(const Contact& contact, Phase phase);
+    const Contact* FindContact(const ContactKey& key) const;
+    // Takes a copy, which the callbacks it calls cannot move.
+    void Deliver(Contact contact, Phase phase);
 
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
+    SplitBroadphase broadphase;
     btCollisionWorld world{&dispatcher, &broadphase, &configuration};
     std::unique_ptr<btOverlapFilterCallback> filter;
 
@@ -118,11 +122,12 @@ private:
     std::vector<Ref<RigidBody>> enlisted;
     std::vector<Ref<RigidBody>> moving;
 
-    std::map<ContactKey, Contact> contacts;
+    // By key: flat, so that a step allocates nothing once they have room.
+    std::vector<KeyedContact> contacts;
     std::vector<ContactKey> begun;
     std::vector<ContactKey> going;
     std::vector<Contact> ended;
-    std::unordered_map<RigidBody*, Push> pushes;
+    std::vector<Push> pushes;
     btManifoldArray manifolds;
 };
 

@@ -120,7 +120,8 @@ public:
     }
 
     void Finish() {
-        std::ranges::stable_sort(hits, [](const RayHit& first, const RayHit& second) {
+        // A collider gives one hit at most, so the order is total: no stable sort, which would allocate, is needed.
+        std::ranges::sort(hits, [](const RayHit& first, const RayHit& second) {
             if (first.distance != second.distance)
                 return first.distance < second.distance;
             return first.collider->BuildOrder() < second.collider->BuildOrder();
@@ -229,12 +230,12 @@ CollisionWorld& CollisionWorld::Get() {
     return *instance;
 }
 
-CollisionWorld::CollisionWorld() : filter(std::make_unique<LayerFilter>(*this)) {
+CollisionWorld::CollisionWorld()
+    : broadphase([](const btBroadphaseProxy& proxy) { return ProxyOf(&proxy).body != nullptr; }),
+      filter(std::make_unique<LayerFilter>(*this)) {
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(filter.get());
     dispatcher.setNearCallback(&NearCallback);
     world.setForceUpdateAllAabbs(false);
-    // Moving colliders are paired once a step, tree against tree, rather than one by one as each of them moves.
-    broadphase.m_deferedcollide = true;
     // A bone moves about a tenth of a unit a step: a looser box lets it go a few steps before the tree is changed.
     gDbvtMargin = 0.25f;
     broadphase.m_dupdates = 10;
@@ -522,7 +523,10 @@ void CollisionWorld::NotePush(const ColliderProxy& proxy, const btPersistentMani
 
 void CollisionWorld::NotePush(const ColliderProxy& proxy, Vector3 push) {
     // Pushes the same way do not add up: a body resting on two triangles of the ground rises once.
-    Push& total = pushes[proxy.body];
+    auto found = std::ranges::find(pushes, proxy.body, &Push::body);
+    if (found == pushes.end())
+        found = pushes.insert(pushes.end(), {proxy.body});
+    Push& total = *found;
     total.most = glm::max(total.most, push);
     total.least = glm::min(total.least, push);
 }
@@ -576,7 +580,10 @@ void CollisionWorld::FindContacts() {
         if (second->owner->BuildOrder() < first->owner->BuildOrder())
             std::swap(first, second);
         const ContactKey key{first->owner->BuildOrder(), second->owner->BuildOrder()};
-        auto [found, isNew] = contacts.try_emplace(key);
+        auto found = std::ranges::lower_bound(contacts, key, {}, &KeyedContact::first);
+        const bool isNew = found == contacts.end() || found->first != key;
+        if (isNew)
+            found = contacts.insert(found, {key, {}});
         Contact& contact = found->second;
         if (isNew || contact.firstGeneration != first->generation || contact.secondGeneration != second->generation) {
             contact = {*first->owner, *second->owner, first->generation, second->generation, currentRound, isTrigger};
@@ -586,23 +593,21 @@ void CollisionWorld::FindContacts() {
             going.push_back(key);
         }
     }
-    for (auto at = contacts.begin(); at != contacts.end();) {
-        if (at->second.seenIn == currentRound) {
-            ++at;
-            continue;
-        }
+    std::erase_if(contacts, [this](const KeyedContact& each) {
+        if (each.second.seenIn == currentRound)
+            return false;
         // A contact whose collider was hidden, disabled or destroyed since it began ends without a word.
-        if (StillHolds(at->second))
-            ended.push_back(at->second);
-        at = contacts.erase(at);
-    }
+        if (StillHolds(each.second))
+            ended.push_back(each.second);
+        return true;
+    });
     std::ranges::sort(begun);
     std::ranges::sort(going);
 }
 
 void CollisionWorld::PushBodiesOut() {
-    for (const auto& [body, push] : pushes) {
-        const Vector3 shift = push.most + push.least;
+    for (const auto& [body, most, least] : pushes) {
+        const Vector3 shift = most + least;
         if (IsZero(shift) || !body->IsLive())
             continue;
         body->isBeingPlaced = true;
@@ -621,7 +626,12 @@ bool CollisionWorld::StillHolds(const Contact& contact) {
            !second->Object().IsDoomed();
 }
 
-void CollisionWorld::Deliver(const Contact& contact, Phase phase) {
+const CollisionWorld::Contact* CollisionWorld::FindContact(const ContactKey& key) const {
+    const auto found = std::ranges::lower_bound(contacts, key, {}, &KeyedContact::first);
+    return found != contacts.end() && found->first == key ? &found->second : nullptr;
+}
+
+void CollisionWorld::Deliver(Contact contact, Phase phase) {
     if (!StillHolds(contact))
         return;
     Collider& first = *contact.first;
@@ -660,12 +670,12 @@ void CollisionWorld::Step() {
     for (const Contact& contact : ended)
         Deliver(contact, Phase::End);
     for (const ContactKey& key : begun) {
-        if (const auto found = contacts.find(key); found != contacts.end())
-            Deliver(found->second, Phase::Begin);
+        if (const Contact* found = FindContact(key))
+            Deliver(*found, Phase::Begin);
     }
     for (const ContactKey& key : going) {
-        if (const auto found = contacts.find(key); found != contacts.end())
-            Deliver(found->second, Phase::Stay);
+        if (const Contact* found = FindContact(key))
+            Deliver(*found, Phase::Stay);
     }
 }
 
@@ -700,6 +710,10 @@ void RaycastAll(Vector3 origin, Vector3 direction, float length, LayerMask layer
 void SphereCastAll(Vector3 origin, float radius, Vector3 direction, float length, LayerMask layers,
                    std::vector<RayHit>& hits) {
     CollisionWorld::Get().Cast(origin, radius, direction, length, layers, true, hits);
+}
+
+void SyncTransforms() {
+    CollisionWorld::Get().Flush();
 }
 
 void Step() {

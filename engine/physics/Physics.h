@@ -32,6 +32,10 @@ void RaycastAll(Vector3 origin, Vector3 direction, float length, LayerMask layer
 void SphereCastAll(Vector3 origin, float radius, Vector3 direction, float length, LayerMask layers,
                    std::vector<RayHit>& hits);
 
+// Brings the colliders that moved up to date now rather than at the next cast or step: code that has just moved
+// many objects calls it while they are still in the processor's cache. What it reads is the same either way.
+void SyncTransforms();
+
 // For the frame loop: moves the rigid bodies and pushes them out of solids, then delivers the contacts that ended,
 // began and go on, in that order.
 void Step();

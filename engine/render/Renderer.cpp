@@ -86,6 +86,9 @@ constexpr int IconSamples = 4;
 // Room left round a model in its icon, as a share of its size.
 constexpr float IconMargin = 1.06f;
 
+// Pictures let go that are kept for the next one of their size and sampling.
+constexpr std::size_t SparePictures = 4;
+
 // Texture units.
 constexpr GLint BonesUnit = 0;
 constexpr GLint ShadowUnit = 1;
@@ -132,6 +135,10 @@ struct Renderer::State {
     Billboards billboards;
     std::optional<RenderTarget> screen;
     std::map<const Camera*, Picture> pictures;
+    // The menu and a level ask for the same pictures again and again: the screen's with and without multisampling,
+    // and those of the menu's cameras. Made afresh each time, they would leave the memory they had in pieces. The
+    // oldest first.
+    std::vector<RenderTarget> spare;
     std::map<std::tuple<std::string, int, int>, RenderTarget> icons;
     std::set<std::string> brokenIcons;
     CanvasPainter canvas;
@@ -147,7 +154,30 @@ struct Renderer::State {
     const RenderTarget& IconOf(const std::string& path, Pixels size);
     void UploadBones(const std::vector<glm::vec4>& rows);
     RenderTarget& PictureOf(const Camera& camera);
+    // A picture of that size and sampling: a spare one when there is one.
+    RenderTarget TakeTarget(Pixels size, int samples);
+    void KeepSpare(std::optional<RenderTarget>& target);
 };
+
+RenderTarget Renderer::State::TakeTarget(Pixels size, int samples) {
+    const auto found = std::ranges::find_if(spare, [&](const RenderTarget& each) {
+        return each.Size() == glm::max(size, Pixels(1)) && each.Samples() == samples;
+    });
+    if (found == spare.end())
+        return RenderTarget(size, samples);
+    RenderTarget taken = std::move(*found);
+    spare.erase(found);
+    return taken;
+}
+
+void Renderer::State::KeepSpare(std::optional<RenderTarget>& target) {
+    if (!target)
+        return;
+    spare.push_back(std::move(*target));
+    target.reset();
+    if (spare.size() > SparePictures)
+        spare.erase(spare.begin());
+}
 
 namespace {
 
@@ -187,8 +217,10 @@ void Renderer::Draw(Pixels screenSize) {
 
     const int samples = SamplesFor(Screen::qualityLevel);
     const Pixels scaled = glm::max(Pixels(Vector2(s.lastScreenSize) * Screen::resolutionScale), Pixels(1));
-    if (!s.screen || s.screen->Size() != scaled || s.screen->Samples() != samples)
-        s.screen.emplace(scaled, samples);
+    if (!s.screen || s.screen->Size() != scaled || s.screen->Samples() != samples) {
+        s.KeepSpare(s.screen);
+        s.screen = s.TakeTarget(scaled, samples);
+    }
 
     // Camera pictures take their sizes from where the canvas shows them, as it is now.
     Canvas::LayOutAll();
@@ -244,7 +276,14 @@ void Renderer::Draw(Pixels screenSize) {
     s.canvas.Paint(s.lastScreenSize, pictureOf, iconOf);
 
     // Pictures of cameras that are gone are let go.
-    std::erase_if(s.pictures, [](const auto& entry) { return !entry.second.owner.IsAlive(); });
+    for (auto entry = s.pictures.begin(); entry != s.pictures.end();) {
+        if (entry->second.owner.IsAlive()) {
+            ++entry;
+            continue;
+        }
+        s.KeepSpare(entry->second.target);
+        entry = s.pictures.erase(entry);
+    }
     s.meshes.ForgetUnused();
     Gl::Check("drawing a frame");
 }
@@ -255,7 +294,8 @@ RenderTarget& Renderer::State::PictureOf(const Camera& camera) {
     if (!(picture.owner == camera.Life()) || !picture.target || picture.target->Size() != camera.pictureSize ||
         picture.target->Samples() != samples) {
         picture.owner = camera.Life();
-        picture.target.emplace(camera.pictureSize, samples);
+        KeepSpare(picture.target);
+        picture.target = TakeTarget(camera.pictureSize, samples);
     }
     return *picture.target;
 }

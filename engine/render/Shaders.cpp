@@ -136,8 +136,14 @@ void main() {
 
     vec3 towardEye = normalize(cameraPosition - worldPosition);
     vec3 halfway = normalize(towardSun + towardEye);
-    float highlight = pow(max(dot(n, halfway), 0.0), 48.0) * 0.45 * lit * sun;
-    float rim = pow(1.0 - max(dot(n, towardEye), 0.0), 3.0) * 0.3;
+    // Powers by multiplying: a software driver's pow is many times dearer. x^48 = x^32 * x^16, and the rim's cube.
+    float facingHalfway = max(dot(n, halfway), 0.0);
+    float power2 = facingHalfway * facingHalfway;
+    float power4 = power2 * power2;
+    float power16 = power4 * power4 * power4 * power4;
+    float highlight = power16 * power16 * power16 * 0.45 * lit * sun;
+    float away = 1.0 - max(dot(n, towardEye), 0.0);
+    float rim = away * away * away * 0.3;
     result += shininess * (vec3(highlight) + skyColor * rim);
     fragmentColor = vec4(result + emission, color.a);
 }

@@ -1,5 +1,6 @@
 #include "engine/scene/SceneObject.h"
 
+#include "engine/core/ScratchList.h"
 #include "engine/core/Time.h"
 
 #include <fmt/format.h>
@@ -26,14 +27,15 @@ Vector3 DivideByScale(Vector3 value, Vector3 scale) {
     return value;
 }
 
-std::vector<Ref<Component>> ComponentsUnder(SceneObject& root) {
-    std::vector<Ref<Component>> all;
+// Appends, in build order, every component on the object and below it.
+void AddComponentsUnder(SceneObject& root, std::vector<Ref<Component>>& all) {
+    const auto first = static_cast<std::ptrdiff_t>(all.size());
     root.Visit([&all](SceneObject& object) {
         for (const auto& component : object.Components())
             all.emplace_back(*component);
     });
-    std::ranges::sort(all, {}, [](const Ref<Component>& component) { return component->BuildOrder(); });
-    return all;
+    std::sort(all.begin() + first, all.end(),
+              [](const Ref<Component>& a, const Ref<Component>& b) { return a->BuildOrder() < b->BuildOrder(); });
 }
 
 } // namespace
@@ -161,7 +163,8 @@ void SceneObject::SpreadActive(bool isActive) {
 }
 
 void SceneObject::CatchUpBelow() {
-    auto all = ComponentsUnder(*this);
+    ScratchList<Ref<Component>> all;
+    AddComponentsUnder(*this, *all);
     for (const Ref<Component>& component : all) {
         if (component)
             component->CreateIfDue();
@@ -173,7 +176,8 @@ void SceneObject::CatchUpBelow() {
 }
 
 void SceneObject::TearDownBelow() {
-    auto all = ComponentsUnder(*this);
+    ScratchList<Ref<Component>> all;
+    AddComponentsUnder(*this, *all);
     for (const Ref<Component>& component : all) {
         if (component)
             component->TearDown(false);
@@ -213,11 +217,9 @@ void SceneObject::DestroyDoomed() {
     std::vector<Ref<SceneObject>> due = std::exchange(doomedObjects, {});
     std::erase_if(
         due, [](const Ref<SceneObject>& object) { return !object || (object->parent && object->parent->IsDoomed()); });
-    std::vector<Ref<Component>> all;
-    for (const Ref<SceneObject>& object : due) {
-        auto below = ComponentsUnder(*object);
-        all.insert(all.end(), below.begin(), below.end());
-    }
+    ScratchList<Ref<Component>> all;
+    for (const Ref<SceneObject>& object : due)
+        AddComponentsUnder(*object, *all);
     for (const bool destroy : {false, true}) {
         for (const Ref<Component>& component : all) {
             if (component)

@@ -1,8 +1,10 @@
 #include "platform/desktop/DesktopLoop.h"
 
 #include "engine/Application.h"
+#include "engine/core/Log.h"
 #include "engine/device/Screen.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Scenes.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/Window.h"
 
@@ -73,10 +75,16 @@ int RunLoop(DesktopDevice& device, Window& window, Renderer& renderer) {
     Pacer pacer(window);
     auto frameStart = Clock::now();
     Seconds measured = FrameInterval(window);
+    bool hasShownAScene = false;
     while (!isStopSignalled && !device.IsCloseRequested() && !Application::IsQuitting()) {
         Application::RunFrame(measured.count());
         renderer.Draw(window.DrawableSize());
         window.Swap();
+        // How long the game takes to start is timed to this line.
+        if (!hasShownAScene && Scenes::CurrentIndex() >= 0) {
+            hasShownAScene = true;
+            Log::Info("The first frame of scene {} is on screen", Scenes::CurrentIndex());
+        }
         pacer.WaitForNextFrame();
         const auto now = Clock::now();
         measured = now - frameStart;

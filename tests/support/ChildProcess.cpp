@@ -101,19 +101,6 @@ bool HasLeaked() {
     _exit(forwarder->hasFailed ? 1 : 0);
 }
 
-std::string ReadAll(int pipe) {
-    std::string bytes;
-    char buffer[4096];
-    for (;;) {
-        const ssize_t count = read(pipe, buffer, sizeof buffer);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0)
-            return bytes;
-        bytes.append(buffer, static_cast<std::size_t>(count));
-    }
-}
-
 void Parse(const std::string& bytes, ChildOutcome& outcome) {
     constexpr std::size_t HeaderSize = sizeof(Record) + sizeof(std::uint32_t);
     std::size_t at = 0;
@@ -145,7 +132,20 @@ bool LeaksAreLookedFor() {
 #endif
 }
 
-ChildOutcome RunInChildProcess(const std::function<std::string()>& body) {
+std::string ReadAll(int descriptor) {
+    std::string bytes;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t count = read(descriptor, buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return bytes;
+        bytes.append(buffer, static_cast<std::size_t>(count));
+    }
+}
+
+ForkedChild ForkWithPipe(const std::function<void(int output)>& body) {
     int ends[2];
     if (pipe(ends) != 0)
         throw std::runtime_error(std::string("cannot make a pipe: ") + std::strerror(errno));
@@ -155,16 +155,26 @@ ChildOutcome RunInChildProcess(const std::function<std::string()>& body) {
         throw std::runtime_error(std::string("cannot fork: ") + std::strerror(errno));
     if (child == 0) {
         close(ends[0]);
-        RunChild(ends[1], body);
+        body(ends[1]);
+        _exit(127);
     }
     close(ends[1]);
-    ChildOutcome outcome;
-    Parse(ReadAll(ends[0]), outcome);
-    close(ends[0]);
+    return {child, ends[0]};
+}
 
+int WaitFor(int child) {
     int status = 0;
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
+    return status;
+}
+
+ChildOutcome RunInChildProcess(const std::function<std::string()>& body) {
+    const ForkedChild child = ForkWithPipe([&body](int output) { RunChild(output, body); });
+    ChildOutcome outcome;
+    Parse(ReadAll(child.output), outcome);
+    close(child.output);
+    const int status = WaitFor(child.id);
     const bool exitedCleanly = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     if (WIFSIGNALED(status)) {
         outcome.signal = WTERMSIG(status);

@@ -29,4 +29,18 @@ void SkipLeakCheck();
 // Whether a child of this process would look for leaks.
 bool LeaksAreLookedFor();
 
+// A forked child whose output comes through a pipe.
+struct ForkedChild {
+    int id = -1;
+    // The reading end of the pipe.
+    int output = -1;
+};
+
+// Forks a child that runs `body` with the writing end of a pipe; `body` must end the child rather than return.
+ForkedChild ForkWithPipe(const std::function<void(int output)>& body);
+// Everything that comes through the descriptor until its writing end is closed.
+std::string ReadAll(int descriptor);
+// Waits for the child to end and gives its status, as waitpid gives it.
+int WaitFor(int child);
+
 } // namespace Zorvek::Tests

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
 #include "framework/Scripts/Systems/PubSubSystem/PubSubManager.h"
 #include "framework/Scripts/Utilities/Tags.h"
 #include "game/Scripts/Game/Data/GameDataManager.h"
@@ -133,6 +134,8 @@ void BodyController::TrailStep() {
         tailObject->SetPosition(end.Position());
         tailObject->SetForward(end.Forward());
     }
+    // The bones' colliders, while the bones are fresh in memory.
+    Physics::SyncTransforms();
 }
 
 void BodyController::OnFrame() {

@@ -179,7 +179,6 @@ Vector3 PlayerController::WayOut(Vector3 drag) {
 }
 
 void PlayerController::Move() {
-    directionIcon1->Hide();
     directionIcon2->Hide();
     LookAround();
 
@@ -204,9 +203,10 @@ void PlayerController::Move() {
         Log::Error("Error?");
 
     const float step = Time::Delta();
+    // Shown only while a drag steers; set once a step, since each change walks everything under the icon.
+    directionIcon1->SetShown(drags);
     if (drags) {
         directionIconsTransform->SetForward(target);
-        directionIcon1->Show();
         if (directionCount == 0)
             lookDirection = SmoothDamp(forward, drag, currentVelocity, rotationSpeed * step, step);
         else

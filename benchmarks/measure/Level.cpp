@@ -1,0 +1,186 @@
+#include "benchmarks/measure/Level.h"
+
+#include "benchmarks/measure/Allocations.h"
+#include "tests/game/Scripts/Game/Level/ScriptedPlayer.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <stdexcept>
+
+namespace Zorvek::Measure {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace Tests;
+
+nlohmann::json ReadJson(const std::filesystem::path& file) {
+    const std::string text = ReadFile(file);
+    if (text.empty())
+        throw std::runtime_error("cannot read " + file.string());
+    return nlohmann::json::parse(text);
+}
+
+// What tells whether a frame made or destroyed anything: every scene object there is, the persistent ones included,
+// and how many foods are flying to a mouth or held by one.
+struct Census {
+    std::vector<const SceneObject*> objects;
+    int flying = 0;
+    int held = 0;
+    bool operator==(const Census&) const = default;
+};
+
+Census TakeCensus() {
+    Census census;
+    Scenes::Everything().Visit([&census](SceneObject& object) { census.objects.push_back(&object); });
+    std::ranges::sort(census.objects);
+    for (const Food* food : EveryFruit()) {
+        census.flying += food->IsFlying() ? 1 : 0;
+        census.held += food->Object().IsShown() ? 0 : 1;
+    }
+    return census;
+}
+
+// Grows by one segment every snake that is alive and shorter than `segments`; true when one grew.
+bool GrowSnakes(int segments) {
+    bool grew = false;
+    for (const Ref<SceneObject>& root : LevelSetUp().SnakesTransforms()) {
+        if (!root)
+            continue;
+        BodyController& body = root->Require<BodyController>();
+        if (body.Positions().empty() || !body.HeadTransform() || !body.HeadTransform()->IsActive())
+            continue;
+        if (static_cast<int>(body.BodySegments().size()) < segments) {
+            body.AddBody();
+            grew = true;
+        }
+    }
+    return grew;
+}
+
+} // namespace
+
+HeavyPhone::HeavyPhone() {
+    TurnAdsOff(*this);
+    screenSize = PhoneScreen;
+    const std::filesystem::path resources = PhoneSettings::BuiltResourceFolder();
+    nlohmann::json settings = ReadJson(resources / "Locations Settings.json");
+    auto& locations = settings.at("locations");
+    islands = static_cast<int>(locations.size());
+    // The largest by the radius of its shore; of islands as large, the one with the most rivals.
+    double largest = -1;
+    int mostRivals = -1;
+    for (int index = 0; index < static_cast<int>(locations.size()); ++index) {
+        const auto& location = locations[static_cast<std::size_t>(index)];
+        const std::string recipe = location.at("locationGameObject").get<std::string>() + ".json";
+        const double radius = ReadJson(resources / recipe).at("radius").get<double>();
+        const int rivals = location.at("enemiesCount").get<int>();
+        if (radius > largest || (radius == largest && rivals > mostRivals)) {
+            largest = radius;
+            mostRivals = rivals;
+            island = index;
+        }
+    }
+    auto& heavy = locations[static_cast<std::size_t>(island)];
+    heavy["enemiesCount"] = HeavySnakes - 1;
+    // The island's own foods, in their own shares, brought to the heavy count.
+    auto& foods = heavy.at("foodsSettingsForLocation");
+    int listed = 0;
+    for (const auto& food : foods)
+        listed += food.at("foodCount").get<int>();
+    int given = 0;
+    for (auto& food : foods) {
+        const int count = food.at("foodCount").get<int>() * HeavyFruits / listed;
+        food["foodCount"] = count;
+        given += count;
+    }
+    foods[0]["foodCount"] = foods[0].at("foodCount").get<int>() + HeavyFruits - given;
+    ReplaceResource("Locations Settings.json", settings.dump(2));
+}
+
+std::vector<Frame> PlayHeavyLevel(App& app, int island, int segments, int frames, const PlayOptions& options) {
+    // The set-up is four steps a frame, so that it passes quickly; play is a step a frame.
+    constexpr int SetUpFramesPerSecond = 15;
+    constexpr int PlayFramesPerSecond = 60;
+    constexpr float SpawnSeconds = HeavyFruits / 60.0f + 5;
+    constexpr int SettlingFrames = 60;
+    GameDataManager::CurrentLocationIndex = island;
+    SaveManager::Save(SaveKeys::TutorialCompleted, true);
+    app.LoadScene(GameSceneIndex);
+    app.Step(1);
+    if (LevelSetUp().SnakesTransforms().size() != HeavySnakes)
+        throw std::runtime_error("the heavy level has the wrong number of snakes");
+    GameStateManager::SetCurrentState(GameState::Game);
+    ScriptedPlayer player(app);
+
+    // One frame of play: the finger follows the nearest fruit, a dead player is revived as by a watched ad, and
+    // the snakes are kept at their length. What a frame makes finishes in the next one.
+    bool madeNothingBefore = false;
+    // The settling frames are drawn too, so that the first measured frame does not pay for what the first drawing
+    // builds.
+    const auto play = [&](bool isMeasured, bool isDrawn) {
+        if (GameStateManager::CurrentState() == GameState::LevelFailed) {
+            ++player.deaths;
+            Time::SetScale(1);
+            GameStateManager::SetCurrentState(GameState::Game);
+            PubSubManager::Publish(Events::RevivePlayerEvent{});
+        }
+        if (!player.pressed) {
+            app.Press(ScriptedPlayer::Anchor);
+            player.pressed = true;
+        } else if (const Food* food = player.NearestFruit()) {
+            const Vector3 toward = Normalized(Flattened(food->Object().Position() - player.Root().Position()));
+            app.MoveTo(ScriptedPlayer::Anchor + Vector2(toward.x, toward.z) * ScriptedPlayer::DragLength);
+        }
+        const bool grew = GrowSnakes(segments);
+        Frame frame;
+        const bool takesCensus = isMeasured && options.countsAllocations;
+        const Census before = takesCensus ? TakeCensus() : Census{};
+        const std::uint64_t allocations = AllocationsOnThisThread();
+        const auto start = Clock::now();
+        app.Step(1);
+        if (isDrawn && options.draw)
+            options.draw();
+        frame.milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        frame.allocations = AllocationsOnThisThread() - allocations;
+        const bool madeNothing = takesCensus && !grew && TakeCensus() == before;
+        frame.isQuiet = isMeasured && madeNothing && madeNothingBefore;
+        madeNothingBefore = madeNothing;
+        return frame;
+    };
+
+    app.framesPerSecond = SetUpFramesPerSecond;
+    const double spawnStart = Time::Now();
+    while (LevelSetUp().IsSpawningPickups() || LevelSetUp().SnakesTransforms().size() < HeavySnakes) {
+        if (Time::Now() - spawnStart > SpawnSeconds)
+            throw std::runtime_error("the heavy level's fruit took too long to come");
+        play(false, false);
+    }
+    app.framesPerSecond = PlayFramesPerSecond;
+    for (int frame = 0; frame < SettlingFrames; ++frame)
+        play(false, true);
+    std::vector<Frame> measured;
+    measured.reserve(static_cast<std::size_t>(frames));
+    for (int frame = 0; frame < frames; ++frame)
+        measured.push_back(play(true, true));
+    return measured;
+}
+
+double Quantile(std::vector<double> values, double share) {
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const double at = share * static_cast<double>(values.size() - 1);
+    const auto below = static_cast<std::size_t>(std::floor(at));
+    const std::size_t above = std::min(below + 1, values.size() - 1);
+    return values[below] + (values[above] - values[below]) * (at - static_cast<double>(below));
+}
+
+double Median(std::vector<double> values) {
+    return Quantile(std::move(values), 0.5);
+}
+
+} // namespace Zorvek::Measure
