@@ -1,12 +1,15 @@
-// The game killed at random moments around banking a level, buying a skin, coins for an ad, claiming the daily
-// challenge and the weekly event's prize, and started again on the same data folder. Before each of these the launch
-// notes in a journal what the player owns and what the step may make of it; after each kill the next launch, once its
-// menu is usable, finds the coins and goods as they were before the step or as it leaves them, and never anything
-// else: nothing lost, nothing paid twice.
+// The game killed at random moments around banking a level (doubled by the bonus ad or not), buying a skin, coins for
+// an ad, a boost for an ad, claiming the daily challenge and the weekly event's prize, and started again on the same
+// data folder. Before each of these the launch notes in a journal what the player owns and what the step may make of
+// it; after each kill the next launch, once its menu is usable, finds the coins and goods as they were before the step
+// or as it leaves them, and never anything else: nothing lost, nothing paid twice.
 #include "engine/storage/Encoding.h"
 #include "framework/Scripts/Systems/SaveSystem/SaveManager.h"
 #include "game/Scripts/Game/ChallengesSystem/ChallengeManager.h"
 #include "game/Scripts/Game/Data/EventManager.h"
+#include "game/Scripts/Game/LevelScreen.h"
+#include "game/Scripts/UI/BoostsPanelManager.h"
+#include "game/Scripts/UI/PreviewBoostForShop.h"
 #include "tests/app/Monkey.h"
 #include "tests/game/Scripts/UI/ShopFixture.h"
 #include "tests/support/TemporaryFolder.h"
@@ -40,6 +43,9 @@ struct Ledger {
     // The daily challenge by name and state, or AnyChallenge when a step may move it on.
     std::string challenge;
     int event = -1;
+    // The boost that runs, or AnyChallenge in what a step leaves when the step has nothing to do with boosts: a
+    // running boost ends on the clock whenever its time is up.
+    std::string boost;
 
     static void Fields(auto& self, auto field) {
         field("coins", self.coins);
@@ -49,12 +55,14 @@ struct Ledger {
         field("tally", self.tally);
         field("challenge", self.challenge);
         field("event", self.event);
+        field("boost", self.boost);
     }
 
     bool Fits(const Ledger& expected) const {
         return coins == expected.coins && skins == expected.skins && levelSkins == expected.levelSkins &&
                lastOpenIsland == expected.lastOpenIsland && tally == expected.tally &&
-               (expected.challenge == AnyChallenge || challenge == expected.challenge) && event == expected.event;
+               (expected.challenge == AnyChallenge || challenge == expected.challenge) && event == expected.event &&
+               (expected.boost == AnyChallenge || boost == expected.boost);
     }
 };
 
@@ -101,6 +109,11 @@ std::string ChallengeNow(std::optional<ChallengeState> state = std::nullopt) {
     return fmt::format("{} {}", challenge->Name(), NameOf(state.value_or(challenge->CurrentState())));
 }
 
+std::string BoostNow() {
+    const auto* boost = GameDataManager::CurrentBoost;
+    return boost && boost->RemainingSeconds() > 0 ? NameOf(boost->BoostType()) : "none";
+}
+
 Ledger LedgerNow() {
     Ledger ledger;
     ledger.coins = static_cast<int>(GameCurrencyManager::CurrencyAmount()) + GameDataManager::SnakeInventory.CoinsCount;
@@ -110,6 +123,7 @@ Ledger LedgerNow() {
     ledger.tally = TextOf(TallyNow());
     ledger.challenge = ChallengeNow();
     ledger.event = EventManager::CurrentEventIndex;
+    ledger.boost = BoostNow();
     return ledger;
 }
 
@@ -250,12 +264,14 @@ public:
             const float roll = chance.Value();
             if (roll < 0.35f)
                 BankALevel();
-            else if (roll < 0.6f)
+            else if (roll < 0.57f)
                 BuyASkin();
-            else if (roll < 0.75f)
+            else if (roll < 0.7f)
                 ClaimTheChallenge();
-            else if (roll < 0.88f)
+            else if (roll < 0.8f)
                 CoinsForAnAd();
+            else if (roll < 0.9f)
+                ABoostForAnAd();
             else
                 EndTheEvent();
             if (testing::Test::HasFailure())
@@ -269,12 +285,19 @@ public:
     }
 
 private:
-    // Notes the step and, often, arranges the kill somewhere within its first `frames` frames.
-    void Begin(const std::string& name, std::vector<Ledger> afters, int frames) {
-        const Ledger before = LedgerNow();
+    // Notes the step and, often, arranges the kill somewhere within its first `frames` frames. The boost is looked at
+    // only after a step that takes one.
+    void Begin(const std::string& name, std::vector<Ledger> afters, int frames, bool takesABoost = false) {
+        Ledger before = LedgerNow();
+        if (!takesABoost) {
+            before.boost = AnyChallenge;
+            for (Ledger& after : afters)
+                after.boost = AnyChallenge;
+        }
         // Undone, the step leaves what was there, which the next menu may still open an island on.
         if (auto opened = Opened(before, TallyNow())) {
             opened->challenge = AnyChallenge;
+            opened->boost = AnyChallenge;
             afters.push_back(*opened);
         }
         journal.Write({.name = name, .before = before, .afters = std::move(afters), .now = app.device.now});
@@ -288,10 +311,12 @@ private:
 
     // Not a step of the player's: the state that the next steps need, noted as a step that cannot be killed.
     void Prepare(const std::string& name, const std::function<void()>& change) {
-        const Ledger before = LedgerNow();
+        Ledger before = LedgerNow();
+        before.boost = AnyChallenge;
         change();
         app.Step();
         Ledger after = LedgerNow();
+        after.boost = AnyChallenge;
         // The clock it may have moved can bring the next challenge.
         after.challenge = AnyChallenge;
         journal.Write(
@@ -306,6 +331,11 @@ private:
             Prepare("fill the tally", [] { FillTheTallyToTheTargets(); });
         ASSERT_TRUE(way.PlayStartsALevel()) << way.History();
         SteerAWhile(chance.Range(1.0f, 6.0f));
+        if (GameStateManager::CurrentState() == GameState::Game && chance.Value() < 0.4f) {
+            // The clock wound on to its end, as 90 seconds of play would bring it, to reach the end screens often.
+            Scripts::UI::LevelScreen::Instance->OnComplete();
+            app.Step(2);
+        }
         std::string button;
         LocationProgress result;
         if (GameStateManager::CurrentState() == GameState::Game) {
@@ -329,9 +359,15 @@ private:
             ASSERT_TRUE(isShown) << way.History();
             // Once Collect has popped in.
             app.Run(1);
-            button = app.CanTap("Level Failed/Collect") ? "Level Failed/Collect" : "Level Complete/Collect";
+            const bool failed = app.CanTap("Level Failed/Collect");
+            button = failed ? "Level Failed/Collect" : "Level Complete/Collect";
             ASSERT_TRUE(EndScreenManager().CurrentLocationProgress());
             result = *EndScreenManager().CurrentLocationProgress();
+            const std::string bonus = failed ? "Level Failed/Bonus" : "Level Complete/Bonus";
+            if (app.CanTap(bonus) && chance.Value() < 0.5f) {
+                DoubleAndCollect(bonus, button, result);
+                return;
+            }
         }
         Ledger after = LedgerNow();
         after.coins += result.CoinsCount;
@@ -343,6 +379,28 @@ private:
         after.challenge = AnyChallenge;
         Begin(button == "Pause/Yes" ? "leave a level" : "collect a level", WithOpening(after, tally), 240);
         app.Tap(button);
+    }
+
+    // The bonus ad doubles the level's coins and fruit on the end screen; only Collect banks them, so a kill before it
+    // leaves what was there.
+    void DoubleAndCollect(const std::string& bonus, const std::string& collect, LocationProgress result) {
+        Ledger after = LedgerNow();
+        after.coins += 2 * result.CoinsCount;
+        Tally tally = TallyNow();
+        for (std::size_t entry = 0; entry < result.FoodTypes.size(); ++entry)
+            tally[result.FoodTypes[entry]] += 2 * result.FoodsCount[entry];
+        after.tally = TextOf(tally);
+        after.challenge = AnyChallenge;
+        Begin("double and collect a level", WithOpening(after, tally), 240);
+        app.Tap(bonus);
+        if (!app.RunUntil([] { return EndScreenManager().BonusWasReceived(); }, 5)) {
+            ADD_FAILURE() << "the bonus ad paid nothing\n" << way.History();
+            return;
+        }
+        // Once the doubled count has run up and Collect takes presses again.
+        app.Run(1.5f);
+        ASSERT_TRUE(app.CanTap(collect)) << way.History();
+        app.Tap(collect);
     }
 
     // Steers for fruit, confirming the tutorial's second panel if it comes, until the time is up or the level ends.
@@ -428,6 +486,30 @@ private:
         Begin("coins for an ad", {after}, 60);
         app.Tap("Skins Shop/Rare Buttons/Free Coins");
         app.Run(chance.Range(0.0f, 2.0f));
+    }
+
+    // A boost taken for an ad in the menu's boosts shop runs at once; only one runs at a time.
+    void ABoostForAnAd() {
+        if (BoostNow() != "none")
+            return;
+        app.Tap("Boosts Button");
+        app.Run(1.1f);
+        if (!app.CanTap("Boosts Panel/Close"))
+            return;
+        auto& panel = Scenes::Root().Find("Boosts Panel")->Require<Scripts::UI::BoostsPanelManager>();
+        const auto& cells = panel.Cells();
+        ASSERT_FALSE(cells.empty());
+        const auto& cell = cells[static_cast<std::size_t>(chance.Range(0, static_cast<int>(cells.size())))];
+        ASSERT_TRUE(cell && cell->Boost());
+        Ledger after = LedgerNow();
+        after.boost = NameOf(cell->Boost()->BoostType());
+        Ledger none = LedgerNow();
+        none.boost = "none";
+        Begin("a boost for an ad", {after, none}, 60, true);
+        Canvas::LayOutAll();
+        app.TapAt(cell->Object().Find("Cell Button")->Require<RectTransform>().ScreenRect().Center());
+        app.Run(chance.Range(0.0f, 1.5f));
+        way.ReachUsableMenu();
     }
 
     void ClaimTheChallenge() {
