@@ -49,7 +49,8 @@ void EventPanel::EventEnded() {
 void EventPanel::UpdatePanelData() {
     const EventSettings* event = RunningEvent();
     if (!event) {
-        Close();
+        // Closed as its back button closes it, click and all.
+        OnBackButtonClick();
         return;
     }
     settings.previewSkinPanel->Show();

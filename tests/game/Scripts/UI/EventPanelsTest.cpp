@@ -149,9 +149,13 @@ TEST(EventPanels, AWonEventPresentsItsPrize) {
             EXPECT_TRUE(app.IsVisible("Event Prize/Prize Preview"));
             EXPECT_EQ(app.Find("Event Prize/Money/Amount")->Require<Label>().Text(),
                       fmt::format("+{}", prize.MoneyCount()));
-            EXPECT_THAT(
-                std::vector(app.haptics.played.begin() + static_cast<long>(hapticsBefore), app.haptics.played.end()),
-                testing::Contains(HapticPreset::Success));
+            const std::vector playedSince(app.haptics.played.begin() + static_cast<long>(hapticsBefore),
+                                          app.haptics.played.end());
+            EXPECT_THAT(playedSince, testing::Contains(HapticPreset::Success));
+            if (screenIsOpen) {
+                EXPECT_THAT(playedSince, testing::Contains(HapticPreset::LightImpact))
+                    << "the open screen closes as its back button does";
+            }
             app.Run(0.5f);
             app.Tap("Event Prize/Get");
             EXPECT_FALSE(app.IsVisible("Event Prize"));
