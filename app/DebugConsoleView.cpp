@@ -53,7 +53,8 @@ void DebugConsoleView::Register() {
 
 void DebugConsoleView::Build(LocalDebugPanel& panel) {
     SceneObject& object = panel.Object();
-    object.Add<Canvas>(CanvasOrder::DebugConsole);
+    // A drag on the console must not steer the snake of the level under it.
+    object.Add<Canvas>(CanvasOrder::DebugConsole).claimsTouches = true;
     DebugConsoleView& view = object.Add<DebugConsoleView>(panel);
 
     const std::vector<DebugCategory>& categories = panel.Categories();

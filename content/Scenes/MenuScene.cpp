@@ -42,7 +42,9 @@ SceneObject& AddCameraRig(SceneObject& root) {
     const Vector3 lookAt{0, 0, MenuCameraLookAhead};
     SceneObject& eye = rig.AddChild("Main Camera", lookAt - forward * MenuCameraDistance);
     eye.SetForward(forward);
-    eye.Add<Camera>(Camera::Settings{.background = Sea});
+    // A taller screen shows more of the row of islands ahead, and keeps the island in front just above the bottom
+    // row of buttons, where it stands on the design's screen.
+    eye.Add<Camera>(Camera::Settings{.tallScreenAddsAbove = true, .background = Sea});
     return rig;
 }
 

@@ -289,6 +289,7 @@ MainMenuParts BuildMainMenu(SceneObject& canvas, SceneObject& rootForLocationsPr
         .bonusLevelButtonTransform = bonus,
         .bonusLevelButton = bonusButton.Require<Engine::Button>(),
         .progressBarForBonusLevel = barMask,
+        .progressBarTrackForBonusLevel = bar,
         .bonusLevelButtonInactiveIcon = inactiveIcon,
         .bonusLevelButtonActiveIcon = activeIcon,
         .rateUsPopup = {},

@@ -12,10 +12,11 @@ using namespace kit;
 using Scripts::UI::SnakeNotificationPanel;
 using Scripts::UI::SnakeNotificationSettings;
 
-// Canvas units, from the middle of the screen's left edge: the hint rests just inside the edge, above the middle,
-// and hides its whole width beyond it.
+// Canvas units, from the screen's bottom left corner: the hint rests just inside the left edge, a little above the
+// middle of the design's screen, and hides its whole width beyond it. It keeps that height above the bottom on a
+// taller screen, as the islands do, so that it stays between the island in front and the next.
 constexpr Vector2 PanelSize{900, 190};
-constexpr float PanelY = 190;
+constexpr float PanelY = 1150;
 constexpr float ShownX = 30;
 constexpr float HiddenX = -PanelSize.x - 60;
 constexpr float SnakeSide = 210;
@@ -38,7 +39,7 @@ std::vector<Sprite> SnakeSprites() {
 } // namespace
 
 SnakeNotificationPanel& BuildSnakeNotificationPanel(SceneObject& canvas) {
-    SceneObject& line = AddWidget(canvas, "Hint Line", {.at = {0, PanelY}, .anchor = Anchor::Left});
+    SceneObject& line = AddWidget(canvas, "Hint Line", {.at = {0, PanelY}, .anchor = Anchor::BottomLeft});
     SceneObject& start = AddWidget(line, "Hint Start", {.at = {HiddenX, 0}, .anchor = Anchor::Left});
     SceneObject& finish = AddWidget(line, "Hint Finish", {.at = {ShownX, 0}, .anchor = Anchor::Left});
 

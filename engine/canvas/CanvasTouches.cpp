@@ -68,6 +68,9 @@ bool Hears(const Ref<Control>& control) {
 
 void Begin(const Touch& touch) {
     const Graphic* graphic = HitTest(touch.position);
+    if (const Canvas* canvas = graphic ? graphic->Object().GetInParents<Canvas>() : nullptr;
+        canvas && canvas->claimsTouches)
+        Input::Claim(touch.finger);
     Finger& finger = Fingers()[touch.finger];
     finger = {NearestControl(graphic, &Control::TakesPresses), NearestControl(graphic, &Control::TakesDrags),
               touch.position, false};
@@ -116,7 +119,7 @@ const Graphic* Canvas::GraphicAt(Vector2 pixels) {
 void Canvas::DispatchPointerEvents() {
     LayOutAll();
     TextField::ReadTyping();
-    for (const Touch& touch : Input::Touches()) {
+    for (const Touch& touch : Input::AllTouches()) {
         // The stand-in for a second finger sprints; it presses nothing on the canvas.
         if (!touch.pressesButtons)
             continue;

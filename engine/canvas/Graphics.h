@@ -21,6 +21,10 @@ public:
 
     int Order() const { return order; }
 
+    // Touches that begin over one of its graphics are the interface's alone: the world beneath never sees them (a
+    // console over a level must not steer the snake).
+    bool claimsTouches = false;
+
     // The size of every canvas in units, and the pixels to a unit, for the current screen.
     static Vector2 Size();
     static float Scale();

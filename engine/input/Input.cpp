@@ -15,6 +15,10 @@ constexpr int KeyCount = static_cast<int>(Key::F1) + 1;
 
 struct State {
     std::vector<Touch> touches;
+    // The touches less the claimed ones.
+    std::vector<Touch> free;
+    // Fingers the interface has claimed, until their touch is over.
+    std::vector<std::int64_t> claimed;
     // Events that must wait for a later frame, so that every touch is seen as Began for a frame of its own.
     std::vector<DeviceEvent> deferred;
     // Fingers that went down beside another while multi-touch was off, until they go up.
@@ -122,14 +126,33 @@ std::int64_t FingerOf(const DeviceEvent& event) {
     return StandInFinger;
 }
 
+void ListFreeTouches() {
+    state.free.clear();
+    for (const Touch& touch : state.touches) {
+        if (std::ranges::find(state.claimed, touch.finger) == state.claimed.end())
+            state.free.push_back(touch);
+    }
+}
+
 } // namespace
 
 std::span<const Touch> Touches() {
-    return state.touches;
+    return state.free;
 }
 
 int TouchCount() {
-    return static_cast<int>(state.touches.size());
+    return static_cast<int>(state.free.size());
+}
+
+std::span<const Touch> AllTouches() {
+    return state.touches;
+}
+
+void Claim(std::int64_t finger) {
+    if (TouchOf(finger) && std::ranges::find(state.claimed, finger) == state.claimed.end()) {
+        state.claimed.push_back(finger);
+        ListFreeTouches();
+    }
 }
 
 void SetMultiTouch(bool isOn) {
@@ -158,6 +181,7 @@ const std::string& TypedText() {
 
 void BeginFrame(std::span<const DeviceEvent> events) {
     std::erase_if(state.touches, IsOver);
+    std::erase_if(state.claimed, [](std::int64_t finger) { return !TouchOf(finger); });
     for (Touch& touch : state.touches)
         touch.phase = TouchPhase::Stationary;
     state.pressed.fill(false);
@@ -182,6 +206,7 @@ void BeginFrame(std::span<const DeviceEvent> events) {
             state.deferred.push_back(event);
         }
     }
+    ListFreeTouches();
 }
 
 } // namespace Engine::Input

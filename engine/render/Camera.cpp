@@ -73,12 +73,17 @@ Matrix Camera::ViewMatrix() const {
 }
 
 Matrix Camera::ProjectionMatrix(float aspect) const {
-    float halfHeight = std::tan(glm::radians(settings.fieldOfView) * 0.5f);
+    const float designHalfHeight = std::tan(glm::radians(settings.fieldOfView) * 0.5f);
+    float halfHeight = designHalfHeight;
     // A screen taller than the design keeps the design's width in view.
     if (aspect < DesignAspect)
         halfHeight *= DesignAspect / aspect;
     const float fieldOfView = 2 * std::atan(halfHeight);
-    return glm::perspectiveLH_NO(fieldOfView, aspect, settings.nearClip, settings.farClip);
+    Matrix projection = glm::perspectiveLH_NO(fieldOfView, aspect, settings.nearClip, settings.farClip);
+    // The view is shifted down until its bottom edge is the design's: the height added is all above.
+    if (settings.tallScreenAddsAbove && halfHeight > designHalfHeight)
+        projection[2][1] = designHalfHeight / halfHeight - 1;
+    return projection;
 }
 
 Vector3 Camera::WorldToViewport(Vector3 point) const {

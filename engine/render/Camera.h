@@ -12,6 +12,9 @@ public:
     struct Settings {
         // Vertical, in degrees, on a 9:16 screen. A taller screen keeps the width in view, a wider one the height.
         float fieldOfView = 40;
+        // On a screen taller than the design, the height it adds to the view lies all above what the design shows
+        // rather than half above and half below, so that what stands at the bottom of the picture keeps its place.
+        bool tallScreenAddsAbove = false;
         float nearClip = 1;
         float farClip = 150;
         Color background = Colors::Black;

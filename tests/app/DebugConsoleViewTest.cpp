@@ -1,6 +1,7 @@
 #include "app/DebugConsoleView.h"
 
 #include "engine/Application.h"
+#include "engine/input/Input.h"
 #include "engine/storage/Table.h"
 #include "framework/Scripts/Systems/CreativeSystem/LevelSetEvent.h"
 #include "framework/Scripts/Systems/CurrencySystem/GameCurrencyManager.h"
@@ -50,6 +51,20 @@ void AddGameButton() {
     button.Add<Engine::Button>().onClick.Add([] { ++GameButtonClicks(); });
 }
 
+// The most touches the world beneath the canvas saw at once during a drag: what steers the snake in a level.
+int TouchesTheWorldSaw(App& app, Vector2 from) {
+    int most = 0;
+    app.Press(from);
+    for (int step = 1; step <= 6; ++step) {
+        app.Step(1);
+        most = std::max(most, Engine::Input::TouchCount());
+        app.MoveTo(from + Vector2(60.0f * static_cast<float>(step), -40.0f * static_cast<float>(step)));
+    }
+    app.Release();
+    app.Step(2);
+    return most;
+}
+
 std::string FieldText(const App& app, std::string_view category, std::string_view label) {
     return app.Find(fmt::format("Debug Console/{}/{}/Field", category, label))->Require<TextField>().Text();
 }
@@ -73,11 +88,14 @@ TEST(DebugConsoleView, OpensWithF1InEitherSceneStaysThroughASwitchAndClosesAgain
             EXPECT_FALSE(app.CanTap("Game Button")) << "the console lies over the game";
             app.Tap("Game Button");
             EXPECT_EQ(GameButtonClicks(), 0);
+            const Vector2 onPanel = app.ScreenPositionOf("Debug Console/Console");
+            EXPECT_EQ(TouchesTheWorldSaw(app, onPanel), 0) << "a drag on the console steers nothing";
 
             app.PressKey(Key::F1);
             EXPECT_FALSE(app.IsVisible("Debug Console"));
             app.Tap("Game Button");
             EXPECT_EQ(GameButtonClicks(), 1) << "taps reach the game again";
+            EXPECT_EQ(TouchesTheWorldSaw(app, onPanel), 1) << "and so do drags";
             GameButtonClicks() = 0;
         }
 

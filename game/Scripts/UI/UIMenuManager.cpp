@@ -222,6 +222,8 @@ void UIMenuManager::UpdateData() {
     settings.progressBarForBonusLevel->CutOff = 1 - static_cast<float>(bonus.LastAmountFruits) / need;
     const bool isReady = bonus.LastAmountFruits >= bonus.NeedAmountFruits();
     settings.progressBarForBonusLevel->Object().SetShown(!isReady);
+    // The track goes with its fill: a ready bonus level shows no empty bar.
+    settings.progressBarTrackForBonusLevel->SetShown(!isReady);
     settings.bonusLevelButtonInactiveIcon->SetShown(!isReady);
     settings.bonusLevelButtonActiveIcon->SetShown(isReady);
     if (!isReady) {

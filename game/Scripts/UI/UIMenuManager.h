@@ -54,11 +54,12 @@ public:
         Required<SceneObject> target;
 
         // The bonus-level button: its one-off glow, the object that pops, the button, the bar whose CutOff hides
-        // the unfilled share, and the icons of the not-ready and ready states.
+        // the unfilled share and the track it fills, and the icons of the not-ready and ready states.
         Required<Image> glow;
         Required<SceneObject> bonusLevelButtonTransform;
         Required<Button> bonusLevelButton;
         Required<SoftMask> progressBarForBonusLevel;
+        Required<SceneObject> progressBarTrackForBonusLevel;
         Required<SceneObject> bonusLevelButtonInactiveIcon, bonusLevelButtonActiveIcon;
 
         // The rate-us popup and its animated root.

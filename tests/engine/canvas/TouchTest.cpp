@@ -160,5 +160,38 @@ TEST_F(TouchTest, AMaskLetsNoTouchThroughWhereItHides) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(TouchTest, ATouchBegunOnAClaimingCanvasIsHiddenFromTheWorldUntilItLifts) {
+    struct Case {
+        const char* name;
+        bool claims;
+        bool onPanel;
+        bool worldSees;
+    };
+    const Case cases[] = {
+        {"on a claiming canvas's graphic", true, true, false},
+        {"beside a claiming canvas's graphic", true, false, true},
+        {"on a canvas that does not claim", false, true, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        SceneObject console("Console");
+        console.Add<Canvas>(5).claimsTouches = test.claims;
+        int clicks = 0;
+        SceneObject& panel = AddButton(console, "Panel", {.size = {400, 400}}, clicks);
+        const Vector2 from = test.onPanel ? Middle(panel) : Middle(panel) + Vector2(600, 0);
+        Down(from);
+        EXPECT_EQ(Input::TouchCount(), test.worldSees ? 1 : 0);
+        ASSERT_EQ(Input::AllTouches().size(), 1U);
+        // Leaving the panel does not give the touch back.
+        MoveTo(from + Vector2(700, 0));
+        EXPECT_EQ(Input::Touches().size(), test.worldSees ? 1U : 0U);
+        Up(from);
+        EXPECT_EQ(clicks, test.onPanel ? 1 : 0) << "the interface still hears the touch";
+        Down(from + Vector2(700, 0));
+        EXPECT_EQ(Input::TouchCount(), 1) << "the next touch, begun elsewhere, is the world's";
+        Up(from + Vector2(700, 0));
+    }
+}
+
 } // namespace
 } // namespace Engine::Testing

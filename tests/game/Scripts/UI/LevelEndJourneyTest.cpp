@@ -215,7 +215,7 @@ TEST(LevelEndJourney, TheBonusLevelEarnedByFruitIsPlayedForCoinsAndBanked) {
         ASSERT_NO_FATAL_FAILURE(PlayUntilTheClockEnds(app, 35));
         ASSERT_NO_FATAL_FAILURE(CollectToTheMenu(app, "Level Complete"));
         EXPECT_TRUE(bonus.Available);
-        EXPECT_FALSE(app.IsVisible("Bonus Bar/Fill"));
+        EXPECT_FALSE(app.IsVisible("Bonus Bar")) << "no empty track is left beside the ready button";
         EXPECT_TRUE(app.IsVisible("Bonus Button/Ready"));
         const float balance = GameCurrencyManager::CurrencyAmount();
         const std::size_t reports = app.analytics.reports.size();

@@ -1,6 +1,7 @@
 #include "game/Scripts/UI/LoadingScreenManager.h"
 #include "engine/core/Time.h"
 #include "framework/Scripts/Systems/AdvertisingSystem/AdvertisingManager.h"
+#include "tests/engine/render/OffscreenDrawing.h"
 #include "tests/framework/consent/ConsentFlow.h"
 #include "tests/game/Scripts/Game/Level/GameLevel.h"
 
@@ -87,6 +88,33 @@ TEST(LoadingCover, LiftsWhenTheGameRunsWithoutAds) {
         app.Tap("Play Button");
         app.Step(2);
         EXPECT_EQ(Scenes::CurrentIndex(), GameSceneIndex);
+    });
+}
+
+constexpr Pixels Size{108, 192};
+
+// The sky of the cover is drawn as a gradient, light at the top and deep at the bottom, and the sun's glow behind the
+// name shows: neither comes out as one flat colour.
+TEST(LoadingCover, ItsSkyAndSunAreDrawnAsGradients) {
+    Phone phone;
+    phone.Launch([](App& app) {
+        app.device.screenSize = Size;
+        Testing::OffscreenDrawing drawing(Size);
+        app.Run(0.6f);
+        ASSERT_TRUE(CoverIsUp(app));
+        if (SceneObject* window = app.Find("GDPR Window"))
+            window->Hide();
+        drawing.renderer.Draw(Size);
+        const Bitmap picture = drawing.renderer.CaptureScreen();
+        // Shares of the width and the height from the top left, where neither the rays, the island nor the name lie.
+        const auto at = [&picture](float x, float y) {
+            return picture.At(Pixels(glm::floor(Vector2(Size) * Vector2(x, 1 - y))));
+        };
+        const Color top = at(0.02f, 0.1f);
+        const Color bottom = at(0.02f, 0.98f);
+        EXPECT_GT(top.g - bottom.g, 0.2f) << "the sky deepens downward";
+        const Color sun = at(0.5f, 0.3f);
+        EXPECT_GT(sun.r, top.r + 0.3f) << "the sun's glow is lighter than the sky round it";
     });
 }
 
