@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <stdexcept>
 
 namespace Zorvek::Measure {
@@ -16,6 +17,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using namespace Tests;
+
+double ProcessorMilliseconds(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) * 1e-6;
+}
 
 nlohmann::json ReadJson(const std::filesystem::path& file) {
     const std::string text = ReadFile(file);
@@ -140,11 +147,15 @@ std::vector<Frame> PlayHeavyLevel(App& app, int island, int segments, int frames
         const bool takesCensus = isMeasured && options.countsAllocations;
         const Census before = takesCensus ? TakeCensus() : Census{};
         const std::uint64_t allocations = AllocationsOnThisThread();
+        const double mainThreadStart = ProcessorMilliseconds(CLOCK_THREAD_CPUTIME_ID);
+        const double processStart = ProcessorMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
         const auto start = Clock::now();
         app.Step(1);
         if (isDrawn && options.draw)
             options.draw();
         frame.milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        frame.mainThreadMilliseconds = ProcessorMilliseconds(CLOCK_THREAD_CPUTIME_ID) - mainThreadStart;
+        frame.processMilliseconds = ProcessorMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - processStart;
         frame.allocations = AllocationsOnThisThread() - allocations;
         const bool madeNothing = takesCensus && !grew && TakeCensus() == before;
         frame.isQuiet = isMeasured && madeNothing && madeNothingBefore;

@@ -30,6 +30,10 @@ public:
 // What one frame of the heavy level took, and what it did.
 struct Frame {
     double milliseconds = 0;
+    // Processor time of the frame: the main thread's own, and that of the whole process, the software driver's
+    // drawing threads included.
+    double mainThreadMilliseconds = 0;
+    double processMilliseconds = 0;
     std::uint64_t allocations = 0;
     // Neither this frame nor the one before made or destroyed a scene object or took a food: what a frame makes
     // finishes in the next, where behaviours start and tweens read where they start from.

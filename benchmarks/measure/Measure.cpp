@@ -96,13 +96,15 @@ Figures DrawnFigures(const HeavyPhone& phone) {
                                                              mostTriangles =
                                                                  std::max(mostTriangles, drawing.Stats().triangles);
                                                          }});
-        std::vector<double> times;
-        for (const Frame& frame : frames)
+        std::vector<double> times, mainThread, process;
+        for (const Frame& frame : frames) {
             times.push_back(frame.milliseconds);
-        return Figures{{"frame_ms", Median(times)},
-                       {"draw_calls", mostDraws},
-                       {"triangles", mostTriangles},
-                       {"peak_mb", PeakResidentMegabytes()}};
+            mainThread.push_back(frame.mainThreadMilliseconds);
+            process.push_back(frame.processMilliseconds);
+        }
+        return Figures{{"frame_ms", Median(times)},       {"frame_main_cpu_ms", Median(mainThread)},
+                       {"frame_cpu_ms", Median(process)}, {"draw_calls", mostDraws},
+                       {"triangles", mostTriangles},      {"peak_mb", PeakResidentMegabytes()}};
     });
 }
 
@@ -222,18 +224,24 @@ int Run(const std::set<std::string>& wanted) {
         if (wants({"steering_allocations"}))
             Print("steering_allocations", allocations, 0);
     }
-    if (wants({"frame_ms", "draw_calls", "triangles", "peak_mb"})) {
-        std::vector<double> frames;
+    if (wants({"frame_ms", "frame_main_cpu_ms", "frame_cpu_ms", "draw_calls", "triangles", "peak_mb"})) {
+        std::vector<double> frames, mainThread, process;
         double draws = 0, triangles = 0, peak = 0;
         for (int run = 0; run < FrameRuns; ++run) {
             const Figures drawn = DrawnFigures(phone);
             frames.push_back(drawn.at("frame_ms"));
+            mainThread.push_back(drawn.at("frame_main_cpu_ms"));
+            process.push_back(drawn.at("frame_cpu_ms"));
             draws = std::max(draws, drawn.at("draw_calls"));
             triangles = std::max(triangles, drawn.at("triangles"));
             peak = std::max(peak, drawn.at("peak_mb"));
         }
         if (wants({"frame_ms"}))
             Print("frame_ms", Median(frames), 1);
+        if (wants({"frame_ms", "frame_main_cpu_ms"}))
+            Print("frame_main_cpu_ms", Median(mainThread), 1);
+        if (wants({"frame_ms", "frame_cpu_ms"}))
+            Print("frame_cpu_ms", Median(process), 1);
         if (wants({"draw_calls"}))
             Print("draw_calls", draws, 0);
         if (wants({"triangles"}))

@@ -36,6 +36,9 @@ constexpr float FadeHeadroom = 1.0f;
 // Where the sea's surface lies, a little below the shallows.
 constexpr float SeaLevel = -0.03f;
 constexpr float SeaSide = 400;
+// The land is drawn after what stands on it, and the sea, which lies beneath everything, last of all.
+constexpr int LandDrawOrder = 1;
+constexpr int SeaDrawOrder = 2;
 // The sun of the islands: high, behind the camera's left shoulder.
 constexpr Vector3 SunDirection{0.45f, -0.8f, 0.4f};
 // The snowfall starts this high over the ground, above the level camera's view.
@@ -137,7 +140,7 @@ void AddObstacle(SceneObject& obstacles, const PlacedProp& prop) {
 void AddSunAndSea(SceneObject& island, const IslandRecipe& recipe) {
     SceneObject& sea = island.AddChild("Sea", {0, SeaLevel, 0});
     sea.Add<MeshRenderer>(MeshBuilder().AddBox({}, {SeaSide, 0, SeaSide}, {.color = recipe.climate.sea}).Build(),
-                          Material{.castsShadow = false});
+                          Material{.castsShadow = false, .drawOrder = SeaDrawOrder});
 
     SceneObject& sun = island.AddChild("Sun");
     sun.SetForward(SunDirection);
@@ -154,7 +157,8 @@ void Build(SceneObject& island, const std::string& path) {
 
     AddSunAndSea(island, recipe);
     // The land takes the shadows of what stands on it; its own would only fall on the sea, too low to be seen.
-    island.AddChild("Land").Add<MeshRenderer>(LandMesh(recipe), Material{.castsShadow = false});
+    island.AddChild("Land").Add<MeshRenderer>(LandMesh(recipe),
+                                              Material{.castsShadow = false, .drawOrder = LandDrawOrder});
     SceneObject& ground = island.AddChild("Ground");
     ground.SetLayer(Layers::Ground);
     ground.Add<MeshCollider>(GroundMesh(recipe));

@@ -216,10 +216,12 @@ DrawList Gather(const View& view) {
                          glm::dot(bounds.Center() - view.position, view.forward)});
     }
 
-    // Solid ones by what they draw with, in the order they went live; see-through ones farthest first.
+    // Solid ones by their draw order, then by what they draw with, in the order they went live; see-through ones
+    // farthest first.
     const auto key = [](const Item& item) {
-        return std::tuple(item.isBlended, item.renderer->AsSkinned() != nullptr, item.mesh->serial.Value(),
-                          item.renderer->Material().shading);
+        const Material& material = item.renderer->Material();
+        return std::tuple(material.drawOrder, item.renderer->AsSkinned() != nullptr, item.mesh->serial.Value(),
+                          material.shading);
     };
     std::stable_sort(items.begin(), items.end(), [&key](const Item& a, const Item& b) {
         if (a.isBlended != b.isBlended)

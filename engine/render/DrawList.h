@@ -1,7 +1,7 @@
 // What one view of the scene draws, worked out without OpenGL: the renderers it sees, culled by the view's frustum
-// and grouped so that renderers of one mesh and one way of shading become one instanced draw. Outlines follow the
-// solid renderers; see-through renderers come last, farthest first, and only neighbours in that order are drawn
-// together.
+// and grouped so that renderers of one mesh and one way of shading become one instanced draw, in their materials'
+// draw order. Outlines follow the solid renderers; see-through renderers come last, farthest first, and only
+// neighbours in that order are drawn together.
 #pragma once
 
 #include "engine/math/Color.h"

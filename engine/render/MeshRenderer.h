@@ -23,6 +23,9 @@ struct Material {
     Color emission = Colors::Black;
     Shading shading = Shading::Lit;
     bool castsShadow = true;
+    // Solid renderers draw by this, lowest first. What most of the picture stands on or in front of, the land and the
+    // sea, draws after the rest, so that a driver that tests depth before shading shades only what is left uncovered.
+    int drawOrder = 0;
 };
 
 class SkinnedMeshRenderer;

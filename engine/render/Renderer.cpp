@@ -17,6 +17,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <set>
@@ -73,8 +74,18 @@ void SetColor(GLint location, Color color) {
     glUniform3f(location, color.r, color.g, color.b);
 }
 
-int SamplesFor(int qualityLevel) {
+int SamplesAt(int qualityLevel) {
     return SamplesAtQuality[std::clamp(qualityLevel, 0, static_cast<int>(std::size(SamplesAtQuality)) - 1)];
+}
+
+// What the drivers that draw without a GPU call themselves, in part.
+constexpr std::string_view SoftwareRenderers[] = {"llvmpipe", "softpipe", "SwiftShader"};
+
+bool DrawsInSoftware() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view text = name ? name : "";
+    return std::ranges::any_of(SoftwareRenderers,
+                               [text](std::string_view each) { return text.find(each) != std::string_view::npos; });
 }
 
 // The width of an outline, as a share of the height of the picture it is drawn into.
@@ -123,6 +134,10 @@ struct Lighting {
 } // namespace
 
 struct Renderer::State {
+    explicit State(bool sparesSoftware) : sparesSoftware(sparesSoftware) {}
+
+    // A software driver draws without multisampling, at the screen's own size.
+    const bool sparesSoftware;
     ShaderProgram rigid{false, false};
     ShaderProgram skinned{true, false};
     ShaderProgram rigidDepth{false, true};
@@ -154,6 +169,7 @@ struct Renderer::State {
     const RenderTarget& IconOf(const std::string& path, Pixels size);
     void UploadBones(const std::vector<glm::vec4>& rows);
     RenderTarget& PictureOf(const Camera& camera);
+    int Samples() const { return sparesSoftware ? 0 : SamplesAt(Screen::qualityLevel); }
     // A picture of that size and sampling: a spare one when there is one.
     RenderTarget TakeTarget(Pixels size, int samples);
     void KeepSpare(std::optional<RenderTarget>& target);
@@ -193,9 +209,9 @@ void RequireOpenGlEs3() {
 
 } // namespace
 
-Renderer::Renderer() {
+Renderer::Renderer(SoftwareDrawing software) {
     RequireOpenGlEs3();
-    state = std::make_unique<State>();
+    state = std::make_unique<State>(software == SoftwareDrawing::Spared && DrawsInSoftware());
     glBindTexture(GL_TEXTURE_2D, state->boneTexture.Id());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
@@ -208,6 +224,10 @@ const FrameStats& Renderer::Stats() const {
     return state->stats;
 }
 
+bool Renderer::SparesSoftware() const {
+    return state->sparesSoftware;
+}
+
 void Renderer::Draw(Pixels screenSize) {
     State& s = *state;
     s.stats = {};
@@ -215,8 +235,9 @@ void Renderer::Draw(Pixels screenSize) {
     s.meshes.BeginFrame();
     SetDrawingState();
 
-    const int samples = SamplesFor(Screen::qualityLevel);
-    const Pixels scaled = glm::max(Pixels(Vector2(s.lastScreenSize) * Screen::resolutionScale), Pixels(1));
+    const int samples = s.Samples();
+    const float scale = s.sparesSoftware ? 1 : Screen::resolutionScale;
+    const Pixels scaled = glm::max(Pixels(Vector2(s.lastScreenSize) * scale), Pixels(1));
     if (!s.screen || s.screen->Size() != scaled || s.screen->Samples() != samples) {
         s.KeepSpare(s.screen);
         s.screen = s.TakeTarget(scaled, samples);
@@ -290,7 +311,7 @@ void Renderer::Draw(Pixels screenSize) {
 
 RenderTarget& Renderer::State::PictureOf(const Camera& camera) {
     Picture& picture = pictures[&camera];
-    const int samples = SamplesFor(Screen::qualityLevel);
+    const int samples = Samples();
     if (!(picture.owner == camera.Life()) || !picture.target || picture.target->Size() != camera.pictureSize ||
         picture.target->Samples() != samples) {
         picture.owner = camera.Life();

@@ -32,17 +32,29 @@ struct FrameStats {
     int iconsDrawn = 0;
 };
 
+// How the renderer draws where the driver draws in software, without a GPU.
+enum class SoftwareDrawing {
+    // The 3D picture goes without multisampling, at the screen's own size. A software driver shades every fragment
+    // of a multisampled picture, hidden ones too, which costs about half of a level's frame; at the screen's own
+    // size the edges, no longer smoothed, step along the screen's own pixels instead of stretched ones.
+    Spared,
+    // As a GPU draws: for pictures that show the game as a phone shows it.
+    AsOnAGpu,
+};
+
 class Renderer {
 public:
     // Needs a current OpenGL ES 3.0 context, which outlives the renderer; throws a RenderError without one.
-    Renderer();
+    explicit Renderer(SoftwareDrawing software = SoftwareDrawing::Spared);
     Renderer(const Renderer&) = delete;
     ~Renderer();
 
     // Draws into the screen's framebuffer, `screenSize` pixels; the 3D picture is drawn at the resolution scale
-    // and with the multisampling of the quality level, then stretched onto it.
+    // and with the multisampling of the quality level, then stretched onto it, unless a software driver is spared.
     void Draw(Pixels screenSize);
     const FrameStats& Stats() const;
+    // Whether the driver draws in software and is spared the multisampling and the scaled picture.
+    bool SparesSoftware() const;
 
     // What the last Draw left on screen; read it before the buffers are swapped.
     Bitmap CaptureScreen() const;

@@ -103,6 +103,27 @@ TEST_F(DrawListTest, CullsWhatLiesOutsideTheView) {
     }
 }
 
+// The ground and the sea are made before what stands on them, yet drawn after it, in their own order.
+TEST_F(DrawListTest, SolidRenderersDrawByTheirDrawOrderThenInTheOrderTheirMeshesWereMade) {
+    const Camera& camera = Look({0, 10, -10}, {});
+    const MeshPtr sea = Cube();
+    const MeshPtr land = Cube();
+    const MeshPtr fruit = Cube();
+    const MeshPtr tree = Cube();
+    Show(sea, {0, -2, 0}, {.drawOrder = 2});
+    Show(land, {0, -1, 0}, {.drawOrder = 1});
+    Show(fruit, {1, 0, 0});
+    Show(tree, {-1, 0, 0});
+    Show(fruit, {2, 0, 0}, {.color = Colors::White.WithAlpha(0.5f)});
+
+    const DrawList list = Seen(camera);
+    std::vector<MeshPtr> order;
+    for (const Draw& draw : list.draws)
+        order.push_back(draw.mesh);
+    EXPECT_EQ(order, (std::vector<MeshPtr>{fruit, tree, land, sea, fruit}));
+    EXPECT_TRUE(list.draws.back().isBlended);
+}
+
 TEST_F(DrawListTest, SeeThroughRenderersComeLastFarthestFirstAndOnlyNeighboursShareADraw) {
     const Camera& camera = Look({}, World::Forward);
     const MeshPtr cube = Cube();

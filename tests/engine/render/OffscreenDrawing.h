@@ -35,7 +35,8 @@ struct OffscreenDrawing {
     explicit OffscreenDrawing(Pixels size) : window((SkipLeakCheckAtExit(), size)) {}
 
     Desktop::Window window;
-    Renderer renderer;
+    // Tests and pictures see the game as a phone's GPU draws it, whatever draws it here.
+    Renderer renderer{SoftwareDrawing::AsOnAGpu};
 };
 
 } // namespace Engine::Testing

@@ -134,6 +134,34 @@ TEST_F(RendererTest, MultisamplingBlendsEdgesOnlyAtQualityOne) {
     EXPECT_GT(blendedPixels(), 10);
 }
 
+// The desktop's renderer on this software driver: a level's edges go unblended, and a quarter resolution scale still
+// draws a stripe narrower than its pixels, since the picture keeps the screen's own size.
+TEST_F(RendererTest, ASparedSoftwareDriverDrawsALevelWithoutMultisamplingAtTheScreensOwnSize) {
+    Renderer spared;
+    if (!spared.SparesSoftware())
+        GTEST_SKIP() << "the driver here draws on a GPU";
+    EXPECT_FALSE(renderer->SparesSoftware());
+    Look({0, 0, -10}, {}, {.background = Colors::Black});
+    SceneObject& panel = Show(Panel(3, Colors::White), {}, {.shading = Shading::Unlit}).Object();
+    panel.SetForward(World::Up);
+    panel.RotateAbout(World::Forward, 30);
+    SceneObject& stripe = Show(Cube(Colors::White), {0, 3.5f, 0}, {.shading = Shading::Unlit}).Object();
+    stripe.SetLocalScale({0.085f, 1, 1});
+    Screen::qualityLevel = 1;
+    Screen::resolutionScale = 0.25f;
+    spared.Draw(ScreenSize);
+    const Bitmap image = spared.CaptureScreen();
+    int blended = 0;
+    for (std::size_t index = 0; index < image.rgba.size(); index += 4)
+        blended += image.rgba[index] > 10 && image.rgba[index] < 245 ? 1 : 0;
+    EXPECT_EQ(blended, 0);
+    const Pixels stripeMiddle = PixelOf(*Camera::Main(), {0, 3.5f, 0});
+    int litColumns = 0;
+    for (int x = 0; x < image.size.x; ++x)
+        litColumns += image.At({x, stripeMiddle.y}).r > 0.5f ? 1 : 0;
+    EXPECT_TRUE(litColumns == 1 || litColumns == 2) << litColumns;
+}
+
 TEST_F(RendererTest, ResolutionScaleDrawsFewerPixelsAndStretchesThemOverTheScreen) {
     Screen::qualityLevel = 0;
     Look({0, 0, -10}, {}, {.background = Colors::Black});
