@@ -325,7 +325,6 @@ MainMenuParts BuildMainMenu(SceneObject& canvas, SceneObject& rootForLocationsPr
         .skinsShopPanel = {},
         .boostsPanelManager = {},
         .skinsShopNotification = shopBadge,
-        .comingSoonPanel = {},
         .openSkinPanel = {},
         .openEventSkinPanel = {},
         .leaderBoard = {},
