@@ -9,10 +9,7 @@ namespace Zorvek::Tests {
 namespace {
 
 TEST(DebugConsoleScreenshot, OpenOverALevel) {
-    Phone phone;
-    TurnAdsOff(phone);
-    phone.Launch([](App& app) {
-        Picture picture(app);
+    LaunchForPicture([](App& app, Picture& picture) {
         LoadLevel(app, 0);
         WaitForPickups(app);
         app.Run(1);

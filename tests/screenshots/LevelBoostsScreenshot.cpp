@@ -29,10 +29,7 @@ void PlayTheFirstIsland(App& app, ScriptedPlayer& player, float seconds) {
 }
 
 TEST(LevelBoostsScreenshot, ThePlayerSprinting) {
-    Phone phone;
-    TurnAdsOff(phone);
-    phone.Launch([](App& app) {
-        Picture picture(app);
+    LaunchForPicture([](App& app, Picture& picture) {
         ScriptedPlayer player(app);
         PlayTheFirstIsland(app, player, FeedingSeconds);
         // A second finger sprints while the first still steers.
@@ -47,10 +44,7 @@ TEST(LevelBoostsScreenshot, ThePlayerSprinting) {
 }
 
 TEST(LevelBoostsScreenshot, TheRainbowBallsRun) {
-    Phone phone;
-    TurnAdsOff(phone);
-    phone.Launch([](App& app) {
-        Picture picture(app);
+    LaunchForPicture([](App& app, Picture& picture) {
         ScriptedPlayer player(app);
         PlayTheFirstIsland(app, player, FeedingSeconds);
         // A ball set down just ahead of the player's head, as the set-up would with its time, and the finger steering
@@ -79,10 +73,7 @@ TEST(LevelBoostsScreenshot, TheRainbowBallsRun) {
 }
 
 TEST(LevelBoostsScreenshot, TheBonusLevel) {
-    Phone phone;
-    TurnAdsOff(phone);
-    phone.Launch([](App& app) {
-        Picture picture(app);
+    LaunchForPicture([](App& app, Picture& picture) {
         Random::Seed(3);
         GameDataManager::BonusLevelSettings.Active = true;
         LoadLevel(app, 0);

@@ -56,10 +56,7 @@ void DrawRunningLevel(App& app, Picture& picture, int island, std::uint64_t seed
 }
 
 TEST(LevelScreenshot, TheRunningLevelWithItsHeadsUpDisplay) {
-    Phone phone;
-    TurnAdsOff(phone);
-    phone.Launch([](App& app) {
-        Picture picture(app);
+    LaunchForPicture([](App& app, Picture& picture) {
         DrawRunningLevel(app, picture, 0, PictureSeed, "level.png");
 
         app.Tap("HUD/Home");
@@ -69,20 +66,14 @@ TEST(LevelScreenshot, TheRunningLevelWithItsHeadsUpDisplay) {
 }
 
 TEST(LevelScreenshot, TheRunningLevelOnADesertAndASnowIsland) {
-    Phone phone;
-    TurnAdsOff(phone);
-    phone.Launch([](App& app) {
-        Picture picture(app);
+    LaunchForPicture([](App& app, Picture& picture) {
         DrawRunningLevel(app, picture, DesertIsland, PictureSeed, "level-desert.png");
         DrawRunningLevel(app, picture, SnowIsland, PictureSeed, "level-snow.png");
     });
 }
 
 TEST(LevelScreenshot, TheTutorialPanelsOverAFirstLevel) {
-    Phone phone;
-    TurnAdsOff(phone);
-    phone.Launch([](App& app) {
-        Picture picture(app);
+    LaunchForPicture([](App& app, Picture& picture) {
         LoadLevel(app, 0, false);
         app.Run(1);
         Draw(app, picture, "tutorial.png");

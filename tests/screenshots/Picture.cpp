@@ -2,6 +2,7 @@
 
 #include "engine/device/Screen.h"
 #include "tests/framework/consent/ConsentFlow.h"
+#include "tests/game/Scripts/Game/Snake/SnakeYard.h"
 
 namespace Zorvek::Tests {
 
@@ -25,6 +26,24 @@ void Picture::Save(const char* file) {
 void Picture::SaveFirstDraw(const char* file) {
     drawing.renderer.Draw(pictureSize);
     SavePng(drawing.renderer.CaptureScreen(), file);
+}
+
+void LaunchForPicture(const PictureScript& script) {
+    Phone phone;
+    TurnAdsOff(phone);
+    phone.Launch([&](App& app) {
+        Picture picture(app);
+        script(app, picture);
+    });
+}
+
+void LaunchInYardForPicture(Pixels size, const PictureScript& script) {
+    Phone phone;
+    TurnAdsOff(phone);
+    LaunchInYard(phone, [&](App& app) {
+        Picture picture(app, size);
+        script(app, picture);
+    });
 }
 
 void DrawMenu(const char* file, const std::function<void(App&)>& before, Pixels size) {

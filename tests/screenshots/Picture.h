@@ -1,5 +1,5 @@
-// What the pictures of the game's screens start from: the app's screen at a phone's picture size and the top quality
-// level, an offscreen renderer of that size, and the menu seen that way after a launch.
+// What the pictures of the game start from: the app's screen at a phone's picture size and the top quality level, an
+// offscreen renderer of that size, launches with the ads off that draw such a picture, and the menu seen that way.
 #pragma once
 
 #include "engine/render/Renderer.h"
@@ -13,8 +13,7 @@ namespace Zorvek::Tests {
 // Half a phone's pixels each way: enough to judge the art, small enough to keep in the documents.
 constexpr Pixels PhonePicture{540, 960};
 
-class Picture {
-public:
+struct Picture {
     // Sets the app's screen to `size` at quality level 1 and makes a renderer of that size.
     explicit Picture(App& app, Pixels size = PhonePicture);
 
@@ -26,10 +25,15 @@ public:
     // What the last draw cost.
     const FrameStats& Stats() const { return drawing.renderer.Stats(); }
 
-private:
     Pixels pictureSize;
     Testing::OffscreenDrawing drawing;
 };
+
+using PictureScript = std::function<void(App&, Picture&)>;
+// A launch with the ads off and a phone-sized picture for the script to draw.
+void LaunchForPicture(const PictureScript& script);
+// A launch with the ads off into the snake yard, a lawn with nothing on it, and a picture of `size`.
+void LaunchInYardForPicture(Pixels size, const PictureScript& script);
 
 // A launch with the ads off, the menu given two seconds to come up, `before` done, and the picture saved.
 void DrawMenu(const char* file, const std::function<void(App&)>& before = {}, Pixels size = PhonePicture);

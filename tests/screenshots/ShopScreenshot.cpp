@@ -20,10 +20,7 @@ void Draw(App& app, Picture& picture, const char* file) {
 }
 
 TEST(ShopScreenshot, OnePageOfEachRarity) {
-    Phone phone;
-    TurnAdsOff(phone);
-    phone.Launch([](App& app) {
-        Picture picture(app);
+    LaunchForPicture([](App& app, Picture& picture) {
         // A player some way in: a few skins owned, one island's skin on its way, some ads watched.
         GameCurrencyManager::SetCurrencyAmount(1240);
         for (SkinType owned : {SkinType::Panda, SkinType::Zebra, SkinType::Leopard})
