@@ -20,6 +20,8 @@ enum class Tone { Green, Yellow, Blue, Purple, Grey, Red };
 
 constexpr Color Ink = Color::Rgb(0x23305C);
 constexpr Color Cream = Color::Rgb(0xFFF6E0);
+// The dark blue laid over the screen behind a popup; each popup chooses how deep.
+constexpr Color ShadeInk = Color::Rgb(0x0B1330);
 // The least a finger should have to hit, in canvas units.
 constexpr float LeastTouchSide = 120;
 

@@ -5,7 +5,7 @@ namespace Zorvek::Content::kit {
 namespace {
 
 constexpr float PanelBorder = 56;
-constexpr Color Shade = Color::Rgb(0x0B1330, 0.5f);
+constexpr Color Shade = ShadeInk.WithAlpha(0.5f);
 constexpr Vector2 RibbonSize{620, 130};
 // The ribbon sits across the panel's top edge, this much of it above the panel.
 constexpr float RibbonRise = 0.45f;

@@ -11,7 +11,7 @@ using namespace kit;
 using Scripts::UI::BoostsPanelManager;
 using Scripts::UI::PreviewBoostForShop;
 
-constexpr Color Shade = Color::Rgb(0x0B1330, 0.6f);
+constexpr Color Shade = ShadeInk.WithAlpha(0.6f);
 constexpr Vector2 PanelSize{900, 1000};
 // The cells: three to a row.
 constexpr Vector2 CellSize{250, 380};

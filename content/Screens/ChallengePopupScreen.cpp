@@ -13,7 +13,7 @@ using Scripts::UI::ChallengePopup;
 
 constexpr Vector2 PanelSize{900, 1240};
 // The shade before the chest opens, and the deeper one it turns to as the chest opens.
-constexpr Color ShadeBefore = Color::Rgb(0x0B1330, 0.6f);
+constexpr Color ShadeBefore = ShadeInk.WithAlpha(0.6f);
 constexpr Color ShadeAfter = Color::Rgb(0x2A1457, 0.92f);
 constexpr Vector2 RowSize{760, 200};
 constexpr float RowIconSide = 150;

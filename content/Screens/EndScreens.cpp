@@ -14,7 +14,7 @@ using Scripts::UI::FoodPreview;
 using Scripts::UI::UIGameManager;
 
 // The level behind an end screen darkens, so that the panel stands out and nothing of the level can be touched.
-constexpr Color Shade = Color::Rgb(0x0B1330, 0.6f);
+constexpr Color Shade = ShadeInk.WithAlpha(0.6f);
 constexpr Color StarGold = Color::Rgb(0xFFD93B);
 // A star that was not earned.
 constexpr Color StarDim = Color::Rgb(0x8E97B3);

@@ -13,7 +13,7 @@ using namespace kit;
 using Scripts::UI::LeaderBoardPanel;
 using Scripts::UI::LeaderBoardPosition;
 
-constexpr Color Shade = Color::Rgb(0x0B1330, 0.6f);
+constexpr Color Shade = ShadeInk.WithAlpha(0.6f);
 constexpr Vector2 PanelSize{900, 1240};
 constexpr Vector2 PanelAt{0, -40};
 // The balance stands where the menu shows it.

@@ -326,7 +326,6 @@ MainMenuParts BuildMainMenu(SceneObject& canvas, SceneObject& rootForLocationsPr
         .skinsShopPanel = {},
         .boostsPanelManager = {},
         .skinsShopNotification = shopBadge,
-        .comingSoonPanel = {},
         .openSkinPanel = {},
         .openEventSkinPanel = {},
         .leaderBoard = {},

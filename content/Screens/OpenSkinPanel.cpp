@@ -12,7 +12,7 @@ using Scripts::UI::OpenSkinPanel;
 using Scripts::UI::PreviewSkinPanel;
 
 // Canvas units.
-constexpr Color Shade = Color::Rgb(0x0B1330, 0.82f);
+constexpr Color Shade = ShadeInk.WithAlpha(0.82f);
 constexpr float PictureY = 150;
 // As big as the shop's picture, so that the skin stands as it does there.
 constexpr Vector2 PictureSize{960, 720};

@@ -11,7 +11,7 @@ using namespace kit;
 using Scripts::UI::RateUsPopup;
 
 // Canvas units.
-constexpr Color Shade = Color::Rgb(0x0B1330, 0.5f);
+constexpr Color Shade = ShadeInk.WithAlpha(0.5f);
 constexpr Vector2 PanelSize{880, 760};
 constexpr float PanelBorder = 56;
 constexpr float StarSide = 136;

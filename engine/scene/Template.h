@@ -21,8 +21,6 @@ public:
     static Template From(const Data& path);
 
     static void Register(std::string path, Builder builder);
-    // Makes a template of every JSON resource under `folder`; the builder is given the resource's path.
-    static void RegisterFolder(std::string folder, std::function<void(SceneObject&, const std::string& path)> builder);
 
     const std::string& Path() const { return path; }
     // The last part of the path.

@@ -9,9 +9,4 @@ Template Template::From(const Data& path) {
     return Template(path.As<std::string>());
 }
 
-void Template::RegisterFolder(std::string folder, std::function<void(SceneObject&, const std::string& path)> builder) {
-    for (const std::string& path : Resources::List(folder))
-        Register(path, [builder, path](SceneObject& object) { builder(object, path); });
-}
-
 } // namespace Engine

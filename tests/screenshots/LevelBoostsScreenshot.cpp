@@ -1,32 +1,25 @@
 // A level in its livelier moments, seen through the game camera as a player sees them: the player's snake sprinting,
 // the rainbow ball's run, and the bonus level's island of coins. Drawn offscreen into level-sprint.png,
 // level-rainbow.png and level-bonus.png.
-#include "engine/device/Screen.h"
-#include "engine/render/Renderer.h"
 #include "engine/scene/Template.h"
-#include "tests/engine/render/OffscreenDrawing.h"
 #include "tests/game/Scripts/Game/Level/ScriptedPlayer.h"
+#include "tests/screenshots/Picture.h"
 
 #include <fmt/core.h>
 
 namespace Zorvek::Tests {
 namespace {
 
-constexpr Pixels PictureSize{540, 960};
 // Seconds the scripted player eats before the moment is drawn, so that its snake has grown a few segments.
 constexpr float FeedingSeconds = 6;
 
-void Draw(Testing::OffscreenDrawing& drawing, const char* file) {
-    drawing.renderer.Draw(PictureSize);
-    SavePng(drawing.renderer.CaptureScreen(), file);
-    const FrameStats& stats = drawing.renderer.Stats();
-    fmt::print("{}: {} draw calls, {} triangles\n", file, stats.drawCalls, stats.triangles);
+void Draw(Picture& picture, const char* file) {
+    picture.SaveFirstDraw(file);
+    fmt::print("{}: {} draw calls, {} triangles\n", file, picture.Stats().drawCalls, picture.Stats().triangles);
 }
 
 // The first island, played for a while by the scripted player.
 void PlayTheFirstIsland(App& app, ScriptedPlayer& player, float seconds) {
-    app.device.screenSize = PictureSize;
-    Screen::qualityLevel = 1;
     Random::Seed(3);
     LoadLevel(app, 0);
     GameStateManager::SetCurrentState(GameState::Game);
@@ -36,10 +29,7 @@ void PlayTheFirstIsland(App& app, ScriptedPlayer& player, float seconds) {
 }
 
 TEST(LevelBoostsScreenshot, ThePlayerSprinting) {
-    Phone phone;
-    TurnAdsOff(phone);
-    phone.Launch([](App& app) {
-        Testing::OffscreenDrawing drawing(PictureSize);
+    LaunchForPicture([](App& app, Picture& picture) {
         ScriptedPlayer player(app);
         PlayTheFirstIsland(app, player, FeedingSeconds);
         // A second finger sprints while the first still steers.
@@ -47,17 +37,14 @@ TEST(LevelBoostsScreenshot, ThePlayerSprinting) {
         for (int frame = 0; frame < 40; ++frame)
             player.Frame();
         ASSERT_TRUE(PlayerController::BoostIsActive);
-        Draw(drawing, "level-sprint.png");
+        Draw(picture, "level-sprint.png");
         app.Release(1);
         app.Release();
     });
 }
 
 TEST(LevelBoostsScreenshot, TheRainbowBallsRun) {
-    Phone phone;
-    TurnAdsOff(phone);
-    phone.Launch([](App& app) {
-        Testing::OffscreenDrawing drawing(PictureSize);
+    LaunchForPicture([](App& app, Picture& picture) {
         ScriptedPlayer player(app);
         PlayTheFirstIsland(app, player, FeedingSeconds);
         // A ball set down just ahead of the player's head, as the set-up would with its time, and the finger steering
@@ -80,18 +67,13 @@ TEST(LevelBoostsScreenshot, TheRainbowBallsRun) {
         for (int frame = 0; frame < 60; ++frame)
             player.Frame();
         ASSERT_TRUE(GameDataManager::RainbowBallBoostIsActive);
-        Draw(drawing, "level-rainbow.png");
+        Draw(picture, "level-rainbow.png");
         app.Release();
     });
 }
 
 TEST(LevelBoostsScreenshot, TheBonusLevel) {
-    Phone phone;
-    TurnAdsOff(phone);
-    phone.Launch([](App& app) {
-        Testing::OffscreenDrawing drawing(PictureSize);
-        app.device.screenSize = PictureSize;
-        Screen::qualityLevel = 1;
+    LaunchForPicture([](App& app, Picture& picture) {
         Random::Seed(3);
         GameDataManager::BonusLevelSettings.Active = true;
         LoadLevel(app, 0);
@@ -102,7 +84,7 @@ TEST(LevelBoostsScreenshot, TheBonusLevel) {
         ScriptedPlayer player(app);
         for (int frame = 0; frame < 90; ++frame)
             player.Frame();
-        Draw(drawing, "level-bonus.png");
+        Draw(picture, "level-bonus.png");
         app.Release();
         GameDataManager::BonusLevelSettings.Active = false;
     });

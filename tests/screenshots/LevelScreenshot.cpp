@@ -3,17 +3,14 @@
 // (level-desert.png) and on a snow island under its snowfall (level-snow.png), the two panels of the first-play
 // tutorial (tutorial.png and tutorial-sprint.png) and the pause popup (pause.png).
 #include "engine/core/Random.h"
-#include "engine/device/Screen.h"
-#include "engine/render/Renderer.h"
-#include "tests/engine/render/OffscreenDrawing.h"
 #include "tests/game/Scripts/Game/Level/GameLevel.h"
+#include "tests/screenshots/Picture.h"
 
 #include <fmt/core.h>
 
 namespace Zorvek::Tests {
 namespace {
 
-constexpr Pixels PictureSize{540, 960};
 // About half the width the game camera sees at the snake, in world units.
 constexpr float RivalInSight = 6;
 constexpr std::uint64_t PictureSeed = 2;
@@ -21,14 +18,13 @@ constexpr std::uint64_t PictureSeed = 2;
 constexpr int DesertIsland = 6;
 constexpr int SnowIsland = 11;
 
-void Draw(App& app, Testing::OffscreenDrawing& drawing, const char* file) {
+void Draw(App& app, Picture& picture, const char* file) {
     app.Step(1);
-    drawing.renderer.Draw(PictureSize);
-    SavePng(drawing.renderer.CaptureScreen(), file);
+    picture.SaveFirstDraw(file);
 }
 
 // The level on that island, run until a rival comes by the player, drawn into the file within the frame budget.
-void DrawRunningLevel(App& app, Testing::OffscreenDrawing& drawing, int island, std::uint64_t seed, const char* file) {
+void DrawRunningLevel(App& app, Picture& picture, int island, std::uint64_t seed, const char* file) {
     // A draw of the level in which a rival comes by early, seeded in the menu, where nothing draws.
     app.LoadScene(0);
     Random::Seed(seed);
@@ -52,55 +48,40 @@ void DrawRunningLevel(App& app, Testing::OffscreenDrawing& drawing, int island, 
     app.Run(2);
     EXPECT_TRUE(app.RunUntil(rivalIsNear, 60)) << file;
     app.Run(0.5f);
-    Draw(app, drawing, file);
-    const FrameStats& stats = drawing.renderer.Stats();
+    Draw(app, picture, file);
+    const FrameStats& stats = picture.Stats();
     fmt::print("{}: {} draw calls, {} triangles\n", file, stats.drawCalls, stats.triangles);
     EXPECT_LE(stats.drawCalls, 100) << file;
     EXPECT_LE(stats.triangles, 100000) << file;
 }
 
 TEST(LevelScreenshot, TheRunningLevelWithItsHeadsUpDisplay) {
-    Phone phone;
-    TurnAdsOff(phone);
-    phone.Launch([](App& app) {
-        app.device.screenSize = PictureSize;
-        Screen::qualityLevel = 1;
-        Testing::OffscreenDrawing drawing(PictureSize);
-        DrawRunningLevel(app, drawing, 0, PictureSeed, "level.png");
+    LaunchForPicture([](App& app, Picture& picture) {
+        DrawRunningLevel(app, picture, 0, PictureSeed, "level.png");
 
         app.Tap("HUD/Home");
         app.Run(0.8f);
-        Draw(app, drawing, "pause.png");
+        Draw(app, picture, "pause.png");
     });
 }
 
 TEST(LevelScreenshot, TheRunningLevelOnADesertAndASnowIsland) {
-    Phone phone;
-    TurnAdsOff(phone);
-    phone.Launch([](App& app) {
-        app.device.screenSize = PictureSize;
-        Screen::qualityLevel = 1;
-        Testing::OffscreenDrawing drawing(PictureSize);
-        DrawRunningLevel(app, drawing, DesertIsland, PictureSeed, "level-desert.png");
-        DrawRunningLevel(app, drawing, SnowIsland, PictureSeed, "level-snow.png");
+    LaunchForPicture([](App& app, Picture& picture) {
+        DrawRunningLevel(app, picture, DesertIsland, PictureSeed, "level-desert.png");
+        DrawRunningLevel(app, picture, SnowIsland, PictureSeed, "level-snow.png");
     });
 }
 
 TEST(LevelScreenshot, TheTutorialPanelsOverAFirstLevel) {
-    Phone phone;
-    TurnAdsOff(phone);
-    phone.Launch([](App& app) {
-        app.device.screenSize = PictureSize;
-        Screen::qualityLevel = 1;
-        Testing::OffscreenDrawing drawing(PictureSize);
+    LaunchForPicture([](App& app, Picture& picture) {
         LoadLevel(app, 0, false);
         app.Run(1);
-        Draw(app, drawing, "tutorial.png");
+        Draw(app, picture, "tutorial.png");
 
         app.Tap("Steering Tutorial/OK");
         EXPECT_TRUE(app.RunUntil([&app] { return app.IsVisible("Sprint Tutorial"); }, 10));
         app.Run(1);
-        Draw(app, drawing, "tutorial-sprint.png");
+        Draw(app, picture, "tutorial-sprint.png");
     });
 }
 

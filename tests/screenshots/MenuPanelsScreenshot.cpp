@@ -1,33 +1,19 @@
 // The daily challenge's popup and the weekly event's panels over the menu, opened by taps: the challenge in hand with
 // its skip for an ad, the chest opened on its reward, the event screen, and the prize popup of a won event. Drawn
 // offscreen into challenge.png, challenge-chest.png, event.png and event-prize.png.
-#include "engine/device/Screen.h"
-#include "engine/render/Renderer.h"
 #include "game/Scripts/Game/ChallengesSystem/ChallengeManager.h"
 #include "game/Scripts/Game/Data/EventManager.h"
-#include "tests/engine/render/OffscreenDrawing.h"
-#include "tests/framework/consent/ConsentFlow.h"
 #include "tests/game/Scripts/Game/Level/GameLevel.h"
+#include "tests/screenshots/Picture.h"
 
 namespace Zorvek::Tests {
 namespace {
 
-constexpr Pixels Size{540, 960};
-
-// The menu with its ads loaded, `before` done, and the picture taken.
+// The menu with its ads loaded and a moment to settle, `before` done, and the picture taken.
 void DrawMenuPanel(const char* file, const std::function<void(App&)>& before) {
-    Phone phone;
-    phone.Launch([&](App& app) {
-        app.device.screenSize = Size;
-        Screen::qualityLevel = 1;
-        Testing::OffscreenDrawing drawing(Size);
-        app.consent.isConsentRegion = false;
-        PassConsentAndLoadAds(app);
+    DrawMenuWithAds(file, [&](App& app) {
         app.Run(1.5f);
         before(app);
-        drawing.renderer.Draw(Size);
-        drawing.renderer.Draw(Size);
-        SavePng(drawing.renderer.CaptureScreen(), file);
     });
 }
 

@@ -1,29 +1,19 @@
 // Rivals mid-chase on the first island, seen from the level camera's angle: four rivals of different skins roaming
 // among the palms and rocks with their names over them, and the three special boosts wandering between them. Drawn
 // offscreen into rivals.png.
-#include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Renderer.h"
 #include "game/Scripts/Game/Location.h"
 #include "game/Scripts/Game/VFXManager.h"
-#include "tests/engine/render/OffscreenDrawing.h"
 #include "tests/game/Scripts/Game/Snake/RivalYard.h"
+#include "tests/screenshots/Picture.h"
 
 #include <fmt/core.h>
 
 namespace Zorvek::Tests {
 namespace {
 
-constexpr Pixels PictureSize{540, 960};
-
 TEST(RivalsScreenshot, RivalsMidChaseOnTheFirstIsland) {
-    Phone phone;
-    TurnAdsOff(phone);
-    LaunchInYard(phone, [](App& app) {
-        app.device.screenSize = PictureSize;
-        Screen::qualityLevel = 1;
-        Testing::OffscreenDrawing drawing(PictureSize);
-
+    LaunchInYardForPicture(PhonePicture, [](App& app, Picture& picture) {
         GameDataManager::CurrentLocationIndex = 0;
         Random::Seed(7);
         SceneObject& island = Instantiate(GameDataManager::Locations[0].LocationGameObject());
@@ -80,9 +70,8 @@ TEST(RivalsScreenshot, RivalsMidChaseOnTheFirstIsland) {
         eye.Add<Camera>(Camera::Settings{.background = Color::Rgb(0x2FA6EA)});
         app.Step(2);
 
-        drawing.renderer.Draw(PictureSize);
-        SavePng(drawing.renderer.CaptureScreen(), "rivals.png");
-        const FrameStats& stats = drawing.renderer.Stats();
+        picture.SaveFirstDraw("rivals.png");
+        const FrameStats& stats = picture.Stats();
         fmt::print("rivals.png: {} draw calls, {} triangles, {} deaths\n", stats.drawCalls, stats.triangles,
                    respawner.deaths);
         EXPECT_LE(stats.drawCalls, 100);

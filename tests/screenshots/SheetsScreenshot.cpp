@@ -4,17 +4,15 @@
 #include "content/Locations/IslandRecipe.h"
 #include "content/Locations/Islands.h"
 #include "content/Scenes/MenuScene.h"
-#include "engine/device/Screen.h"
 #include "engine/models/MeshBuilder.h"
 #include "engine/models/Models.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Template.h"
 #include "engine/text/WorldLabel.h"
-#include "tests/engine/render/OffscreenDrawing.h"
 #include "tests/game/Scripts/Game/Snake/SnakeYard.h"
+#include "tests/screenshots/Picture.h"
 
 #include <fmt/core.h>
 
@@ -124,12 +122,7 @@ void DrawSkinSheet(const char* file, const std::function<void(App&, std::vector<
     // From the middle of the circle: the head, which the camera looks at, and the name below it.
     constexpr Vector3 Sight{1.0f, 0.5f, -0.9f};
     constexpr Vector3 NameAt{1.0f, 0.6f, -2.9f};
-    Phone phone;
-    TurnAdsOff(phone);
-    LaunchInYard(phone, [&](App& app) {
-        app.device.screenSize = Cell;
-        Screen::qualityLevel = 1;
-        Engine::Testing::OffscreenDrawing drawing(Cell);
+    LaunchInYardForPicture(Cell, [&](App& app, Picture& picture) {
         PutYard();
         Scenes::Root().Find("Snake Yard")->Find("Main Camera")->Hide();
 
@@ -165,8 +158,8 @@ void DrawSkinSheet(const char* file, const std::function<void(App&, std::vector<
         CellCamera camera(Scenes::Root());
         for (std::size_t index = 0; index < skins.size(); ++index) {
             const std::string name = NameOf(skins[index].SkinType());
-            sheet.Paste(camera.Draw(drawing.renderer, Cell, middles[index] + Sight, LevelPitch, 7.5f, LevelFieldOfView,
-                                    Sky, name),
+            sheet.Paste(camera.Draw(picture.drawing.renderer, Cell, middles[index] + Sight, LevelPitch, 7.5f,
+                                    LevelFieldOfView, Sky, name),
                         static_cast<int>(index) % Columns, static_cast<int>(index) / Columns);
         }
         EXPECT_EQ(skins.size(), 20u);
@@ -213,12 +206,7 @@ TEST(SheetsScreenshot, EveryFoodAtItsLevelSizeAndLarger) {
     constexpr float Larger = 3.2f;
     constexpr int Columns = 10;
     constexpr float Spacing = 12;
-    Phone phone;
-    TurnAdsOff(phone);
-    LaunchInYard(phone, [&](App& app) {
-        app.device.screenSize = Cell;
-        Screen::qualityLevel = 1;
-        Engine::Testing::OffscreenDrawing drawing(Cell);
+    LaunchInYardForPicture(Cell, [&](App& app, Picture& picture) {
         SceneObject& root = Scenes::Root().AddChild("Foods");
         AddSun(root);
 
@@ -248,10 +236,11 @@ TEST(SheetsScreenshot, EveryFoodAtItsLevelSizeAndLarger) {
             const int column = static_cast<int>(index) % Columns;
             const int band = static_cast<int>(index) / Columns;
             const Vector3 target = places[index] + Vector3(0, 0.2f, 0);
-            sheet.Paste(camera.Draw(drawing.renderer, Cell, target, LevelPitch, LevelDistance, levelView, Sky, name),
-                        column, band * 2);
-            sheet.Paste(camera.Draw(drawing.renderer, Cell, target + Vector3(0, 0, -0.2f), LevelPitch, LevelDistance,
-                                    levelView / Larger, Sky, name + " larger"),
+            sheet.Paste(
+                camera.Draw(picture.drawing.renderer, Cell, target, LevelPitch, LevelDistance, levelView, Sky, name),
+                column, band * 2);
+            sheet.Paste(camera.Draw(picture.drawing.renderer, Cell, target + Vector3(0, 0, -0.2f), LevelPitch,
+                                    LevelDistance, levelView / Larger, Sky, name + " larger"),
                         column, band * 2 + 1);
             fmt::print("{}: {} triangles in its model\n", name,
                        Models::LoadMesh(foods[index].Get<std::string>("sprite"))->indices.size() / 3);
@@ -265,13 +254,7 @@ TEST(SheetsScreenshot, EveryIslandFromAboveAndAsItsMenuModel) {
     // Each island has a column of two cells: the whole island from the level camera's angle, and its menu model.
     constexpr Pixels Cell{300, 300};
     constexpr int Columns = 5;
-    Phone phone;
-    TurnAdsOff(phone);
-    LaunchInYard(phone, [&](App& app) {
-        app.device.screenSize = Cell;
-        Screen::qualityLevel = 1;
-        Engine::Testing::OffscreenDrawing drawing(Cell);
-
+    LaunchInYardForPicture(Cell, [&](App& app, Picture& picture) {
         const auto& locations = GameDataManager::Locations;
         const int bands = (static_cast<int>(locations.size()) + Columns - 1) / Columns;
         Sheet sheet(Columns, bands * 2, Cell);
@@ -292,7 +275,7 @@ TEST(SheetsScreenshot, EveryIslandFromAboveAndAsItsMenuModel) {
             app.Step(2);
             CellCamera above(level);
             const float distance = reach * 1.08f / std::tan(glm::radians(LevelFieldOfView / 2));
-            sheet.Paste(above.Draw(drawing.renderer, Cell, {0, 0, -reach * 0.06f}, LevelPitch, distance,
+            sheet.Paste(above.Draw(picture.drawing.renderer, Cell, {0, 0, -reach * 0.06f}, LevelPitch, distance,
                                    LevelFieldOfView, recipe.climate.sea, title),
                         column, band * 2);
             level.Destroy();
@@ -308,8 +291,8 @@ TEST(SheetsScreenshot, EveryIslandFromAboveAndAsItsMenuModel) {
             Label(menu, {0, 1.2f, -Content::Islands::PreviewRadius * 1.15f}, title, 0.9f, 12);
             app.Step(2);
             CellCamera model(menu);
-            sheet.Paste(model.Draw(drawing.renderer, Cell, {0, 0.5f, 0}, Content::MenuCameraPitch, 22, LevelFieldOfView,
-                                   Color::Rgb(0x1F9BE6), title + " menu"),
+            sheet.Paste(model.Draw(picture.drawing.renderer, Cell, {0, 0.5f, 0}, Content::MenuCameraPitch, 22,
+                                   LevelFieldOfView, Color::Rgb(0x1F9BE6), title + " menu"),
                         column, band * 2 + 1);
             menu.Destroy();
             app.Step();

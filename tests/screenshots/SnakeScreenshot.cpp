@@ -1,27 +1,17 @@
 // Two snakes of different skins bending across the lawn, close up from the level camera's angle: the player's blue
 // snake wearing the leader's crown, biting and drooling, and a crocodile rival paddling its legs and throwing the
 // sprint's sparks. Drawn offscreen into snake.png.
-#include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Renderer.h"
-#include "tests/engine/render/OffscreenDrawing.h"
 #include "tests/game/Scripts/Game/Snake/SnakeYard.h"
+#include "tests/screenshots/Picture.h"
 
 #include <fmt/core.h>
 
 namespace Zorvek::Tests {
 namespace {
 
-constexpr Pixels PictureSize{540, 960};
-
 TEST(SnakeScreenshot, TwoSkinsBendingOnTheLawn) {
-    Phone phone;
-    TurnAdsOff(phone);
-    LaunchInYard(phone, [](App& app) {
-        app.device.screenSize = PictureSize;
-        Screen::qualityLevel = 1;
-        Testing::OffscreenDrawing drawing(PictureSize);
-
+    LaunchInYardForPicture(PhonePicture, [](App& app, Picture& picture) {
         PutYard();
         // An S-bend that comes up toward the camera, and a rival that curls round beside it.
         PlacedSnake player = PutSnake(
@@ -52,9 +42,8 @@ TEST(SnakeScreenshot, TwoSkinsBendingOnTheLawn) {
         eye.SetForward(forward);
         eye.Add<Camera>(Camera::Settings{.background = Color::Rgb(0x2FA6EA)});
 
-        drawing.renderer.Draw(PictureSize);
-        SavePng(drawing.renderer.CaptureScreen(), "snake.png");
-        const FrameStats& stats = drawing.renderer.Stats();
+        picture.SaveFirstDraw("snake.png");
+        const FrameStats& stats = picture.Stats();
         fmt::print("snake.png: {} draw calls, {} triangles\n", stats.drawCalls, stats.triangles);
         EXPECT_LE(stats.drawCalls, 100);
         EXPECT_LE(stats.triangles, 100000);

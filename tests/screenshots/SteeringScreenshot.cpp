@@ -1,26 +1,16 @@
 // The player's snake steered across the lawn by a drag: it has come up the lawn, swung right and is now curving back
 // to the left, where the finger drags, with the drag arrow in front of its head. Drawn offscreen into steering.png.
-#include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Renderer.h"
-#include "tests/engine/render/OffscreenDrawing.h"
 #include "tests/game/Scripts/Game/Snake/SnakeYard.h"
+#include "tests/screenshots/Picture.h"
 
 #include <fmt/core.h>
 
 namespace Zorvek::Tests {
 namespace {
 
-constexpr Pixels PictureSize{540, 960};
-
 TEST(SteeringScreenshot, SnakeSteeredByADrag) {
-    Phone phone;
-    TurnAdsOff(phone);
-    LaunchInYard(phone, [](App& app) {
-        app.device.screenSize = PictureSize;
-        Screen::qualityLevel = 1;
-        Testing::OffscreenDrawing drawing(PictureSize);
-
+    LaunchInYardForPicture(PhonePicture, [](App& app, Picture& picture) {
         PlacedPlayer player = PutPlayer({-1, 0.5f, -7});
         app.Step(1);
         Feed(player.body, 40);
@@ -43,9 +33,8 @@ TEST(SteeringScreenshot, SnakeSteeredByADrag) {
         eye.Add<Camera>(Camera::Settings{.background = Color::Rgb(0x2FA6EA)});
 
         EXPECT_TRUE(player.Root().Find("Direction Icon 1")->IsShown());
-        drawing.renderer.Draw(PictureSize);
-        SavePng(drawing.renderer.CaptureScreen(), "steering.png");
-        const FrameStats& stats = drawing.renderer.Stats();
+        picture.SaveFirstDraw("steering.png");
+        const FrameStats& stats = picture.Stats();
         fmt::print("steering.png: {} draw calls, {} triangles\n", stats.drawCalls, stats.triangles);
         EXPECT_LE(stats.drawCalls, 100);
         EXPECT_LE(stats.triangles, 100000);
