@@ -326,6 +326,7 @@ MainMenuParts BuildMainMenu(SceneObject& canvas, SceneObject& rootForLocationsPr
         .skinsShopPanel = {},
         .boostsPanelManager = {},
         .skinsShopNotification = shopBadge,
+        .comingSoonPanel = {},
         .openSkinPanel = {},
         .openEventSkinPanel = {},
         .leaderBoard = {},

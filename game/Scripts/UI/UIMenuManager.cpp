@@ -479,6 +479,11 @@ void UIMenuManager::OnBoostShopButtonClick() {
     HideUI();
 }
 
+void UIMenuManager::OnBoostShopButtonForComingSoonClick() {
+    if (settings.comingSoonPanel)
+        settings.comingSoonPanel->Show();
+}
+
 void UIMenuManager::OnChallengeButtonClick() {
     ClickFeedback();
     // The challenge popup opens here; until it is there the menu stays as it is.

@@ -108,11 +108,12 @@ public:
         Required<SceneObject> rootForLocationsPreview;
         Required<CameraControllerMenu> cameraControllerMenu;
 
-        // The shops: their buttons, the skins shop, the boosts panel and the shop's badge.
+        // The shops: their buttons, the skins shop, the boosts panel, the shop's badge, and a coming-soon panel.
         Required<Button> skinsShopButton, boostsShopButton;
         Ref<SceneObject> skinsShopPanel;
         Ref<SceneObject> boostsPanelManager;
         Required<SceneObject> skinsShopNotification;
+        Ref<SceneObject> comingSoonPanel;
 
         // The open-skin panel, the event's prize panel, the leaderboard, the event panel and the event's button.
         Ref<SceneObject> openSkinPanel, openEventSkinPanel, leaderBoard, eventPanel;
@@ -161,6 +162,7 @@ public:
     void OnBonusLevelButtonClick();
     void OnShopButtonClick();
     void OnBoostShopButtonClick();
+    void OnBoostShopButtonForComingSoonClick();
     void OnChallengeButtonClick();
     void OnLeaderBoardButtonClick();
     void OnEventButtonClick();
