@@ -1,9 +1,11 @@
-// The game killed at random moments around banking a level (doubled by the bonus ad or not), buying a skin, coins for
-// an ad, a boost for an ad, claiming the daily challenge and the weekly event's prize, and started again on the same
+// The game killed at random moments around banking a level (doubled by the bonus ad or not), the bonus level that a
+// full bonus bar opens, buying a skin, coins for an ad, an ad toward a skin won by ads, a boost for an ad, claiming the
+// daily challenge and the weekly event's prize, and started again on the same
 // data folder. Before each of these the launch notes in a journal what the player owns and what the step may make of
 // it; after each kill the next launch, once its menu is usable, finds the coins and goods as they were before the step
 // or as it leaves them, and never anything else: nothing lost, nothing paid twice.
 #include "engine/storage/Encoding.h"
+#include "framework/Scripts/Systems/AdvertisingSystem/AdvertisingManager.h"
 #include "framework/Scripts/Systems/SaveSystem/SaveManager.h"
 #include "game/Scripts/Game/ChallengesSystem/ChallengeManager.h"
 #include "game/Scripts/Game/Data/EventManager.h"
@@ -23,6 +25,7 @@
 namespace Zorvek::Tests {
 namespace {
 
+using Brantel::Scripts::Systems::AdvertisingSystem::AdvertisingManager;
 using Brantel::Scripts::Systems::SaveSystem::SaveManager;
 using Scripts::Game::ChallengeManager;
 using Scripts::Game::EventManager;
@@ -46,6 +49,10 @@ struct Ledger {
     // The boost that runs, or AnyChallenge in what a step leaves when the step has nothing to do with boosts: a
     // running boost ends on the clock whenever its time is up.
     std::string boost;
+    // The bonus bar, "available" once full, or AnyChallenge when the step leaves it to the level's fruit.
+    std::string bonus;
+    // The ads watched toward each skin, by skin.
+    std::string adSkins;
 
     static void Fields(auto& self, auto field) {
         field("coins", self.coins);
@@ -56,13 +63,16 @@ struct Ledger {
         field("challenge", self.challenge);
         field("event", self.event);
         field("boost", self.boost);
+        field("bonus", self.bonus);
+        field("adSkins", self.adSkins);
     }
 
     bool Fits(const Ledger& expected) const {
         return coins == expected.coins && skins == expected.skins && levelSkins == expected.levelSkins &&
                lastOpenIsland == expected.lastOpenIsland && tally == expected.tally &&
                (expected.challenge == AnyChallenge || challenge == expected.challenge) && event == expected.event &&
-               (expected.boost == AnyChallenge || boost == expected.boost);
+               (expected.boost == AnyChallenge || boost == expected.boost) &&
+               (expected.bonus == AnyChallenge || bonus == expected.bonus) && adSkins == expected.adSkins;
     }
 };
 
@@ -114,6 +124,20 @@ std::string BoostNow() {
     return boost && boost->RemainingSeconds() > 0 ? NameOf(boost->BoostType()) : "none";
 }
 
+std::string BonusNow() {
+    const auto& bonus = GameDataManager::BonusLevelSettings;
+    return bonus.Available ? "available" : std::to_string(bonus.CurrentAmountFruits);
+}
+
+std::string AdSkinsNow() {
+    std::string text;
+    for (const SkinSettings& skin : GameDataManager::SkinsSettings) {
+        if (skin.AdvCountUnlocked > 0)
+            text += fmt::format("{}:{} ", NameOf(skin.SkinType()), skin.AdvCountUnlocked);
+    }
+    return text;
+}
+
 Ledger LedgerNow() {
     Ledger ledger;
     ledger.coins = static_cast<int>(GameCurrencyManager::CurrencyAmount()) + GameDataManager::SnakeInventory.CoinsCount;
@@ -124,6 +148,8 @@ Ledger LedgerNow() {
     ledger.challenge = ChallengeNow();
     ledger.event = EventManager::CurrentEventIndex;
     ledger.boost = BoostNow();
+    ledger.bonus = BonusNow();
+    ledger.adSkins = AdSkinsNow();
     return ledger;
 }
 
@@ -213,6 +239,12 @@ std::vector<Ledger> WithOpening(const Ledger& ledger, const Tally& tally) {
     return ledgers;
 }
 
+// What a step may change beyond coins, goods and the tally.
+struct Concerns {
+    bool boost = false;
+    bool bonus = false;
+};
+
 // The player of one launch: finds the ledger as the journal allows, then takes steps until the launch is killed.
 class Player {
 public:
@@ -262,16 +294,20 @@ public:
     void TakeSteps(int steps) {
         for (int step = 0; step < steps && !testing::Test::HasFailure(); ++step) {
             const float roll = chance.Value();
-            if (roll < 0.35f)
+            if (roll < 0.28f)
                 BankALevel();
-            else if (roll < 0.57f)
+            else if (roll < 0.38f)
+                BankALevel(true);
+            else if (roll < 0.54f)
                 BuyASkin();
-            else if (roll < 0.7f)
+            else if (roll < 0.64f)
                 ClaimTheChallenge();
-            else if (roll < 0.8f)
+            else if (roll < 0.72f)
                 CoinsForAnAd();
-            else if (roll < 0.9f)
+            else if (roll < 0.8f)
                 ABoostForAnAd();
+            else if (roll < 0.9f)
+                AnAdTowardASkin();
             else
                 EndTheEvent();
             if (testing::Test::HasFailure())
@@ -286,13 +322,18 @@ public:
 
 private:
     // Notes the step and, often, arranges the kill somewhere within its first `frames` frames. The boost is looked at
-    // only after a step that takes one.
-    void Begin(const std::string& name, std::vector<Ledger> afters, int frames, bool takesABoost = false) {
+    // only after a step that takes one, and the bonus bar, which a level's fruit fills, only after the bonus level.
+    void Begin(const std::string& name, std::vector<Ledger> afters, int frames, Concerns concerns = {}) {
         Ledger before = LedgerNow();
-        if (!takesABoost) {
+        if (!concerns.boost) {
             before.boost = AnyChallenge;
             for (Ledger& after : afters)
                 after.boost = AnyChallenge;
+        }
+        if (!concerns.bonus) {
+            before.bonus = AnyChallenge;
+            for (Ledger& after : afters)
+                after.bonus = AnyChallenge;
         }
         // Undone, the step leaves what was there, which the next menu may still open an island on.
         if (auto opened = Opened(before, TallyNow())) {
@@ -313,10 +354,12 @@ private:
     void Prepare(const std::string& name, const std::function<void()>& change) {
         Ledger before = LedgerNow();
         before.boost = AnyChallenge;
+        before.bonus = AnyChallenge;
         change();
         app.Step();
         Ledger after = LedgerNow();
         after.boost = AnyChallenge;
+        after.bonus = AnyChallenge;
         // The clock it may have moved can bring the next challenge.
         after.challenge = AnyChallenge;
         journal.Write(
@@ -325,12 +368,46 @@ private:
 
     // A level played for a few seconds and left by the pause popup, or collected on its end screen when it ended
     // meanwhile; either banks it. The menu then pays its coins, and opens the next island when the tally meets its
-    // targets, as it is made to every other time.
-    void BankALevel() {
-        if (chance.Value() < 0.5f)
+    // targets, as it is made to every other time. The bonus level, of coins alone, is started by the full bonus bar's
+    // button and banks as a level does, emptying the bar.
+    void BankALevel(bool isBonus = false) {
+        if (!isBonus && chance.Value() < 0.5f)
             Prepare("fill the tally", [] { FillTheTallyToTheTargets(); });
-        ASSERT_TRUE(way.PlayStartsALevel()) << way.History();
+        if (isBonus) {
+            if (!GameDataManager::BonusLevelSettings.Available) {
+                Prepare("fill the bonus bar", [] {
+                    auto& bonus = GameDataManager::BonusLevelSettings;
+                    bonus.Advance(bonus.NeedAmountFruits());
+                });
+                ASSERT_TRUE(way.ReachUsableMenu()) << way.History();
+            }
+            ASSERT_TRUE(app.CanTap("Bonus Button")) << way.History();
+            app.Tap("Bonus Button");
+            // The bonus level's snake comes a moment after the level starts; as the first level ever it holds for
+            // the steering tutorial's panel.
+            ASSERT_TRUE(app.RunUntil(
+                [this] {
+                    if (app.CanTap("Steering Tutorial/OK"))
+                        app.Tap("Steering Tutorial/OK");
+                    return GameStateManager::CurrentState() == GameState::Game &&
+                           !LevelSetUp().SnakesTransforms().empty();
+                },
+                5))
+                << way.History();
+            ASSERT_TRUE(GameDataManager::BonusLevelSettings.Active);
+        } else {
+            ASSERT_TRUE(way.PlayStartsALevel()) << way.History();
+        }
         SteerAWhile(chance.Range(1.0f, 6.0f));
+        // A tutorial's panel that came up as the steering ended is confirmed, as a player would.
+        for (int panel = 0; panel < 2; ++panel) {
+            for (const char* ok : {"Steering Tutorial/OK", "Sprint Tutorial/OK"}) {
+                if (app.CanTap(ok)) {
+                    app.Tap(ok);
+                    app.Step(2);
+                }
+            }
+        }
         if (GameStateManager::CurrentState() == GameState::Game && chance.Value() < 0.4f) {
             // The clock wound on to its end, as 90 seconds of play would bring it, to reach the end screens often.
             Scripts::UI::LevelScreen::Instance->OnComplete();
@@ -377,7 +454,13 @@ private:
         after.tally = TextOf(tally);
         // The level's fruit may move the challenge on.
         after.challenge = AnyChallenge;
-        Begin(button == "Pause/Yes" ? "leave a level" : "collect a level", WithOpening(after, tally), 240);
+        if (isBonus) {
+            after.bonus = "0";
+            Begin(button == "Pause/Yes" ? "leave the bonus level" : "collect the bonus level",
+                  WithOpening(after, tally), 240, {.bonus = true});
+        } else {
+            Begin(button == "Pause/Yes" ? "leave a level" : "collect a level", WithOpening(after, tally), 240);
+        }
         app.Tap(button);
     }
 
@@ -505,11 +588,68 @@ private:
         after.boost = NameOf(cell->Boost()->BoostType());
         Ledger none = LedgerNow();
         none.boost = "none";
-        Begin("a boost for an ad", {after, none}, 60, true);
+        Begin("a boost for an ad", {after, none}, 60, {.boost = true});
         Canvas::LayOutAll();
         app.TapAt(cell->Object().Find("Cell Button")->Require<RectTransform>().ScreenRect().Center());
         app.Run(chance.Range(0.0f, 1.5f));
         way.ReachUsableMenu();
+    }
+
+    // One ad watched toward a skin that ads win, on the rare, epic or event page: its count goes up by one, and the
+    // last ad gives the skin.
+    void AnAdTowardASkin() {
+        struct AdSkin {
+            SkinType type;
+            int page;
+        };
+        constexpr std::array AdSkins{AdSkin{SkinType::Parrot, 1}, AdSkin{SkinType::Dragon, 2},
+                                     AdSkin{SkinType::Creeper, 3}};
+        const AdSkin chosen = AdSkins[static_cast<std::size_t>(chance.Range(0, static_cast<int>(AdSkins.size())))];
+        SkinSettings& skin = *std::ranges::find(GameDataManager::SkinsSettings, chosen.type, &SkinSettings::SkinType);
+        if (skin.Unlocked || !skin.LevelUnlocked || !skin.AvailableForShop)
+            Prepare("offer a skin for ads again", [&skin] { OfferForAds(skin); });
+        OpenShop(app);
+        for (int page = 0; page < chosen.page; ++page) {
+            app.Tap("Skins Shop/Right");
+            app.Run(0.4f);
+        }
+        const std::string cell = "Skins Shop/" + NameOf(chosen.type);
+        const std::string unlock = "Skins Shop/" + NameOf(skin.SkinRarityType()) + " Buttons/Unlock";
+        if (!app.CanTap(cell))
+            return;
+        app.Tap(cell);
+        if (!app.RunUntil([] { return AdvertisingManager::IsRewardedAdAvailable(); }, 3))
+            return;
+        app.Step(2);
+        ASSERT_TRUE(app.CanTap(unlock)) << way.History();
+        skin.AdvCountUnlocked += 1;
+        const bool isLast = skin.AdvCountUnlocked >= skin.AvdCountForUnlock();
+        skin.Unlocked = isLast;
+        Ledger after = LedgerNow();
+        skin.AdvCountUnlocked -= 1;
+        skin.Unlocked = false;
+        // A skin won counts for a challenge.
+        if (isLast)
+            after.challenge = AnyChallenge;
+        Begin(isLast ? "the last ad toward a skin" : "an ad toward a skin", {after}, 90);
+        app.Tap(unlock);
+        app.Run(chance.Range(0.0f, 2.0f));
+        way.ReachUsableMenu();
+    }
+
+    // The skin locked again with no ad counted toward it, and offered in the shop.
+    static void OfferForAds(SkinSettings& skin) {
+        if (GameDataManager::CurrentSkin == &skin) {
+            GameDataManager::ChangeSkin(*std::ranges::find_if(
+                GameDataManager::SkinsSettings, [](const SkinSettings& each) { return each.UnlockFromStart(); }));
+        }
+        skin.Unlocked = false;
+        SaveManager::Save("Unlocked" + NameOf(skin.SkinType()), false);
+        skin.AdvCountUnlocked = 0;
+        SaveManager::Save("AdvCountUnlocked" + NameOf(skin.SkinType()), 0);
+        skin.UnlockLevel();
+        skin.MakeAvailableForShop();
+        GameDataManager::CheckSkinsUnlocked();
     }
 
     void ClaimTheChallenge() {

@@ -1,9 +1,10 @@
 // A player who presses whatever is there: seeded random taps on what can be tapped and anywhere else, drags, several
 // fingers, the app sent away and back, the clock moved either way, text typed into whatever has the keyboard and
-// random answers from the ad network. And the way back from wherever it got to: the buttons that close, go back or
-// go on, pressed until the menu's Play starts a level.
+// random answers from the ad network, and the desktop's debug console opened and used as anything else is. And the way
+// back from wherever it got to: the buttons that close, go back or go on, pressed until the menu's Play starts a level.
 #pragma once
 
+#include "engine/Application.h"
 #include "engine/canvas/Controls.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/Random.h"
@@ -71,17 +72,20 @@ public:
     void Play(double seconds) {
         const double end = Time::RealNow() + seconds;
         double nextProof = Time::RealNow() + chance.Range(40.0f, 240.0f);
-        while (Time::RealNow() < end && !testing::Test::HasFatalFailure()) {
+        while (Time::RealNow() < end && !testing::Test::HasFatalFailure() && !Application::IsQuitting()) {
             Act();
-            if (Time::RealNow() >= nextProof) {
+            if (Time::RealNow() >= nextProof && !Application::IsQuitting()) {
                 ProveTheMenuWorks();
                 nextProof = Time::RealNow() + chance.Range(40.0f, 240.0f);
             }
         }
     }
 
-    // Back to the menu by its ways out, and a level started by its Play and left again.
+    // Back to the menu by its ways out, and a level started by its Play and left again. An app that the console's
+    // reset has quit has no menu to prove; its next launch is a first one.
     void ProveTheMenuWorks() {
+        if (Application::IsQuitting())
+            return;
         Note("the way back");
         ASSERT_TRUE(ReachUsableMenu()) << History();
         ASSERT_TRUE(PlayStartsALevel()) << History();
@@ -95,7 +99,7 @@ public:
             ComeBack();
         const double end = Time::RealNow() + maxSeconds;
         while (Time::RealNow() < end) {
-            if (Scenes::CurrentIndex() == MenuSceneIndex && app.CanTap("Play Button"))
+            if (Scenes::CurrentIndex() == MenuSceneIndex && !app.console.IsOpen() && app.CanTap("Play Button"))
                 return true;
             TakeAWayOut();
         }
@@ -128,6 +132,10 @@ public:
         return false;
     }
 
+    // For a long run's summary: how often the console was opened, and taps made while it was open.
+    int consoleOpenings = 0;
+    int consoleActs = 0;
+
     // The last things done and what can be tapped now, for a failure's report.
     std::string History() const {
         std::string text = fmt::format("now in scene {}, state {}, with these to tap:", Scenes::CurrentIndex(),
@@ -142,6 +150,10 @@ public:
 
 private:
     static constexpr Vector2 Screen{1080, 1920};
+    // Tuned so that a long run spends about as much game time in levels as in the menu.
+    static constexpr float PlayChance = 0.1f;
+    static constexpr float BackToTheMenuChance = 0.15f;
+    static constexpr float ConsoleKeyChance = 0.015f;
 
     void Note(std::string act) {
         recent.push_back(fmt::format("{:8.2f} s, scene {}: {}", Time::RealNow(), Scenes::CurrentIndex(), act));
@@ -154,6 +166,11 @@ private:
 
     // One press of the first way out there is, or a flick back to the first island, or a wait.
     void TakeAWayOut() {
+        if (app.console.IsOpen() && chance.Value() < 0.5f) {
+            Note("F1 to close the console");
+            app.PressKey(Key::F1);
+            return;
+        }
         const auto controls = TappableControls();
         const auto wayOut = std::ranges::find_first_of(
             WaysOut, controls, [](const char* name, const auto& control) { return control.first == name; });
@@ -177,17 +194,41 @@ private:
     Vector2 AnyPoint() { return {chance.Range(0.0f, Screen.x), chance.Range(0.0f, Screen.y)}; }
 
     void Act() {
+        // Now and then the console's key, over whichever scene; once open, the console is mostly what is pressed.
+        if (chance.Value() < ConsoleKeyChance) {
+            Note(app.console.IsOpen() ? "F1 to close the console" : "F1 to open the console");
+            consoleOpenings += app.console.IsOpen() ? 0 : 1;
+            app.PressKey(Key::F1);
+            return;
+        }
+        if (app.console.IsOpen() && chance.Value() < 0.6f) {
+            if (chance.Value() < 0.3f) {
+                TypeSomething();
+            } else {
+                ++consoleActs;
+                TapAControl();
+            }
+            return;
+        }
         // In a level a player mostly steers, long enough for the clock or a rival to end it now and then.
         if (Scenes::CurrentIndex() == GameSceneIndex && GameStateManager::CurrentState() == GameState::Game &&
             chance.Value() < 0.85f) {
             Steer(40);
             return;
         }
-        // And in the menu, Play is what a player presses most.
-        if (Scenes::CurrentIndex() == MenuSceneIndex && chance.Value() < 0.12f && app.CanTap("Play Button")) {
-            Note("Play");
-            app.Tap("Play Button");
-            return;
+        // And in the menu, Play is what a player presses most, and from the menu's panels a player soon goes back to
+        // it: a player comes to play levels, and a monkey that lingers in the menu's panels hardly ever meets a level.
+        if (Scenes::CurrentIndex() == MenuSceneIndex && !app.console.IsOpen()) {
+            const bool canPlay = app.CanTap("Play Button");
+            if (canPlay && chance.Value() < PlayChance) {
+                Note("Play");
+                app.Tap("Play Button");
+                return;
+            }
+            if (!canPlay && chance.Value() < BackToTheMenuChance) {
+                TakeAWayOut();
+                return;
+            }
         }
         const float roll = chance.Value();
         if (roll < 0.34f) {
@@ -330,7 +371,9 @@ private:
                                    "\"'`",     "\\",
                                    "\xff\xfe", "\xc3",
                                    "\xe2\x82", "Zoë 🐍",
-                                   "\t\n",     ""};
+                                   "\t\n",     "",
+                                   "7",        "-3",
+                                   "12",       "99999999999999"};
         std::string text = Texts[static_cast<std::size_t>(chance.Range(0, static_cast<int>(Texts.size())))];
         if (chance.Value() < 0.1f)
             text = std::string(10000, 'W');

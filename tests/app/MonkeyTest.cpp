@@ -8,6 +8,20 @@
 namespace Zorvek::Tests {
 namespace {
 
+// With ZORVEK_MONKEY_SCENES set, each launch tells how many game seconds it spent in the menu and in a level, to
+// show where a long run spends its time.
+void TellTheScenesTime(const App& app, const Monkey& monkey, std::uint64_t seed, int launch) {
+    if (!std::getenv("ZORVEK_MONKEY_SCENES"))
+        return;
+    const auto secondsIn = [&app](int scene) {
+        const auto found = app.secondsInScene.find(scene);
+        return found == app.secondsInScene.end() ? 0.0 : found->second;
+    };
+    std::printf("monkey scenes: seed %llu launch %d menu %.1f level %.1f console %d opened %d taps%s\n",
+                static_cast<unsigned long long>(seed), launch, secondsIn(MenuSceneIndex), secondsIn(GameSceneIndex),
+                monkey.consoleOpenings, monkey.consoleActs, Application::IsQuitting() ? " reset" : "");
+}
+
 struct Tally {
     int launches = 0;
     int kills = 0;
@@ -33,6 +47,7 @@ void PlaySeed(std::uint64_t seed, double gameSeconds, Tally& tally) {
             if (testing::Test::HasFatalFailure())
                 return;
             monkey.ProveTheMenuWorks();
+            TellTheScenesTime(app, monkey, seed, launch);
             if (isKilled)
                 app.Kill();
         });

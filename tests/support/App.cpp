@@ -94,6 +94,7 @@ void App::Step(int frames) {
         if (framesToKill > 0 && --framesToKill == 0)
             StartKillThread();
         const auto frameStart = std::chrono::steady_clock::now();
+        secondsInScene[Scenes::CurrentIndex()] += frameSeconds;
         Application::RunFrame(frameSeconds);
         lastFrameMicroseconds =
             std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - frameStart)

@@ -39,6 +39,8 @@ public:
     // Switches at once, in one frame.
     void LoadScene(int buildIndex);
     int framesPerSecond = 60;
+    // Game seconds run so far in each scene, by its build index, for telling where a long run spends its time.
+    std::map<int, double> secondsInScene;
 
     // Fingers, in pixels from the bottom-left corner. They take effect in the next frame.
 
