@@ -90,10 +90,15 @@ public:
         if (radius > 0 || proxy.owner->Shape() == ColliderShape::Mesh)
             return true;
         const Quaternion inverse = glm::inverse(proxy.rotation);
-        const auto hit = RayMeetsShape(proxy, inverse * (origin - proxy.position), inverse * direction);
+        OfferSimple(proxy, inverse, inverse * (origin - proxy.position));
+        return false;
+    }
+
+    // A ray's hit on a sphere, capsule or box, given the shape's inverse rotation and the ray's origin in its space.
+    void OfferSimple(const ColliderProxy& proxy, const Quaternion& inverse, Vector3 localOrigin) {
+        const auto hit = RayMeetsShape(proxy, localOrigin, inverse * direction);
         if (hit && hit->distance <= length)
             Take(&proxy.object, hit->distance / length, proxy.rotation * hit->normal, nullptr);
-        return false;
     }
 
     // Returns the fraction beyond which later hits are of no use.
@@ -482,6 +487,78 @@ void CollisionWorld::Cast(Vector3 origin, float radius, Vector3 direction, float
     collector.Finish();
 }
 
+namespace {
+
+// Gathers the colliders of a fan's layers whose boxes meet the fan's box and that the fan does not start inside.
+class FanCandidates final : public btBroadphaseAabbCallback {
+public:
+    FanCandidates(Vector3 origin, LayerMask layers, std::vector<ColliderProxy*>& found)
+        : origin(origin), layers(layers), found(found) {}
+
+    bool process(const btBroadphaseProxy* handle) override {
+        ColliderProxy& proxy = ProxyOf(handle);
+        if (layers.Contains(proxy.layer) && !StartsInside(proxy, origin, 0))
+            found.push_back(&proxy);
+        return true;
+    }
+
+private:
+    Vector3 origin;
+    LayerMask layers;
+    std::vector<ColliderProxy*>& found;
+};
+
+} // namespace
+
+void CollisionWorld::CastFan(Vector3 origin, std::span<const Vector3> directions, float length, LayerMask layers,
+                             std::span<std::optional<RayHit>> hits) {
+    std::ranges::fill(hits, std::nullopt);
+    if (!(length > 0) || !IsFinite(origin))
+        return;
+    Flush();
+    // Every ray lies in the box round the origin and the rays' ends, so what a ray can meet is found once in it.
+    Vector3 least = origin;
+    Vector3 most = origin;
+    for (const Vector3 direction : directions) {
+        const Vector3 end = origin + Normalized(direction) * length;
+        if (IsFinite(end)) {
+            least = glm::min(least, end);
+            most = glm::max(most, end);
+        }
+    }
+    fanCandidates.clear();
+    FanCandidates gather(origin, layers, fanCandidates);
+    broadphase.aabbTest(ToBullet(least), ToBullet(most), gather);
+    // Each candidate's turn and where the origin lies in its space are the same for every ray.
+    fanFrames.clear();
+    for (const ColliderProxy* proxy : fanCandidates) {
+        const Quaternion inverse = glm::inverse(proxy->rotation);
+        fanFrames.push_back({inverse, inverse * (origin - proxy->position)});
+    }
+    for (std::size_t ray = 0; ray < directions.size() && ray < hits.size(); ++ray) {
+        const Vector3 direction = Normalized(directions[ray]);
+        const Vector3 end = origin + direction * length;
+        if (IsZero(direction) || !IsFinite(end))
+            continue;
+        HitCollector collector(origin, 0, direction, length, layers, false, fanHits);
+        fanHits.clear();
+        RayCollector meshes(collector);
+        const btTransform from(btQuaternion::getIdentity(), ToBullet(origin));
+        const btTransform to(btQuaternion::getIdentity(), ToBullet(end));
+        for (std::size_t at = 0; at < fanCandidates.size(); ++at) {
+            ColliderProxy& proxy = *fanCandidates[at];
+            if (proxy.owner->Shape() != ColliderShape::Mesh) {
+                collector.OfferSimple(proxy, fanFrames[at].inverse, fanFrames[at].origin);
+            } else if (meshes.m_closestHitFraction > 0) {
+                btCollisionWorld::rayTestSingle(from, to, &proxy.object, proxy.object.getCollisionShape(),
+                                                proxy.object.getWorldTransform(), meshes);
+            }
+        }
+        if (!fanHits.empty())
+            hits[ray] = fanHits.front();
+    }
+}
+
 // The step.
 
 void CollisionWorld::MoveBodies() {
@@ -693,6 +770,11 @@ bool DoLayersMeet(Layer first, Layer second) {
 
 std::optional<RayHit> Raycast(Vector3 origin, Vector3 direction, float length, LayerMask layers) {
     return SphereCast(origin, 0, direction, length, layers);
+}
+
+void RaycastFan(Vector3 origin, std::span<const Vector3> directions, float length, LayerMask layers,
+                std::span<std::optional<RayHit>> hits) {
+    CollisionWorld::Get().CastFan(origin, directions, length, layers, hits);
 }
 
 std::optional<RayHit> SphereCast(Vector3 origin, float radius, Vector3 direction, float length, LayerMask layers) {
