@@ -20,6 +20,9 @@ std::uint64_t currentRound = 1;
 
 // The smallest size a shape is given, so that a collider scaled to nothing stays a point rather than a broken shape.
 constexpr float Smallest = 1e-4f;
+// Contacts that a step has room for before its lists first grow: some ten times what a level crowded with eight
+// long snakes has at once.
+constexpr std::size_t ContactRoom = 256;
 // Bullet rounds the corners of a box by this much at most.
 constexpr float BoxMargin = 0.04f;
 
@@ -244,6 +247,12 @@ CollisionWorld::CollisionWorld()
     // A bone moves about a tenth of a unit a step: a looser box lets it go a few steps before the tree is changed.
     gDbvtMargin = 0.25f;
     broadphase.m_dupdates = 10;
+    // Room for the contacts of a crowded level from the start, so that a step with more of them than any before it
+    // does not allocate either.
+    contacts.reserve(ContactRoom);
+    begun.reserve(ContactRoom);
+    going.reserve(ContactRoom);
+    ended.reserve(ContactRoom);
 }
 
 bool CollisionWorld::CanMeet(const ColliderProxy& first, const ColliderProxy& second) const {
