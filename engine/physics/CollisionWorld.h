@@ -132,11 +132,13 @@ private:
     std::vector<Push> pushes;
     btManifoldArray manifolds;
 
-    // What a fan of rays may meet, with each one's inverse turn and the fan's origin in its space, and the hit of
-    // the ray under way: kept from one fan to the next.
+    // What a fan of rays may meet, with each one's inverse turn, the fan's origin in its space and its box, and the
+    // hit of the ray under way: kept from one fan to the next.
     struct FanFrame {
         Quaternion inverse;
         Vector3 origin;
+        Vector3 least;
+        Vector3 most;
     };
     std::vector<ColliderProxy*> fanCandidates;
     std::vector<FanFrame> fanFrames;

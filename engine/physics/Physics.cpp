@@ -498,6 +498,33 @@ void CollisionWorld::Cast(Vector3 origin, float radius, Vector3 direction, float
 
 namespace {
 
+// A fan's ray is tested against a candidate's exact shape only where it meets the candidate's box, grown by this
+// much so that rounding never loses a hit; the box is already larger than the shape by Bullet's margins.
+constexpr float FanBoxSlack = 1e-3f;
+
+// Whether the segment from `origin` along the unit `direction` for `length` meets the box.
+bool SegmentMeetsBox(Vector3 origin, Vector3 direction, Vector3 inverseDirection, float length, Vector3 least,
+                     Vector3 most) {
+    float enter = 0;
+    float leave = length;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (direction[axis] == 0) {
+            if (origin[axis] < least[axis] || origin[axis] > most[axis])
+                return false;
+            continue;
+        }
+        float near = (least[axis] - origin[axis]) * inverseDirection[axis];
+        float far = (most[axis] - origin[axis]) * inverseDirection[axis];
+        if (near > far)
+            std::swap(near, far);
+        enter = std::max(enter, near);
+        leave = std::min(leave, far);
+        if (enter > leave)
+            return false;
+    }
+    return true;
+}
+
 // Gathers the colliders of a fan's layers whose boxes meet the fan's box and that the fan does not start inside.
 class FanCandidates final : public btBroadphaseAabbCallback {
 public:
@@ -542,7 +569,10 @@ void CollisionWorld::CastFan(Vector3 origin, std::span<const Vector3> directions
     fanFrames.clear();
     for (const ColliderProxy* proxy : fanCandidates) {
         const Quaternion inverse = glm::inverse(proxy->rotation);
-        fanFrames.push_back({inverse, inverse * (origin - proxy->position)});
+        const btBroadphaseProxy& handle = *proxy->object.getBroadphaseHandle();
+        fanFrames.push_back({inverse, inverse * (origin - proxy->position),
+                             FromBullet(handle.m_aabbMin) - Vector3(FanBoxSlack),
+                             FromBullet(handle.m_aabbMax) + Vector3(FanBoxSlack)});
     }
     for (std::size_t ray = 0; ray < directions.size() && ray < hits.size(); ++ray) {
         const Vector3 direction = Normalized(directions[ray]);
@@ -554,7 +584,12 @@ void CollisionWorld::CastFan(Vector3 origin, std::span<const Vector3> directions
         RayCollector meshes(collector);
         const btTransform from(btQuaternion::getIdentity(), ToBullet(origin));
         const btTransform to(btQuaternion::getIdentity(), ToBullet(end));
+        Vector3 inverseDirection{};
+        for (int axis = 0; axis < 3; ++axis)
+            inverseDirection[axis] = direction[axis] != 0 ? 1 / direction[axis] : 0;
         for (std::size_t at = 0; at < fanCandidates.size(); ++at) {
+            if (!SegmentMeetsBox(origin, direction, inverseDirection, length, fanFrames[at].least, fanFrames[at].most))
+                continue;
             ColliderProxy& proxy = *fanCandidates[at];
             if (proxy.owner->Shape() != ColliderShape::Mesh) {
                 collector.OfferSimple(proxy, fanFrames[at].inverse, fanFrames[at].origin);
