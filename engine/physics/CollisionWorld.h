@@ -70,6 +70,8 @@ public:
     void Flush();
     void Cast(Vector3 origin, float radius, Vector3 direction, float length, LayerMask layers, bool all,
               std::vector<RayHit>& hits);
+    void CastFan(Vector3 origin, std::span<const Vector3> directions, float length, LayerMask layers,
+                 std::span<std::optional<RayHit>> hits);
     void Step();
 
 private:
@@ -129,6 +131,18 @@ private:
     std::vector<Contact> ended;
     std::vector<Push> pushes;
     btManifoldArray manifolds;
+
+    // What a fan of rays may meet, with each one's inverse turn, the fan's origin in its space and its box, and the
+    // hit of the ray under way: kept from one fan to the next.
+    struct FanFrame {
+        Quaternion inverse;
+        Vector3 origin;
+        Vector3 least;
+        Vector3 most;
+    };
+    std::vector<ColliderProxy*> fanCandidates;
+    std::vector<FanFrame> fanFrames;
+    std::vector<RayHit> fanHits;
 };
 
 } // namespace Engine

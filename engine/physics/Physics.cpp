@@ -20,6 +20,9 @@ std::uint64_t currentRound = 1;
 
 // The smallest size a shape is given, so that a collider scaled to nothing stays a point rather than a broken shape.
 constexpr float Smallest = 1e-4f;
+// Contacts that a step has room for before its lists first grow: some ten times what a level crowded with eight
+// long snakes has at once.
+constexpr std::size_t ContactRoom = 256;
 // Bullet rounds the corners of a box by this much at most.
 constexpr float BoxMargin = 0.04f;
 
@@ -90,10 +93,15 @@ public:
         if (radius > 0 || proxy.owner->Shape() == ColliderShape::Mesh)
             return true;
         const Quaternion inverse = glm::inverse(proxy.rotation);
-        const auto hit = RayMeetsShape(proxy, inverse * (origin - proxy.position), inverse * direction);
+        OfferSimple(proxy, inverse, inverse * (origin - proxy.position));
+        return false;
+    }
+
+    // A ray's hit on a sphere, capsule or box, given the shape's inverse rotation and the ray's origin in its space.
+    void OfferSimple(const ColliderProxy& proxy, const Quaternion& inverse, Vector3 localOrigin) {
+        const auto hit = RayMeetsShape(proxy, localOrigin, inverse * direction);
         if (hit && hit->distance <= length)
             Take(&proxy.object, hit->distance / length, proxy.rotation * hit->normal, nullptr);
-        return false;
     }
 
     // Returns the fraction beyond which later hits are of no use.
@@ -239,6 +247,12 @@ CollisionWorld::CollisionWorld()
     // A bone moves about a tenth of a unit a step: a looser box lets it go a few steps before the tree is changed.
     gDbvtMargin = 0.25f;
     broadphase.m_dupdates = 10;
+    // Room for the contacts of a crowded level from the start, so that a step with more of them than any before it
+    // does not allocate either.
+    contacts.reserve(ContactRoom);
+    begun.reserve(ContactRoom);
+    going.reserve(ContactRoom);
+    ended.reserve(ContactRoom);
 }
 
 bool CollisionWorld::CanMeet(const ColliderProxy& first, const ColliderProxy& second) const {
@@ -482,6 +496,113 @@ void CollisionWorld::Cast(Vector3 origin, float radius, Vector3 direction, float
     collector.Finish();
 }
 
+namespace {
+
+// A fan's ray is tested against a candidate's exact shape only where it meets the candidate's box, grown by this
+// much so that rounding never loses a hit; the box is already larger than the shape by Bullet's margins.
+constexpr float FanBoxSlack = 1e-3f;
+
+// Whether the segment from `origin` along the unit `direction` for `length` meets the box.
+bool SegmentMeetsBox(Vector3 origin, Vector3 direction, Vector3 inverseDirection, float length, Vector3 least,
+                     Vector3 most) {
+    float enter = 0;
+    float leave = length;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (direction[axis] == 0) {
+            if (origin[axis] < least[axis] || origin[axis] > most[axis])
+                return false;
+            continue;
+        }
+        float near = (least[axis] - origin[axis]) * inverseDirection[axis];
+        float far = (most[axis] - origin[axis]) * inverseDirection[axis];
+        if (near > far)
+            std::swap(near, far);
+        enter = std::max(enter, near);
+        leave = std::min(leave, far);
+        if (enter > leave)
+            return false;
+    }
+    return true;
+}
+
+// Gathers the colliders of a fan's layers whose boxes meet the fan's box and that the fan does not start inside.
+class FanCandidates final : public btBroadphaseAabbCallback {
+public:
+    FanCandidates(Vector3 origin, LayerMask layers, std::vector<ColliderProxy*>& found)
+        : origin(origin), layers(layers), found(found) {}
+
+    bool process(const btBroadphaseProxy* handle) override {
+        ColliderProxy& proxy = ProxyOf(handle);
+        if (layers.Contains(proxy.layer) && !StartsInside(proxy, origin, 0))
+            found.push_back(&proxy);
+        return true;
+    }
+
+private:
+    Vector3 origin;
+    LayerMask layers;
+    std::vector<ColliderProxy*>& found;
+};
+
+} // namespace
+
+void CollisionWorld::CastFan(Vector3 origin, std::span<const Vector3> directions, float length, LayerMask layers,
+                             std::span<std::optional<RayHit>> hits) {
+    std::ranges::fill(hits, std::nullopt);
+    if (!(length > 0) || !IsFinite(origin))
+        return;
+    Flush();
+    // Every ray lies in the box round the origin and the rays' ends, so what a ray can meet is found once in it.
+    Vector3 least = origin;
+    Vector3 most = origin;
+    for (const Vector3 direction : directions) {
+        const Vector3 end = origin + Normalized(direction) * length;
+        if (IsFinite(end)) {
+            least = glm::min(least, end);
+            most = glm::max(most, end);
+        }
+    }
+    fanCandidates.clear();
+    FanCandidates gather(origin, layers, fanCandidates);
+    broadphase.aabbTest(ToBullet(least), ToBullet(most), gather);
+    // Each candidate's turn and where the origin lies in its space are the same for every ray.
+    fanFrames.clear();
+    for (const ColliderProxy* proxy : fanCandidates) {
+        const Quaternion inverse = glm::inverse(proxy->rotation);
+        const btBroadphaseProxy& handle = *proxy->object.getBroadphaseHandle();
+        fanFrames.push_back({inverse, inverse * (origin - proxy->position),
+                             FromBullet(handle.m_aabbMin) - Vector3(FanBoxSlack),
+                             FromBullet(handle.m_aabbMax) + Vector3(FanBoxSlack)});
+    }
+    for (std::size_t ray = 0; ray < directions.size() && ray < hits.size(); ++ray) {
+        const Vector3 direction = Normalized(directions[ray]);
+        const Vector3 end = origin + direction * length;
+        if (IsZero(direction) || !IsFinite(end))
+            continue;
+        HitCollector collector(origin, 0, direction, length, layers, false, fanHits);
+        fanHits.clear();
+        RayCollector meshes(collector);
+        const btTransform from(btQuaternion::getIdentity(), ToBullet(origin));
+        const btTransform to(btQuaternion::getIdentity(), ToBullet(end));
+        Vector3 inverseDirection{};
+        for (int axis = 0; axis < 3; ++axis)
+            inverseDirection[axis] = direction[axis] != 0 ? 1 / direction[axis] : 0;
+        for (std::size_t at = 0; at < fanCandidates.size(); ++at) {
+            if (!SegmentMeetsBox(origin, direction, inverseDirection, length, fanFrames[at].least, fanFrames[at].most))
+                continue;
+            ColliderProxy& proxy = *fanCandidates[at];
+            if (proxy.owner->Shape() != ColliderShape::Mesh) {
+                collector.OfferSimple(proxy, fanFrames[at].inverse, fanFrames[at].origin);
+            } else if (meshes.m_closestHitFraction > 0) {
+                btCollisionWorld::rayTestSingle(from, to, &proxy.object, proxy.object.getCollisionShape(),
+                                                proxy.object.getWorldTransform(), meshes);
+            }
+        }
+        if (!fanHits.empty())
+            hits[ray] = fanHits.front();
+    }
+}
+
 // The step.
 
 void CollisionWorld::MoveBodies() {
@@ -693,6 +814,11 @@ bool DoLayersMeet(Layer first, Layer second) {
 
 std::optional<RayHit> Raycast(Vector3 origin, Vector3 direction, float length, LayerMask layers) {
     return SphereCast(origin, 0, direction, length, layers);
+}
+
+void RaycastFan(Vector3 origin, std::span<const Vector3> directions, float length, LayerMask layers,
+                std::span<std::optional<RayHit>> hits) {
+    CollisionWorld::Get().CastFan(origin, directions, length, layers, hits);
 }
 
 std::optional<RayHit> SphereCast(Vector3 origin, float radius, Vector3 direction, float length, LayerMask layers) {

@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace Engine {
@@ -26,6 +27,12 @@ bool DoLayersMeet(Layer first, Layer second);
 // `direction` need not have length 1, and a zero direction or length hits nothing.
 std::optional<RayHit> Raycast(Vector3 origin, Vector3 direction, float length, LayerMask layers);
 std::optional<RayHit> SphereCast(Vector3 origin, float radius, Vector3 direction, float length, LayerMask layers);
+
+// A fan of rays from one origin, all `length` long: `hits[i]` is what Raycast gives along `directions[i]`, and the
+// two spans are as long. The world is searched once for the whole fan rather than once for each ray. Where two
+// colliders are hit at just the same distance either may be given, as with Raycast.
+void RaycastFan(Vector3 origin, std::span<const Vector3> directions, float length, LayerMask layers,
+                std::span<std::optional<RayHit>> hits);
 
 // Every hit, nearest first, one for each collider. `hits` is emptied first and keeps its storage.
 void RaycastAll(Vector3 origin, Vector3 direction, float length, LayerMask layers, std::vector<RayHit>& hits);

@@ -15,8 +15,8 @@ struct TweenPart {
     float delay = 0;
     float seconds = 0;
     Ease ease = Ease::OutQuad;
-    std::function<std::function<void(float)>()> begin;
-    std::function<void(float)> apply; // set when the delay first ends
+    std::function<Tweens::Apply()> begin;
+    Tweens::Apply apply; // set when the delay first ends
     float lastShown = -1;
 };
 
@@ -161,7 +161,7 @@ void Tween::Kill() const {
 
 namespace Tweens {
 
-Tween Animate(const Tracked& target, float seconds, std::function<std::function<void(float)>()> begin) {
+Tween Animate(const Tracked& target, float seconds, std::function<Apply()> begin) {
     auto state = std::make_shared<TweenState>();
     state->target = target.Life();
     state->parts.push_back({.target = target.Life(), .seconds = std::max(seconds, 0.0f), .begin = std::move(begin)});
@@ -171,7 +171,9 @@ Tween Animate(const Tracked& target, float seconds, std::function<std::function<
 }
 
 Tween Value(const Tracked& target, float from, float to, float seconds, std::function<void(float)> set) {
-    return Animate(target, seconds, [=] { return [=](float t) { set(t == 1 ? to : from + (to - from) * t); }; });
+    return Animate(target, seconds, [from, to, set = std::move(set)]() mutable -> Apply {
+        return [from, to, set = std::move(set)](float t) { set(t == 1 ? to : from + (to - from) * t); };
+    });
 }
 
 Tween Move(SceneObject& object, Vector3 position, float seconds) {
@@ -225,7 +227,7 @@ Tween LocalMoveZ(SceneObject& object, float z, float seconds) {
 }
 
 Tween Jump(SceneObject& object, Vector3 position, float height, float seconds) {
-    return Animate(object, seconds, [o = &object, position, height] {
+    return Animate(object, seconds, [o = &object, position, height]() -> Apply {
         return [o, position, height, start = o->Position()](float t) {
             // A parabola over the straight line, at its highest halfway.
             const Vector3 along = t == 1 ? position : start + (position - start) * t;

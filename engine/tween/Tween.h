@@ -3,6 +3,7 @@
 //     Tweens::Scale(crown, 1, 0.3f).SetEase(Ease::OutBack).OnComplete({this, &Crown::Sparkle});
 #pragma once
 
+#include "engine/core/InplaceFunction.h"
 #include "engine/core/Signal.h"
 #include "engine/math/Ease.h"
 #include "engine/scene/SceneObject.h"
@@ -43,14 +44,21 @@ private:
 
 namespace Tweens {
 
-// The general form. `begin` is called when the delay ends and gives the function that applies the eased progress.
-Tween Animate(const Tracked& target, float seconds, std::function<std::function<void(float)>()> begin);
+// Applies the eased progress of a tween. It is made when the tween starts, often in a frame that makes nothing
+// else, so it is kept without allocating.
+using Apply = InplaceFunction<void(float)>;
+
+// The general form. `begin` is called once, when the delay ends, and gives the function that applies the eased
+// progress.
+Tween Animate(const Tracked& target, float seconds, std::function<Apply()> begin);
 
 // From what `get` gives when the delay ends to `end`.
 template <class T, class Get, class Set>
 Tween To(const Tracked& target, Get get, Set set, T end, float seconds) {
-    return Animate(target, seconds,
-                   [=] { return [=, start = T(get())](float t) { set(t == 1 ? end : start + (end - start) * t); }; });
+    return Animate(target, seconds, [get, set = std::move(set), end]() mutable -> Apply {
+        return
+            [start = T(get()), set = std::move(set), end](float t) { set(t == 1 ? end : start + (end - start) * t); };
+    });
 }
 
 Tween Value(const Tracked& target, float from, float to, float seconds, std::function<void(float)> set);

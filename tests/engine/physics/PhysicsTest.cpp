@@ -5,8 +5,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -201,6 +204,70 @@ TEST_F(PhysicsTest, ARayIgnoresWhatItStartsInside) {
     EXPECT_EQ(hits[2].collider->Object().Name(), "Wall");
     EXPECT_NEAR(hits[0].distance, 1.5, 1e-3);
     EXPECT_NEAR(hits[1].distance, 1.7, 1e-3);
+}
+
+TEST_F(PhysicsTest, AFanOfRaysHitsWhatEachRayCastAloneHits) {
+    // A crowd of every shape, turned every way, round the origins of the fans; a tilted ground mesh under them; a
+    // crate that one origin lies inside, and fruit of a layer the fans do not see.
+    std::mt19937 random(7);
+    const auto within = [&random](float least, float most) {
+        return std::uniform_real_distribution<float>(least, most)(random);
+    };
+    for (int index = 0; index < 60; ++index) {
+        SceneObject& object = Add("Thing " + std::to_string(index), {within(-6, 6), within(-1, 1), within(-6, 6)},
+                                  index % 5 == 4 ? Food : Wall);
+        object.SetLocalRotation(AngleAxis(within(0, 360), Normalized(Vector3{within(-1, 1), 1, within(-1, 1)})));
+        switch (index % 3) {
+        case 0:
+            object.Add<BoxCollider>(Solid, Vector3{within(0.2f, 1.5f), within(0.2f, 1.5f), within(0.2f, 1.5f)});
+            break;
+        case 1:
+            object.Add<SphereCollider>(Trigger, within(0.1f, 0.7f), Vector3{0, within(-0.3f, 0.3f), 0});
+            break;
+        default:
+            object.Add<CapsuleCollider>(Solid, within(0.1f, 0.5f), within(0.5f, 2), Vector3{0, 0.2f, 0});
+            break;
+        }
+    }
+    SceneObject& ground = Add("Ground", {0, -0.8f, 0}, Wall);
+    ground.SetLocalRotation(AngleAxis(8, World::Right));
+    ground.Add<MeshCollider>(Square(8, 6));
+    Add("Crate", {3, 0, 3}, Wall).Add<BoxCollider>(Solid, Vector3{1, 1, 1});
+
+    constexpr int RayCount = 24;
+    std::array<Vector3, RayCount> directions{};
+    for (int index = 0; index < RayCount; ++index) {
+        const float tilt = index % 4 == 3 ? -0.3f : 0.05f * static_cast<float>(index % 3);
+        directions[index] = AngleAxis(15.0f * static_cast<float>(index), World::Up) * Vector3{0, tilt, 1};
+    }
+    directions[5] = {}; // a zero direction hits nothing
+    std::array<std::optional<RayHit>, RayCount> fan;
+    const LayerMask seen{Wall};
+    int hitCount = 0;
+    int groundHits = 0;
+    for (const Vector3 origin : {Vector3{0, 0, 0}, Vector3{3, 0, 3}, Vector3{-2.5f, 0.4f, 1}, Vector3{5, 0, -4}}) {
+        for (const float length : {1.5f, 4.0f, 9.0f}) {
+            Physics::RaycastFan(origin, directions, length, seen, fan);
+            for (int index = 0; index < RayCount; ++index) {
+                SCOPED_TRACE(testing::Message() << "ray " << index << " of length " << length);
+                const auto alone = Physics::Raycast(origin, directions[index], length, seen);
+                ASSERT_EQ(fan[index].has_value(), alone.has_value());
+                if (!alone)
+                    continue;
+                ++hitCount;
+                groundHits += &alone->collider->Object() == &ground ? 1 : 0;
+                EXPECT_EQ(fan[index]->collider.Get(), alone->collider.Get());
+                EXPECT_EQ(fan[index]->distance, alone->distance);
+                EXPECT_EQ(fan[index]->point, alone->point);
+                EXPECT_EQ(fan[index]->normal, alone->normal);
+            }
+        }
+    }
+    // Many rays meet something, some of them the ground, and many are left free.
+    EXPECT_GT(hitCount, 100);
+    EXPECT_GT(groundHits, 5);
+    EXPECT_LT(hitCount, 4 * 3 * (RayCount - 1) - 100);
+    EXPECT_FALSE(fan[5]);
 }
 
 TEST_F(PhysicsTest, TheGroundMeshStopsRaysFromBothSidesOncePerCast) {

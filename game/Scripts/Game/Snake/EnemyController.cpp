@@ -92,8 +92,10 @@ void EnemyController::LookAround() {
     const Vector3 origin = Object().Position();
     const LayerMask seen = obstacleLayer | bodyLayer | wallLayer;
     directionOffset = {};
+    std::array<std::optional<RayHit>, RayCount> found;
+    Physics::RaycastFan(origin, rays, SightLength, seen, found);
     for (int index = 0; index < RayCount; ++index) {
-        const auto hit = Physics::Raycast(origin, rays[index], SightLength, seen);
+        const std::optional<RayHit>& hit = found[index];
         isObstacle[index] = hit.has_value();
         hits[index] = hit ? *hit : RayHit{};
         directionOffset += hit ? hit->point - origin : rays[index] * SightLength;

@@ -135,8 +135,10 @@ void PlayerController::LookAround() {
     for (std::size_t index = 0; index < raysDefault.size(); ++index)
         rays[index] = raysDefault[index] * forward;
     const Vector3 origin = Object().Position() + forward;
+    std::array<std::optional<RayHit>, RayCount> found;
+    Physics::RaycastFan(origin, rays, SightLength, layerMask, found);
     for (std::size_t index = 0; index < rays.size(); ++index) {
-        const std::optional<RayHit> hit = Physics::Raycast(origin, rays[index], SightLength, layerMask);
+        const std::optional<RayHit>& hit = found[index];
         isObstacle[index] = hit.has_value();
         hits[index] = hit.value_or(RayHit{});
         if (hit) {
