@@ -13,6 +13,8 @@ set(ZorvekTestCosts
     "^InLevelScreen\\.TheClockRuns" 70
     "^(Kills|Monkey|Damage)/" 60
     "^Audio/ShippedMusic\\." 60
+    "^CancelledAdJourney/" 45
+    "^LevelEndJourney/DeathJourney\\." 35
     "^Saves/HostileValues\\." 45
     "^Audio/ShippedSound\\..*/ZK_(Main_Menu|Gameplay_Background)" 35)
 
