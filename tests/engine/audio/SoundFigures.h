@@ -39,7 +39,10 @@ inline double RootMeanSquare(std::span<const float> samples) {
     return samples.empty() ? 0 : std::sqrt(sum / static_cast<double>(samples.size()));
 }
 
-// In place, radix 2; the size must be a power of two.
+// In place, radix 2; the size must be a power of two. The products are written out by hand, on the same terms in the
+// same order as std::complex takes them, so that the figures come out bit for bit alike: its own multiplication
+// would also look for infinities, which no frame of samples holds, and costs many times as much in the unoptimised
+// build the tests are made in. Each stage's turns are found once instead of again in every group of the stage.
 inline void Fourier(std::vector<std::complex<double>>& values) {
     const std::size_t n = values.size();
     for (std::size_t i = 1, j = 0; i < n; ++i) {
@@ -50,16 +53,34 @@ inline void Fourier(std::vector<std::complex<double>>& values) {
         if (i < j)
             std::swap(values[i], values[j]);
     }
+    // Real and imaginary parts side by side, as std::complex lays them out.
+    double* const parts = reinterpret_cast<double*>(values.data());
+    std::vector<double> turns(n);
     for (std::size_t length = 2; length <= n; length <<= 1) {
+        const std::size_t half = length / 2;
         const std::complex<double> turn = std::polar(1.0, -2 * std::numbers::pi / static_cast<double>(length));
+        const double turnRe = turn.real();
+        const double turnIm = turn.imag();
+        turns[0] = 1;
+        turns[1] = 0;
+        for (std::size_t k = 1; k < half; ++k) {
+            const double re = turns[2 * k - 2];
+            const double im = turns[2 * k - 1];
+            turns[2 * k] = re * turnRe - im * turnIm;
+            turns[2 * k + 1] = re * turnIm + im * turnRe;
+        }
         for (std::size_t start = 0; start < n; start += length) {
-            std::complex<double> w = 1;
-            for (std::size_t k = 0; k < length / 2; ++k) {
-                const std::complex<double> even = values[start + k];
-                const std::complex<double> odd = values[start + k + length / 2] * w;
-                values[start + k] = even + odd;
-                values[start + k + length / 2] = even - odd;
-                w *= turn;
+            for (std::size_t k = 0; k < half; ++k) {
+                double* const even = parts + 2 * (start + k);
+                double* const odd = even + 2 * half;
+                const double wRe = turns[2 * k];
+                const double wIm = turns[2 * k + 1];
+                const double oddRe = odd[0] * wRe - odd[1] * wIm;
+                const double oddIm = odd[0] * wIm + odd[1] * wRe;
+                odd[0] = even[0] - oddRe;
+                odd[1] = even[1] - oddIm;
+                even[0] += oddRe;
+                even[1] += oddIm;
             }
         }
     }
