@@ -34,6 +34,16 @@ ColliderProxy& ProxyOf(const btBroadphaseProxy* proxy) {
     return ProxyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
 }
 
+// A collider's layer is also the one bit of its broadphase group, so that a query can pass over the colliders of other
+// layers in the tree's own leaves, without reaching for each collider.
+int GroupOf(Layer layer) {
+    return static_cast<int>(1u << static_cast<int>(layer));
+}
+
+bool IsOnLayers(const btBroadphaseProxy* handle, LayerMask layers) {
+    return (static_cast<std::uint32_t>(handle->m_collisionFilterGroup) & layers.bits) != 0;
+}
+
 btVector3 ToBullet(Vector3 vector) {
     return {vector.x, vector.y, vector.z};
 }
@@ -87,8 +97,10 @@ public:
     // Whether Bullet is to test the collider. A ray takes its hit on a simple shape here and leaves Bullet the
     // meshes.
     bool Wants(const btBroadphaseProxy* handle) {
+        if (!IsOnLayers(handle, layers))
+            return false;
         const ColliderProxy& proxy = ProxyOf(handle);
-        if (!layers.Contains(proxy.layer) || StartsInside(proxy, origin, radius))
+        if (StartsInside(proxy, origin, radius))
             return false;
         if (radius > 0 || proxy.owner->Shape() == ColliderShape::Mesh)
             return true;
@@ -280,7 +292,7 @@ void CollisionWorld::Refilter() {
     // colliders' own numbers and carry on.
     for (ColliderProxy* proxy : inWorld) {
         world.removeCollisionObject(&proxy->object);
-        world.addCollisionObject(&proxy->object);
+        world.addCollisionObject(&proxy->object, GroupOf(proxy->layer), btBroadphaseProxy::AllFilter);
         proxy->movedIn = currentRound;
     }
 }
@@ -306,7 +318,7 @@ void CollisionWorld::Insert(ColliderProxy& proxy) {
     inWorld.push_back(&proxy);
     ++proxy.generation;
     proxy.movedIn = currentRound;
-    world.addCollisionObject(&proxy.object);
+    world.addCollisionObject(&proxy.object, GroupOf(proxy.layer), btBroadphaseProxy::AllFilter);
 }
 
 void CollisionWorld::Remove(Collider& collider) {
@@ -525,21 +537,30 @@ bool SegmentMeetsBox(Vector3 origin, Vector3 direction, Vector3 inverseDirection
     return true;
 }
 
-// Gathers the colliders of a fan's layers whose boxes meet the fan's box and that the fan does not start inside.
+// Gathers the colliders of a fan's layers whose boxes come within the rays' reach and that the fan does not start
+// inside. The fan's box has corners beyond that reach, and a box there meets no ray, even grown by the slack on
+// every axis.
 class FanCandidates final : public btBroadphaseAabbCallback {
 public:
-    FanCandidates(Vector3 origin, LayerMask layers, std::vector<ColliderProxy*>& found)
-        : origin(origin), layers(layers), found(found) {}
+    FanCandidates(Vector3 origin, float length, LayerMask layers, std::vector<ColliderProxy*>& found)
+        : origin(origin), reach((length + 2 * FanBoxSlack) * (length + 2 * FanBoxSlack)), layers(layers), found(found) {
+    }
 
     bool process(const btBroadphaseProxy* handle) override {
+        if (!IsOnLayers(handle, layers))
+            return true;
+        const Vector3 nearest = glm::clamp(origin, FromBullet(handle->m_aabbMin), FromBullet(handle->m_aabbMax));
+        if (glm::dot(nearest - origin, nearest - origin) > reach)
+            return true;
         ColliderProxy& proxy = ProxyOf(handle);
-        if (layers.Contains(proxy.layer) && !StartsInside(proxy, origin, 0))
+        if (!StartsInside(proxy, origin, 0))
             found.push_back(&proxy);
         return true;
     }
 
 private:
     Vector3 origin;
+    float reach;
     LayerMask layers;
     std::vector<ColliderProxy*>& found;
 };
@@ -563,7 +584,7 @@ void CollisionWorld::CastFan(Vector3 origin, std::span<const Vector3> directions
         }
     }
     fanCandidates.clear();
-    FanCandidates gather(origin, layers, fanCandidates);
+    FanCandidates gather(origin, length, layers, fanCandidates);
     broadphase.aabbTest(ToBullet(least), ToBullet(most), gather);
     // Each candidate's turn and where the origin lies in its space are the same for every ray.
     fanFrames.clear();
