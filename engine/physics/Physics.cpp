@@ -102,7 +102,7 @@ public:
         const ColliderProxy& proxy = ProxyOf(handle);
         if (StartsInside(proxy, origin, radius))
             return false;
-        if (radius > 0 || proxy.owner->Shape() == ColliderShape::Mesh)
+        if (radius > 0 || proxy.kind == ColliderShape::Mesh)
             return true;
         const Quaternion inverse = glm::inverse(proxy.rotation);
         OfferSimple(proxy, inverse, inverse * (origin - proxy.position));
@@ -258,7 +258,10 @@ CollisionWorld::CollisionWorld()
     world.setForceUpdateAllAabbs(false);
     // A bone moves about a tenth of a unit a step: a looser box lets it go a few steps before the tree is changed.
     gDbvtMargin = 0.25f;
-    broadphase.m_dupdates = 10;
+    // Each step puts back a hundredth of a tree's leaves from the top, besides those that left their loose boxes:
+    // enough to keep the trees in shape as snakes wind through them. A tenth, with a thousand bones in the tree of
+    // all that no body carries, cost a crowded level a twentieth of its step, and the step is quicker without it.
+    broadphase.m_dupdates = 1;
     // Room for the contacts of a crowded level from the start, so that a step with more of them than any before it
     // does not allocate either.
     contacts.reserve(ContactRoom);
@@ -612,7 +615,7 @@ void CollisionWorld::CastFan(Vector3 origin, std::span<const Vector3> directions
             if (!SegmentMeetsBox(origin, direction, inverseDirection, length, fanFrames[at].least, fanFrames[at].most))
                 continue;
             ColliderProxy& proxy = *fanCandidates[at];
-            if (proxy.owner->Shape() != ColliderShape::Mesh) {
+            if (proxy.kind != ColliderShape::Mesh) {
                 collector.OfferSimple(proxy, fanFrames[at].inverse, fanFrames[at].origin);
             } else if (meshes.m_closestHitFraction > 0) {
                 btCollisionWorld::rayTestSingle(from, to, &proxy.object, proxy.object.getCollisionShape(),
