@@ -1,6 +1,7 @@
 #include "benchmarks/measure/Level.h"
 
 #include "benchmarks/measure/Allocations.h"
+#include "content/Locations/IslandRecipe.h"
 #include "tests/game/Scripts/Game/Level/ScriptedPlayer.h"
 
 #include <nlohmann/json.hpp>
@@ -77,16 +78,20 @@ HeavyPhone::HeavyPhone() {
     nlohmann::json settings = ReadJson(resources / "Locations Settings.json");
     auto& locations = settings.at("locations");
     islands = static_cast<int>(locations.size());
-    // The largest by the radius of its shore; of islands as large, the one with the most rivals.
+    // The largest by its land, the area inside its shoreline as the level builds it; of islands as large, the one
+    // with the most rivals.
     double largest = -1;
     int mostRivals = -1;
     for (int index = 0; index < static_cast<int>(locations.size()); ++index) {
         const auto& location = locations[static_cast<std::size_t>(index)];
         const std::string recipe = location.at("locationGameObject").get<std::string>() + ".json";
-        const double radius = ReadJson(resources / recipe).at("radius").get<double>();
+        const std::string text = ReadFile(resources / recipe);
+        if (text.empty())
+            throw std::runtime_error("cannot read " + (resources / recipe).string());
+        const double area = Content::IslandRecipe::Shoreline(Data::Parse(text, recipe)).LandArea();
         const int rivals = location.at("enemiesCount").get<int>();
-        if (radius > largest || (radius == largest && rivals > mostRivals)) {
-            largest = radius;
+        if (area > largest || (area == largest && rivals > mostRivals)) {
+            largest = area;
             mostRivals = rivals;
             island = index;
         }

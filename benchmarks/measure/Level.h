@@ -1,7 +1,7 @@
-// The heavy level that the step and frame figures are taken on: the largest island with eight snakes of a set length
-// and 600 fruits, played by a finger that steers the player's snake toward the nearest fruit, as the level tests'
-// scripted player does. Rivals die and respawn as they do in play; a respawned rival is grown back, a segment a
-// frame, to the set length, so that the load stays that of the heavy level.
+// The heavy level that the step and frame figures are taken on: the island with the most land, with eight snakes of a
+// set length and 600 fruits, played by a finger that steers the player's snake toward the nearest fruit, as the level
+// tests' scripted player does. Rivals die and respawn as they do in play; a respawned rival is grown back, a segment
+// a frame, to the set length, so that the load stays that of the heavy level.
 #pragma once
 
 #include "tests/support/App.h"
@@ -18,11 +18,12 @@ constexpr int HeavyFruits = 600;
 constexpr int HeavySegments = 30;
 constexpr Engine::Pixels PhoneScreen{540, 960};
 
-// A phone with the screen of a small phone and without ads, whose tuning makes the largest island the heavy level.
+// A phone with the screen of a small phone and without ads, whose tuning makes the island with the most land the heavy
+// level.
 class HeavyPhone : public Tests::Phone {
 public:
     HeavyPhone();
-    // The index of the largest island among the locations, and how many there are.
+    // The index of that island among the locations, and how many there are.
     int island = 0;
     int islands = 0;
 };

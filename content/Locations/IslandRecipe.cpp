@@ -64,11 +64,8 @@ Climate ReadClimate(const std::string& path) {
 
 } // namespace
 
-IslandRecipe IslandRecipe::Load(const std::string& path) {
-    const Data data = Resources::Load(path);
+IslandRecipe IslandRecipe::Shoreline(const Data& data) {
     IslandRecipe recipe;
-    recipe.climate = ReadClimate(data.Get<std::string>("climate"));
-    recipe.seed = static_cast<std::uint64_t>(data.Get<int>("seed"));
     recipe.radius = data.Get<float>("radius");
     if (data.Has("waves")) {
         for (const Data& wave : data["waves"].Items()) {
@@ -93,6 +90,19 @@ IslandRecipe IslandRecipe::Load(const std::string& path) {
             recipe.bays.push_back({values[0], values[1], values[2]});
         }
     }
+    for (int degree = 0; degree < 360; ++degree) {
+        const float share = recipe.Swing(static_cast<float>(degree));
+        if (share < DeepestDent || share > FarthestPoint)
+            data["waves"].Fail("with the bays, the shoreline swings too far to stay one island");
+    }
+    return recipe;
+}
+
+IslandRecipe IslandRecipe::Load(const std::string& path) {
+    const Data data = Resources::Load(path);
+    IslandRecipe recipe = Shoreline(data);
+    recipe.climate = ReadClimate(data.Get<std::string>("climate"));
+    recipe.seed = static_cast<std::uint64_t>(data.Get<int>("seed"));
     recipe.obstacleCount = data.Get<int>("obstacles");
     if (data.Has("groups")) {
         for (const Data& group : data["groups"].Items()) {
@@ -107,11 +117,6 @@ IslandRecipe IslandRecipe::Load(const std::string& path) {
     recipe.spawnPoints = data.Get<std::vector<Vector2>>("spawnPoints");
     if (recipe.spawnPoints.empty())
         data["spawnPoints"].Fail("an island needs a spawn point");
-    for (int degree = 0; degree < 360; ++degree) {
-        const float share = recipe.Swing(static_cast<float>(degree));
-        if (share < DeepestDent || share > FarthestPoint)
-            data["waves"].Fail("with the bays, the shoreline swings too far to stay one island");
-    }
     return recipe;
 }
 
@@ -144,6 +149,19 @@ float IslandRecipe::LargestRadius() const {
     for (int degree = 0; degree < 360; ++degree)
         largest = std::max(largest, Shore(static_cast<float>(degree)));
     return largest;
+}
+
+float IslandRecipe::LandArea() const {
+    // Each edge and the origin make a triangle, which holds for any outline the origin sees whole, as every
+    // island's does.
+    const float corner = FullTurn / ShoreCorners;
+    const auto radiusAt = [this, corner](int index) {
+        return static_cast<double>(Shore(corner * static_cast<float>(index % ShoreCorners)));
+    };
+    double twice = 0;
+    for (int index = 0; index < ShoreCorners; ++index)
+        twice += radiusAt(index) * radiusAt(index + 1);
+    return static_cast<float>(twice * std::sin(corner * Pi / 180) / 2);
 }
 
 } // namespace Zorvek::Content

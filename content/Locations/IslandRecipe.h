@@ -15,6 +15,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Math.h"
 #include "engine/models/MeshBuilder.h"
+#include "engine/resources/Data.h"
 #include "game/Zorvek.h"
 
 #include <string>
@@ -53,6 +54,10 @@ struct Climate {
 };
 
 struct IslandRecipe {
+    // Corners round the shoreline of the land as it is built: enough that the lip reads as a curve at the level
+    // camera's distance.
+    static constexpr int ShoreCorners = 160;
+
     Climate climate;
     std::uint64_t seed = 1;
     // The shoreline: `radius` * (1 + the sum of amplitude * sin(frequency * angle + phase)).
@@ -87,6 +92,8 @@ struct IslandRecipe {
     std::vector<Vector2> spawnPoints;
 
     static IslandRecipe Load(const std::string& path);
+    // The shoreline alone (radius, waves, stretch and bays) of a recipe's data, without its climate or props.
+    static IslandRecipe Shoreline(const Data& data);
 
     // The shoreline's radius toward a direction, in degrees from forward toward right.
     float Shore(float degrees) const;
@@ -96,6 +103,8 @@ struct IslandRecipe {
     float WallRadius(float degrees) const;
     // The widest the land reaches from the origin, beach included.
     float LargestRadius() const;
+    // The area inside the shoreline, as the land is built: ShoreCorners corners on it, joined by straight edges.
+    float LandArea() const;
 };
 
 } // namespace Zorvek::Content

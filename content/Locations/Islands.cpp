@@ -23,8 +23,6 @@ namespace Zorvek::Content::Islands {
 
 namespace {
 
-// Corners round the shoreline: enough that the lip reads as a curve at the level camera's distance.
-constexpr int ShoreSectors = 160;
 // The walls: one box for each stretch, overlapping its neighbours so that nothing slips between them.
 constexpr int WallStretches = 120;
 constexpr float WallHeight = 3;
@@ -83,7 +81,8 @@ void AddPreviewFoods(SceneObject& foods, const std::string& path, float top) {
 MeshPtr LandMesh(const IslandRecipe& recipe) {
     return MeshBuilder()
         .AddTurned(
-            {}, [&recipe](float degrees) { return recipe.Shore(degrees); }, recipe.climate.profile, ShoreSectors)
+            {}, [&recipe](float degrees) { return recipe.Shore(degrees); }, recipe.climate.profile,
+            IslandRecipe::ShoreCorners)
         .Build();
 }
 
@@ -93,7 +92,7 @@ MeshPtr GroundMesh(const IslandRecipe& recipe) {
     const MeshBuilder::ProfileStep flat[] = {{recipe.climate.edge, height}, {0, height}};
     return MeshBuilder()
         .AddTurned(
-            {}, [&recipe](float degrees) { return recipe.Shore(degrees); }, flat, ShoreSectors)
+            {}, [&recipe](float degrees) { return recipe.Shore(degrees); }, flat, IslandRecipe::ShoreCorners)
         .Build();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/ScratchList.h"
 #include "engine/core/Time.h"
+#include "engine/device/Device.h"
 #include "engine/render/LiveComponents.h"
 #include "engine/resources/Resources.h"
 
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <map>
 
 namespace Engine {
 
@@ -117,7 +119,23 @@ ParticleRecipe ParticleRecipe::From(const Data& data) {
     return recipe;
 }
 
-ParticleSystem::ParticleSystem(const std::string& path) : ParticleSystem(ParticleRecipe::From(Resources::Load(path))) {}
+namespace {
+
+// A recipe is read from its file once in a run of the game: a snake's segments each carry sparks, and a rival grown
+// back after a respawn would otherwise read and parse the same file for every segment. Keyed by the file itself, so
+// that a device of other resources reads its own.
+const ParticleRecipe& RecipeAt(const std::string& path) {
+    static std::map<std::filesystem::path, ParticleRecipe> read;
+    std::filesystem::path file = Device::Current().ResourceFolder() / path;
+    auto found = read.find(file);
+    if (found == read.end())
+        found = read.emplace(std::move(file), ParticleRecipe::From(Resources::Load(path))).first;
+    return found->second;
+}
+
+} // namespace
+
+ParticleSystem::ParticleSystem(const std::string& path) : ParticleSystem(RecipeAt(path)) {}
 
 ParticleSystem::ParticleSystem(ParticleRecipe recipe)
     : startColor(recipe.startColor), colorOverLifetime(recipe.colorOverLifetime), recipe(std::move(recipe)),

@@ -22,9 +22,11 @@ namespace Engine {
 struct ColliderProxy {
     static constexpr std::size_t Outside = std::numeric_limits<std::size_t>::max();
 
-    explicit ColliderProxy(Collider& owner) : owner(&owner) { object.setUserPointer(this); }
+    explicit ColliderProxy(Collider& owner) : owner(&owner), kind(owner.Shape()) { object.setUserPointer(this); }
 
     Collider* owner;
+    // The collider's shape, which never changes, kept here so that casts need not reach for the collider.
+    ColliderShape kind;
     btCollisionObject object;
     // The mesh's triangles outlive the shape made of them.
     std::unique_ptr<btTriangleMesh> triangles;

@@ -34,6 +34,16 @@ ColliderProxy& ProxyOf(const btBroadphaseProxy* proxy) {
     return ProxyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
 }
 
+// A collider's layer is also the one bit of its broadphase group, so that a query can pass over the colliders of other
+// layers in the tree's own leaves, without reaching for each collider.
+int GroupOf(Layer layer) {
+    return static_cast<int>(1u << static_cast<int>(layer));
+}
+
+bool IsOnLayers(const btBroadphaseProxy* handle, LayerMask layers) {
+    return (static_cast<std::uint32_t>(handle->m_collisionFilterGroup) & layers.bits) != 0;
+}
+
 btVector3 ToBullet(Vector3 vector) {
     return {vector.x, vector.y, vector.z};
 }
@@ -87,10 +97,12 @@ public:
     // Whether Bullet is to test the collider. A ray takes its hit on a simple shape here and leaves Bullet the
     // meshes.
     bool Wants(const btBroadphaseProxy* handle) {
-        const ColliderProxy& proxy = ProxyOf(handle);
-        if (!layers.Contains(proxy.layer) || StartsInside(proxy, origin, radius))
+        if (!IsOnLayers(handle, layers))
             return false;
-        if (radius > 0 || proxy.owner->Shape() == ColliderShape::Mesh)
+        const ColliderProxy& proxy = ProxyOf(handle);
+        if (StartsInside(proxy, origin, radius))
+            return false;
+        if (radius > 0 || proxy.kind == ColliderShape::Mesh)
             return true;
         const Quaternion inverse = glm::inverse(proxy.rotation);
         OfferSimple(proxy, inverse, inverse * (origin - proxy.position));
@@ -246,7 +258,10 @@ CollisionWorld::CollisionWorld()
     world.setForceUpdateAllAabbs(false);
     // A bone moves about a tenth of a unit a step: a looser box lets it go a few steps before the tree is changed.
     gDbvtMargin = 0.25f;
-    broadphase.m_dupdates = 10;
+    // Each step puts back a hundredth of a tree's leaves from the top, besides those that left their loose boxes:
+    // enough to keep the trees in shape as snakes wind through them. A tenth, with a thousand bones in the tree of
+    // all that no body carries, cost a crowded level a twentieth of its step, and the step is quicker without it.
+    broadphase.m_dupdates = 1;
     // Room for the contacts of a crowded level from the start, so that a step with more of them than any before it
     // does not allocate either.
     contacts.reserve(ContactRoom);
@@ -280,7 +295,7 @@ void CollisionWorld::Refilter() {
     // colliders' own numbers and carry on.
     for (ColliderProxy* proxy : inWorld) {
         world.removeCollisionObject(&proxy->object);
-        world.addCollisionObject(&proxy->object);
+        world.addCollisionObject(&proxy->object, GroupOf(proxy->layer), btBroadphaseProxy::AllFilter);
         proxy->movedIn = currentRound;
     }
 }
@@ -306,7 +321,7 @@ void CollisionWorld::Insert(ColliderProxy& proxy) {
     inWorld.push_back(&proxy);
     ++proxy.generation;
     proxy.movedIn = currentRound;
-    world.addCollisionObject(&proxy.object);
+    world.addCollisionObject(&proxy.object, GroupOf(proxy.layer), btBroadphaseProxy::AllFilter);
 }
 
 void CollisionWorld::Remove(Collider& collider) {
@@ -525,21 +540,30 @@ bool SegmentMeetsBox(Vector3 origin, Vector3 direction, Vector3 inverseDirection
     return true;
 }
 
-// Gathers the colliders of a fan's layers whose boxes meet the fan's box and that the fan does not start inside.
+// Gathers the colliders of a fan's layers whose boxes come within the rays' reach and that the fan does not start
+// inside. The fan's box has corners beyond that reach, and a box there meets no ray, even grown by the slack on
+// every axis.
 class FanCandidates final : public btBroadphaseAabbCallback {
 public:
-    FanCandidates(Vector3 origin, LayerMask layers, std::vector<ColliderProxy*>& found)
-        : origin(origin), layers(layers), found(found) {}
+    FanCandidates(Vector3 origin, float length, LayerMask layers, std::vector<ColliderProxy*>& found)
+        : origin(origin), reach((length + 2 * FanBoxSlack) * (length + 2 * FanBoxSlack)), layers(layers), found(found) {
+    }
 
     bool process(const btBroadphaseProxy* handle) override {
+        if (!IsOnLayers(handle, layers))
+            return true;
+        const Vector3 nearest = glm::clamp(origin, FromBullet(handle->m_aabbMin), FromBullet(handle->m_aabbMax));
+        if (glm::dot(nearest - origin, nearest - origin) > reach)
+            return true;
         ColliderProxy& proxy = ProxyOf(handle);
-        if (layers.Contains(proxy.layer) && !StartsInside(proxy, origin, 0))
+        if (!StartsInside(proxy, origin, 0))
             found.push_back(&proxy);
         return true;
     }
 
 private:
     Vector3 origin;
+    float reach;
     LayerMask layers;
     std::vector<ColliderProxy*>& found;
 };
@@ -563,7 +587,7 @@ void CollisionWorld::CastFan(Vector3 origin, std::span<const Vector3> directions
         }
     }
     fanCandidates.clear();
-    FanCandidates gather(origin, layers, fanCandidates);
+    FanCandidates gather(origin, length, layers, fanCandidates);
     broadphase.aabbTest(ToBullet(least), ToBullet(most), gather);
     // Each candidate's turn and where the origin lies in its space are the same for every ray.
     fanFrames.clear();
@@ -591,7 +615,7 @@ void CollisionWorld::CastFan(Vector3 origin, std::span<const Vector3> directions
             if (!SegmentMeetsBox(origin, direction, inverseDirection, length, fanFrames[at].least, fanFrames[at].most))
                 continue;
             ColliderProxy& proxy = *fanCandidates[at];
-            if (proxy.owner->Shape() != ColliderShape::Mesh) {
+            if (proxy.kind != ColliderShape::Mesh) {
                 collector.OfferSimple(proxy, fanFrames[at].inverse, fanFrames[at].origin);
             } else if (meshes.m_closestHitFraction > 0) {
                 btCollisionWorld::rayTestSingle(from, to, &proxy.object, proxy.object.getCollisionShape(),

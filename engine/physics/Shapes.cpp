@@ -12,7 +12,7 @@ namespace {
 // How far a point lies outside the collider; negative inside. Nothing is inside a mesh.
 float SignedDistance(const ColliderProxy& proxy, Vector3 point) {
     const Vector3 local = glm::inverse(proxy.rotation) * (point - proxy.position);
-    switch (proxy.owner->Shape()) {
+    switch (proxy.kind) {
     case ColliderShape::Sphere:
         return glm::length(local) - proxy.extent.x;
     case ColliderShape::Box: {
@@ -55,7 +55,7 @@ struct Segment {
 };
 
 std::optional<Segment> AsSegment(const ColliderProxy& proxy) {
-    switch (proxy.owner->Shape()) {
+    switch (proxy.kind) {
     case ColliderShape::Sphere:
         return Segment{proxy.position, proxy.position, proxy.extent.x};
     case ColliderShape::Capsule: {
@@ -147,7 +147,7 @@ bool StartsInside(const ColliderProxy& proxy, Vector3 origin, float radius) {
 // iterative tests that Bullet runs on any convex shape.
 std::optional<LocalHit> RayMeetsShape(const ColliderProxy& proxy, Vector3 origin, Vector3 direction) {
     const Vector3& extent = proxy.extent;
-    switch (proxy.owner->Shape()) {
+    switch (proxy.kind) {
     case ColliderShape::Sphere: {
         const auto distance = RayMeetsSphere(origin, direction, extent.x);
         if (!distance)
@@ -218,8 +218,8 @@ std::optional<Overlap> SimpleOverlap(const ColliderProxy& first, const ColliderP
     const auto secondSegment = AsSegment(second);
     if (firstSegment && secondSegment)
         return SegmentsOverlap(*firstSegment, *secondSegment);
-    const auto isSphere = [](const ColliderProxy& proxy) { return proxy.owner->Shape() == ColliderShape::Sphere; };
-    const auto isBox = [](const ColliderProxy& proxy) { return proxy.owner->Shape() == ColliderShape::Box; };
+    const auto isSphere = [](const ColliderProxy& proxy) { return proxy.kind == ColliderShape::Sphere; };
+    const auto isBox = [](const ColliderProxy& proxy) { return proxy.kind == ColliderShape::Box; };
     if (isBox(first) && isSphere(second)) {
         Overlap overlap = BoxAndSphereOverlap(first, second.position, second.extent.x);
         overlap.normal = -overlap.normal;
@@ -232,7 +232,7 @@ std::optional<Overlap> SimpleOverlap(const ColliderProxy& first, const ColliderP
 
 bool IsSimplePair(const ColliderProxy& first, const ColliderProxy& second) {
     const auto kind = [](const ColliderProxy& proxy) {
-        switch (proxy.owner->Shape()) {
+        switch (proxy.kind) {
         case ColliderShape::Sphere:
             return 1;
         case ColliderShape::Capsule:

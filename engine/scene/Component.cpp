@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 void Component::SetEnabled(bool enable) {
@@ -13,7 +15,13 @@ void Component::SetEnabled(bool enable) {
 }
 
 void Component::WatchMoves() {
-    object->movesAreWatched = true;
+    if (object->moveWatcher == this ||
+        std::ranges::find(object->moreMoveWatchers, this) != object->moreMoveWatchers.end())
+        return;
+    if (!object->moveWatcher)
+        object->moveWatcher = this;
+    else
+        object->moreMoveWatchers.push_back(this);
 }
 
 bool Component::CanCatchUp() const {

@@ -269,9 +269,10 @@ void SceneObject::MarkMoved() {
     if (worldIsStale)
         return;
     worldIsStale = true;
-    if (movesAreWatched) {
-        for (const auto& component : components)
-            component->OnMoved();
+    if (moveWatcher) {
+        moveWatcher->OnMoved();
+        for (Component* watcher : moreMoveWatchers)
+            watcher->OnMoved();
     }
     for (const auto& child : children)
         child->MarkMoved();

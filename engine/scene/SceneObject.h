@@ -181,11 +181,14 @@ private:
     bool active = true;
     bool isBeingBuilt = false;
     bool doomed = false;
-    bool movesAreWatched = false;
     Engine::Layer layer = Engine::Layer::Default;
     SceneObject* parent = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children;
     std::vector<std::unique_ptr<Component>> components;
+    // The components that hear of moves, kept apart from the rest so that a move reaches only them: the first here,
+    // as most objects have one at most, and any others after it.
+    Component* moveWatcher = nullptr;
+    std::vector<Component*> moreMoveWatchers;
     std::string name;
     std::string tag;
 };

@@ -283,5 +283,29 @@ TEST_F(IslandsTest, EachIslandCarriesItsPropsWired) {
     }
 }
 
+// The land's area is that of its outline as the land is built, which a fine sum of the shoreline's own sectors must
+// agree with: the stretch keeps the area, a bay takes from it and a point adds to it.
+TEST(IslandRecipeTest, TheLandAreaIsThatOfTheShorelineWithItsStretchBaysAndPoints) {
+    const auto areaOf = [](const char* json) {
+        const auto recipe = Content::IslandRecipe::Shoreline(Data::Parse(json, "Island.json"));
+        // Half the square of the radius over each of many thin sectors.
+        constexpr int Sectors = 7200;
+        double area = 0;
+        for (int sector = 0; sector < Sectors; ++sector) {
+            const double radius = recipe.Shore(360.0f * (static_cast<float>(sector) + 0.5f) / Sectors);
+            area += radius * radius * Pi / Sectors;
+        }
+        EXPECT_NEAR(recipe.LandArea(), area, area * 2e-3) << json;
+        return recipe.LandArea();
+    };
+    const float circle = areaOf(R"({"radius": 10})");
+    EXPECT_NEAR(circle, Pi * 100, 0.5f);
+    EXPECT_NEAR(areaOf(R"({"radius": 10, "stretch": [1.6, 30]})"), circle, circle * 3e-3);
+    EXPECT_LT(areaOf(R"({"radius": 10, "bays": [[90, -0.3, 25]]})"), circle * 0.95f);
+    EXPECT_GT(areaOf(R"({"radius": 10, "bays": [[200, 0.2, 15]], "stretch": [1.3, 0]})"), circle * 1.02f);
+    areaOf(R"({"radius": 18, "stretch": [1.4, 80], "waves": [[0.08, 3, 1], [0.04, 5.5, 2]],
+               "bays": [[45, -0.2, 20], [250, 0.15, 12]]})");
+}
+
 } // namespace
 } // namespace Zorvek::Tests
