@@ -47,6 +47,9 @@ SceneObject::~SceneObject() {
     TearDownBelow();
     // Children go before their parent, and components before the object they belong to.
     children.clear();
+    // No move reaches a component while it goes.
+    moveWatcher = nullptr;
+    moreMoveWatchers.clear();
     components.clear();
 }
 
