@@ -24,6 +24,19 @@ enum Attribute : unsigned {
 constexpr int BoneTextureWidth = 1020;
 
 std::string Vertex(bool isSkinned, bool isForShadows);
-std::string Fragment(bool isForShadows);
+// What a fragment shader works out. Each is a program of its own rather than a branch on a uniform, which a software
+// driver would pay for on both sides.
+enum class Fragments {
+    // Depth alone, for the shadow map.
+    Depth,
+    // The colour alone: unlit, glowing and ink.
+    Unlit,
+    // Lit by the sky and the sun, without shadows.
+    Lit,
+    // Lit, and the sun's light looked up in the shadow map.
+    Shadowed,
+};
+
+std::string Fragment(Fragments fragments);
 
 } // namespace Engine::Shaders
