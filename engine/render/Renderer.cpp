@@ -48,9 +48,9 @@ struct ShaderProgram {
     GLint shadowTexel = -1;
     GLint outlineWidth = -1;
 
-    ShaderProgram(bool isSkinned, Shaders::Fragments fragments)
+    ShaderProgram(bool isSkinned, Shaders::Fragments fragments, Shaders::ShadowLooks looks)
         : program(Gl::Link(Shaders::Vertex(isSkinned, fragments == Shaders::Fragments::Depth),
-                           Shaders::Fragment(fragments))) {
+                           Shaders::Fragment(fragments, looks))) {
         const auto at = [this](const char* name) { return glGetUniformLocation(program.Id(), name); };
         viewProjection = at("viewProjection");
         shadowMatrix = at("shadowMatrix");
@@ -74,7 +74,8 @@ struct ProgramPair {
     ShaderProgram rigid;
     ShaderProgram skinned;
 
-    explicit ProgramPair(Shaders::Fragments fragments) : rigid(false, fragments), skinned(true, fragments) {}
+    ProgramPair(Shaders::Fragments fragments, Shaders::ShadowLooks looks)
+        : rigid(false, fragments, looks), skinned(true, fragments, looks) {}
     ShaderProgram& For(bool isSkinned) { return isSkinned ? skinned : rigid; }
 };
 
@@ -146,10 +147,11 @@ struct Renderer::State {
 
     // A software driver draws without multisampling, at the screen's own size.
     const bool sparesSoftware;
-    ProgramPair depth{Shaders::Fragments::Depth};
-    ProgramPair unlit{Shaders::Fragments::Unlit};
-    ProgramPair lit{Shaders::Fragments::Lit};
-    ProgramPair shadowed{Shaders::Fragments::Shadowed};
+    const Shaders::ShadowLooks shadowLooks = sparesSoftware ? Shaders::SparedShadowLooks : Shaders::FullShadowLooks;
+    ProgramPair depth{Shaders::Fragments::Depth, shadowLooks};
+    ProgramPair unlit{Shaders::Fragments::Unlit, shadowLooks};
+    ProgramPair lit{Shaders::Fragments::Lit, shadowLooks};
+    ProgramPair shadowed{Shaders::Fragments::Shadowed, shadowLooks};
     // Whether the view being drawn looks its sunlight up in the shadow map.
     bool isShadowed = false;
     MeshCache meshes;

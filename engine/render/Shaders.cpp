@@ -108,17 +108,20 @@ uniform vec2 shadowTexel;
 out vec4 fragmentColor;
 
 #if SHADOWED
-// Nine filtered looks round the point, for a soft edge.
+// Filtered looks on a square round the point, SHADOW_LOOKS across and SHADOW_SPACING texels apart, for a soft edge.
 float Sunlit() {
     vec3 at = shadowCoordinate.xyz / shadowCoordinate.w;
     if (any(lessThan(at, vec3(0.0))) || any(greaterThan(at, vec3(1.0))))
         return 1.0;
+    float middle = 0.5 * float(SHADOW_LOOKS - 1);
     float sum = 0.0;
-    for (int x = -1; x <= 1; ++x) {
-        for (int y = -1; y <= 1; ++y)
-            sum += texture(shadowMap, vec3(at.xy + vec2(float(x), float(y)) * shadowTexel * 1.25, at.z));
+    for (int x = 0; x < SHADOW_LOOKS; ++x) {
+        for (int y = 0; y < SHADOW_LOOKS; ++y) {
+            vec2 offset = vec2(float(x) - middle, float(y) - middle);
+            sum += texture(shadowMap, vec3(at.xy + offset * shadowTexel * SHADOW_SPACING, at.z));
+        }
     }
-    return sum / 9.0;
+    return sum / float(SHADOW_LOOKS * SHADOW_LOOKS);
 }
 #endif
 
@@ -167,11 +170,12 @@ std::string Vertex(bool isSkinned, bool isForShadows) {
         isSkinned ? 1 : 0, isForShadows ? 1 : 0, BoneTextureWidth, VertexBody);
 }
 
-std::string Fragment(Fragments fragments) {
+std::string Fragment(Fragments fragments, ShadowLooks looks) {
     const bool isLit = fragments == Fragments::Lit || fragments == Fragments::Shadowed;
     return fmt::format(
-        "#version 300 es\nprecision highp float;\nprecision highp int;\n#define LIT {}\n#define SHADOWED {}\n{}",
-        isLit ? 1 : 0, fragments == Fragments::Shadowed ? 1 : 0,
+        "#version 300 es\nprecision highp float;\nprecision highp int;\n#define LIT {}\n#define SHADOWED {}\n"
+        "#define SHADOW_LOOKS {}\n#define SHADOW_SPACING {:.3f}\n{}",
+        isLit ? 1 : 0, fragments == Fragments::Shadowed ? 1 : 0, looks.across, looks.spacing,
         fragments == Fragments::Depth ? DepthFragment : ColorFragment);
 }
 
