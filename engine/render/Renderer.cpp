@@ -106,6 +106,11 @@ constexpr int IconSamples = 4;
 // Room left round a model in its icon, as a share of its size.
 constexpr float IconMargin = 1.06f;
 
+// A software driver draws what it has been sent only once it is told to, or needs the picture, while the main thread
+// goes on working out the triangles that follow. Sent on after this many triangles, the drawing threads start on the
+// first while the rest are worked out.
+constexpr int SoftwareTrianglesAtOnce = 5000;
+
 // Pictures let go that are kept for the next one of their size and sampling.
 constexpr std::size_t SparePictures = 4;
 
@@ -173,11 +178,15 @@ struct Renderer::State {
     FrameStats stats;
     // In world units for each unit of distance from the eye, for the view being drawn.
     float outlineWidth = 0;
+    // Sent to a spared software driver since it was last told to draw.
+    int trianglesUnsent = 0;
 
     void DrawCamera(const Camera& camera, const RenderTarget& target, bool clearsColor);
     void SetLighting(const Lighting& lighting);
     void Submit(const Engine::DrawList& list, bool isForShadows, const Matrix& viewProjection);
     ProgramPair& ProgramFor(const Engine::Draw& draw, bool isForShadows);
+    // Has the driver start drawing what it has been sent.
+    void SendToDriver();
     // The picture of a model recipe's icon, kept by path and size; its Texture() is what the canvas shows.
     const RenderTarget& IconOf(const std::string& path, Pixels size);
     void UploadBones(const std::vector<glm::vec4>& rows);
@@ -476,6 +485,9 @@ void Renderer::State::Submit(const Engine::DrawList& list, bool isForShadows, co
         ++stats.drawCalls;
         stats.instances += draw.instanceCount;
         stats.triangles += triangles;
+        trianglesUnsent += triangles;
+        if (sparesSoftware && trianglesUnsent >= SoftwareTrianglesAtOnce)
+            SendToDriver();
         if (isForShadows) {
             ++stats.shadowDrawCalls;
             stats.shadowTriangles += triangles;
@@ -485,6 +497,14 @@ void Renderer::State::Submit(const Engine::DrawList& list, bool isForShadows, co
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glCullFace(GL_BACK);
+    // The driver draws these while the main thread goes on to the particles and the canvas.
+    if (sparesSoftware)
+        SendToDriver();
+}
+
+void Renderer::State::SendToDriver() {
+    glFlush();
+    trianglesUnsent = 0;
 }
 
 const RenderTarget& Renderer::State::IconOf(const std::string& path, Pixels size) {
