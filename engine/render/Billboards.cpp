@@ -186,9 +186,10 @@ void Billboards::DrawParticles(const Eye& eye, FrameStats& stats) {
     for (const ParticleLook kind : {ParticleLook::Soft, ParticleLook::Disc, ParticleLook::Glow}) {
         drawn.clear();
         for (const ParticleSystem* system : LiveComponents::ParticleSystems()) {
-            // Effects on a canvas are the canvas's to draw.
-            if (system->Recipe().look == kind && eye.layers.Contains(system->Object().Layer()) &&
-                !CanvasSpace::IsOnCanvas(system->Object()))
+            // Effects on a canvas are the canvas's to draw. An effect without particles is passed over before the
+            // walk up its parents to a canvas.
+            if (system->Recipe().look == kind && system->ParticleCount() > 0 &&
+                eye.layers.Contains(system->Object().Layer()) && !CanvasSpace::IsOnCanvas(system->Object()))
                 system->AppendDrawn(drawn);
         }
         if (drawn.empty())
