@@ -186,28 +186,32 @@ void Billboards::DrawParticles(const Eye& eye, FrameStats& stats) {
     for (const ParticleLook kind : {ParticleLook::Soft, ParticleLook::Disc, ParticleLook::Glow}) {
         drawn.clear();
         for (const ParticleSystem* system : LiveComponents::ParticleSystems()) {
-            // Effects on a canvas are the canvas's to draw.
-            if (system->Recipe().look == kind && eye.layers.Contains(system->Object().Layer()) &&
-                !CanvasSpace::IsOnCanvas(system->Object()))
+            // Effects on a canvas are the canvas's to draw. An effect without particles is passed over before the
+            // walk up its parents to a canvas.
+            if (system->Recipe().look == kind && system->ParticleCount() > 0 &&
+                eye.layers.Contains(system->Object().Layer()) && !CanvasSpace::IsOnCanvas(system->Object()))
                 system->AppendDrawn(drawn);
         }
         if (drawn.empty())
             continue;
-        // Farthest first, so that what is see-through shows what lies behind it.
         const auto depth = [&eye](const ParticleSystem::Drawn& particle) {
             return glm::dot(particle.position - eye.position, eye.forward);
         };
+        // Out of the picture, even by its edge: a snowfall over a whole island costs only the flakes in view, and
+        // they are left out before the sort.
+        std::erase_if(drawn, [&eye, &depth](const ParticleSystem::Drawn& particle) {
+            if (particle.color.a <= 0 || particle.size <= 0 || depth(particle) <= 0)
+                return true;
+            const float half = particle.size * 0.5f;
+            const glm::vec4 clip = eye.viewProjection * glm::vec4(particle.position, 1);
+            return std::abs(clip.x) > clip.w + half * std::abs(eye.projection[0][0]) ||
+                   std::abs(clip.y) > clip.w + half * std::abs(eye.projection[1][1]);
+        });
+        // Farthest first, so that what is see-through shows what lies behind it.
         std::ranges::sort(drawn, std::greater<>(), depth);
         quads.clear();
         for (const ParticleSystem::Drawn& particle : drawn) {
-            if (particle.color.a <= 0 || particle.size <= 0 || depth(particle) <= 0)
-                continue;
             const float half = particle.size * 0.5f;
-            // Out of the picture, even by its edge: a snowfall over a whole island costs only the flakes in view.
-            const glm::vec4 clip = eye.viewProjection * glm::vec4(particle.position, 1);
-            if (std::abs(clip.x) > clip.w + half * std::abs(eye.projection[0][0]) ||
-                std::abs(clip.y) > clip.w + half * std::abs(eye.projection[1][1]))
-                continue;
             quads.push_back(
                 {glm::vec4(particle.position, 1), {-half, -half, half, half}, {0, 0, 1, 1}, particle.color});
         }

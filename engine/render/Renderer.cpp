@@ -44,13 +44,13 @@ struct ShaderProgram {
     GLint sunColor = -1;
     GLint towardSun = -1;
     GLint cameraPosition = -1;
-    GLint hasShadows = -1;
     GLint shadowMap = -1;
     GLint shadowTexel = -1;
     GLint outlineWidth = -1;
 
-    ShaderProgram(bool isSkinned, bool isForShadows)
-        : program(Gl::Link(Shaders::Vertex(isSkinned, isForShadows), Shaders::Fragment(isForShadows))) {
+    ShaderProgram(bool isSkinned, Shaders::Fragments fragments, Shaders::ShadowLooks looks)
+        : program(Gl::Link(Shaders::Vertex(isSkinned, fragments == Shaders::Fragments::Depth),
+                           Shaders::Fragment(fragments, looks))) {
         const auto at = [this](const char* name) { return glGetUniformLocation(program.Id(), name); };
         viewProjection = at("viewProjection");
         shadowMatrix = at("shadowMatrix");
@@ -63,11 +63,20 @@ struct ShaderProgram {
         sunColor = at("sunColor");
         towardSun = at("towardSun");
         cameraPosition = at("cameraPosition");
-        hasShadows = at("hasShadows");
         shadowMap = at("shadowMap");
         shadowTexel = at("shadowTexel");
         outlineWidth = at("outlineWidth");
     }
+};
+
+// The programs of one fragment shader, for meshes that keep their shape and for skinned ones.
+struct ProgramPair {
+    ShaderProgram rigid;
+    ShaderProgram skinned;
+
+    ProgramPair(Shaders::Fragments fragments, Shaders::ShadowLooks looks)
+        : rigid(false, fragments, looks), skinned(true, fragments, looks) {}
+    ShaderProgram& For(bool isSkinned) { return isSkinned ? skinned : rigid; }
 };
 
 void SetColor(GLint location, Color color) {
@@ -96,6 +105,11 @@ constexpr int InkShading = 4;
 constexpr int IconSamples = 4;
 // Room left round a model in its icon, as a share of its size.
 constexpr float IconMargin = 1.06f;
+
+// A software driver draws what it has been sent only once it is told to, or needs the picture, while the main thread
+// goes on working out the triangles that follow. Sent on after this many triangles, the drawing threads start on the
+// first while the rest are worked out.
+constexpr int SoftwareTrianglesAtOnce = 5000;
 
 // Pictures let go that are kept for the next one of their size and sampling.
 constexpr std::size_t SparePictures = 4;
@@ -138,10 +152,13 @@ struct Renderer::State {
 
     // A software driver draws without multisampling, at the screen's own size.
     const bool sparesSoftware;
-    ShaderProgram rigid{false, false};
-    ShaderProgram skinned{true, false};
-    ShaderProgram rigidDepth{false, true};
-    ShaderProgram skinnedDepth{true, true};
+    const Shaders::ShadowLooks shadowLooks = sparesSoftware ? Shaders::SparedShadowLooks : Shaders::FullShadowLooks;
+    ProgramPair depth{Shaders::Fragments::Depth, shadowLooks};
+    ProgramPair unlit{Shaders::Fragments::Unlit, shadowLooks};
+    ProgramPair lit{Shaders::Fragments::Lit, shadowLooks};
+    ProgramPair shadowed{Shaders::Fragments::Shadowed, shadowLooks};
+    // Whether the view being drawn looks its sunlight up in the shadow map.
+    bool isShadowed = false;
     MeshCache meshes;
     Gl::Buffer instanceBuffer = Gl::MakeBuffer();
     Gl::Texture boneTexture = Gl::MakeTexture();
@@ -161,10 +178,15 @@ struct Renderer::State {
     FrameStats stats;
     // In world units for each unit of distance from the eye, for the view being drawn.
     float outlineWidth = 0;
+    // Sent to a spared software driver since it was last told to draw.
+    int trianglesUnsent = 0;
 
     void DrawCamera(const Camera& camera, const RenderTarget& target, bool clearsColor);
     void SetLighting(const Lighting& lighting);
     void Submit(const Engine::DrawList& list, bool isForShadows, const Matrix& viewProjection);
+    ProgramPair& ProgramFor(const Engine::Draw& draw, bool isForShadows);
+    // Has the driver start drawing what it has been sent.
+    void SendToDriver();
     // The picture of a model recipe's icon, kept by path and size; its Texture() is what the canvas shows.
     const RenderTarget& IconOf(const std::string& path, Pixels size);
     void UploadBones(const std::vector<glm::vec4>& rows);
@@ -368,7 +390,9 @@ void Renderer::State::DrawCamera(const Camera& camera, const RenderTarget& targe
 }
 
 void Renderer::State::SetLighting(const Lighting& lighting) {
-    for (ShaderProgram* program : {&rigid, &skinned}) {
+    isShadowed = lighting.hasShadows;
+    for (ShaderProgram* program :
+         {&unlit.rigid, &unlit.skinned, &lit.rigid, &lit.skinned, &shadowed.rigid, &shadowed.skinned}) {
         glUseProgram(program->program.Id());
         SetColor(program->skyColor, lighting.ambient.sky);
         SetColor(program->equatorColor, lighting.ambient.equator);
@@ -376,7 +400,6 @@ void Renderer::State::SetLighting(const Lighting& lighting) {
         SetColor(program->sunColor, lighting.sun);
         glUniform3f(program->towardSun, lighting.towardSun.x, lighting.towardSun.y, lighting.towardSun.z);
         glUniform3f(program->cameraPosition, lighting.eye.x, lighting.eye.y, lighting.eye.z);
-        glUniform1i(program->hasShadows, lighting.hasShadows ? 1 : 0);
         glUniform1i(program->shadowMap, ShadowUnit);
         glUniform2f(program->shadowTexel, 1.0f / ShadowMap::Size, 1.0f / ShadowMap::Size);
         glUniform1f(program->shadowNormalOffset, lighting.hasShadows ? shadowMap.NormalOffset() : 0);
@@ -408,6 +431,14 @@ void Renderer::State::UploadBones(const std::vector<glm::vec4>& rows) {
                         rows.data() + static_cast<std::size_t>(fullRows) * Shaders::BoneTextureWidth);
 }
 
+ProgramPair& Renderer::State::ProgramFor(const Engine::Draw& draw, bool isForShadows) {
+    if (isForShadows)
+        return depth;
+    if (draw.isOutline || draw.shading == Shading::Unlit || draw.shading == Shading::Glow)
+        return unlit;
+    return isShadowed ? shadowed : lit;
+}
+
 void Renderer::State::Submit(const Engine::DrawList& list, bool isForShadows, const Matrix& viewProjection) {
     stats.culled += list.culledCount;
     if (list.draws.empty())
@@ -420,8 +451,7 @@ void Renderer::State::Submit(const Engine::DrawList& list, bool isForShadows, co
     ShaderProgram* current = nullptr;
     bool isBlending = false;
     for (const Engine::Draw& draw : list.draws) {
-        ShaderProgram& program =
-            isForShadows ? (draw.isSkinned ? skinnedDepth : rigidDepth) : (draw.isSkinned ? skinned : rigid);
+        ShaderProgram& program = ProgramFor(draw, isForShadows).For(draw.isSkinned);
         if (&program != current) {
             current = &program;
             glUseProgram(program.program.Id());
@@ -455,6 +485,9 @@ void Renderer::State::Submit(const Engine::DrawList& list, bool isForShadows, co
         ++stats.drawCalls;
         stats.instances += draw.instanceCount;
         stats.triangles += triangles;
+        trianglesUnsent += triangles;
+        if (sparesSoftware && trianglesUnsent >= SoftwareTrianglesAtOnce)
+            SendToDriver();
         if (isForShadows) {
             ++stats.shadowDrawCalls;
             stats.shadowTriangles += triangles;
@@ -464,6 +497,14 @@ void Renderer::State::Submit(const Engine::DrawList& list, bool isForShadows, co
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glCullFace(GL_BACK);
+    // The driver draws these while the main thread goes on to the particles and the canvas.
+    if (sparesSoftware)
+        SendToDriver();
+}
+
+void Renderer::State::SendToDriver() {
+    glFlush();
+    trianglesUnsent = 0;
 }
 
 const RenderTarget& Renderer::State::IconOf(const std::string& path, Pixels size) {

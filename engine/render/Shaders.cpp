@@ -85,6 +85,9 @@ void main() {
 }
 )";
 
+// One body for every way of shading the picture, cut down by LIT and SHADOWED into the variant a draw needs: a
+// software driver works out both sides of a branch, even one that a uniform decides, so unlit fragments would pay
+// for the light and the shadow look-ups too.
 constexpr const char* ColorFragment = R"(
 in vec3 worldPosition;
 in vec3 worldNormal;
@@ -93,45 +96,49 @@ in vec3 emission;
 in float shininess;
 in vec4 shadowCoordinate;
 
-uniform int shading;
 uniform vec3 skyColor;
 uniform vec3 equatorColor;
 uniform vec3 groundColor;
 uniform vec3 sunColor;
 uniform vec3 towardSun;
 uniform vec3 cameraPosition;
-uniform bool hasShadows;
 uniform highp sampler2DShadow shadowMap;
 uniform vec2 shadowTexel;
 
 out vec4 fragmentColor;
 
-// Nine filtered looks round the point, for a soft edge.
+#if SHADOWED
+// Filtered looks on a square round the point, SHADOW_LOOKS across and SHADOW_SPACING texels apart, for a soft edge.
 float Sunlit() {
-    if (!hasShadows)
-        return 1.0;
     vec3 at = shadowCoordinate.xyz / shadowCoordinate.w;
     if (any(lessThan(at, vec3(0.0))) || any(greaterThan(at, vec3(1.0))))
         return 1.0;
+    float middle = 0.5 * float(SHADOW_LOOKS - 1);
     float sum = 0.0;
-    for (int x = -1; x <= 1; ++x) {
-        for (int y = -1; y <= 1; ++y)
-            sum += texture(shadowMap, vec3(at.xy + vec2(float(x), float(y)) * shadowTexel * 1.25, at.z));
+    for (int x = 0; x < SHADOW_LOOKS; ++x) {
+        for (int y = 0; y < SHADOW_LOOKS; ++y) {
+            vec2 offset = vec2(float(x) - middle, float(y) - middle);
+            sum += texture(shadowMap, vec3(at.xy + offset * shadowTexel * SHADOW_SPACING, at.z));
+        }
     }
-    return sum / 9.0;
+    return sum / float(SHADOW_LOOKS * SHADOW_LOOKS);
 }
+#endif
 
 void main() {
-    if (shading >= 2) {
-        fragmentColor = vec4(color.rgb + emission, color.a);
-        return;
-    }
+#if !LIT
+    fragmentColor = vec4(color.rgb + emission, color.a);
+#else
     vec3 n = normalize(worldNormal);
     vec3 ambient = n.y >= 0.0 ? mix(equatorColor, skyColor, n.y) : mix(equatorColor, groundColor, -n.y);
     float facing = dot(n, towardSun);
     // A smooth step on the light's angle keeps the terminator soft, as on a toy.
     float sun = smoothstep(-0.05, 0.55, facing);
+#if SHADOWED
     float lit = sun > 0.0 ? Sunlit() : 1.0;
+#else
+    float lit = 1.0;
+#endif
     vec3 result = color.rgb * (ambient + sunColor * sun * lit);
 
     vec3 towardEye = normalize(cameraPosition - worldPosition);
@@ -146,6 +153,7 @@ void main() {
     float rim = away * away * away * 0.3;
     result += shininess * (vec3(highlight) + skyColor * rim);
     fragmentColor = vec4(result + emission, color.a);
+#endif
 }
 )";
 
@@ -162,9 +170,13 @@ std::string Vertex(bool isSkinned, bool isForShadows) {
         isSkinned ? 1 : 0, isForShadows ? 1 : 0, BoneTextureWidth, VertexBody);
 }
 
-std::string Fragment(bool isForShadows) {
-    return fmt::format("#version 300 es\nprecision highp float;\nprecision highp int;\n{}",
-                       isForShadows ? DepthFragment : ColorFragment);
+std::string Fragment(Fragments fragments, ShadowLooks looks) {
+    const bool isLit = fragments == Fragments::Lit || fragments == Fragments::Shadowed;
+    return fmt::format(
+        "#version 300 es\nprecision highp float;\nprecision highp int;\n#define LIT {}\n#define SHADOWED {}\n"
+        "#define SHADOW_LOOKS {}\n#define SHADOW_SPACING {:.3f}\n{}",
+        isLit ? 1 : 0, fragments == Fragments::Shadowed ? 1 : 0, looks.across, looks.spacing,
+        fragments == Fragments::Depth ? DepthFragment : ColorFragment);
 }
 
 } // namespace Engine::Shaders

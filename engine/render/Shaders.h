@@ -24,6 +24,32 @@ enum Attribute : unsigned {
 constexpr int BoneTextureWidth = 1020;
 
 std::string Vertex(bool isSkinned, bool isForShadows);
-std::string Fragment(bool isForShadows);
+
+// What a fragment shader works out. Each is a program of its own rather than a branch on a uniform, which a software
+// driver would pay for on both sides.
+enum class Fragments {
+    // Depth alone, for the shadow map.
+    Depth,
+    // The colour alone: unlit, glowing and ink.
+    Unlit,
+    // Lit by the sky and the sun, without shadows.
+    Lit,
+    // Lit, and the sun's light looked up in the shadow map.
+    Shadowed,
+};
+
+// The square of filtered looks in the shadow map that soften a shadow's edge: how many across, and how many texels
+// apart. Each look blends four texels already.
+struct ShadowLooks {
+    int across;
+    float spacing;
+};
+
+// Nine looks where drawing is cheap. A software driver pays for every look at every lit pixel, so it takes four, a
+// little closer together, whose edge is about as soft.
+constexpr ShadowLooks FullShadowLooks{3, 1.25f};
+constexpr ShadowLooks SparedShadowLooks{2, 1.5f};
+
+std::string Fragment(Fragments fragments, ShadowLooks looks);
 
 } // namespace Engine::Shaders

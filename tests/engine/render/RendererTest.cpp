@@ -109,6 +109,12 @@ TEST_F(RendererTest, ACasterShadesTheGroundWithAmbientAloneUntilShadowsAreSwitch
     ExpectColorNear(image.At(inShadow), shadowed, 0.03f);
     EXPECT_GT(image.At(inSun).r, shadowed.r + 0.3f);
     EXPECT_EQ(renderer->Stats().drawCalls, 4) << "two meshes, each in the shadow map and on screen";
+    // A spared software driver looks the shadow map up on fewer points, with the same shadow.
+    Renderer spared;
+    spared.Draw(ScreenSize);
+    const Bitmap sparedImage = spared.CaptureScreen();
+    ExpectColorNear(sparedImage.At(inShadow), shadowed, 0.03f);
+    ExpectColorNear(sparedImage.At(inSun), image.At(inSun));
 
     sun.castsShadows = false;
     image = Draw();
