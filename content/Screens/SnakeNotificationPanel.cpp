@@ -12,14 +12,16 @@ using namespace kit;
 using Scripts::UI::SnakeNotificationPanel;
 using Scripts::UI::SnakeNotificationSettings;
 
-// Canvas units, from the screen's bottom left corner: the hint rests just inside the left edge, a little above the
-// middle of the design's screen, and hides its whole width beyond it. It keeps that height above the bottom on a
-// taller screen, as the islands do, so that it stays between the island in front and the next.
-constexpr Vector2 PanelSize{900, 190};
-constexpr float PanelY = 1150;
+// Canvas units, from the screen's bottom left corner: the hint rests just inside the left edge and hides its whole
+// width beyond it. The islands keep their height above the bottom on a taller or wider screen, so one height serves
+// every shape: the strip of sea between the top of the island in front (about 1000) and the foot of the next (about
+// 1215 on a phone, tall or not), with the snake no taller than the bubble needs. On a wide screen the hint lies
+// beside the islands, between the left column's buttons.
+constexpr Vector2 PanelSize{900, 160};
+constexpr float PanelY = 1092;
 constexpr float ShownX = 30;
 constexpr float HiddenX = -PanelSize.x - 60;
-constexpr float SnakeSide = 210;
+constexpr float SnakeSide = 170;
 constexpr float BubbleLeft = 170;
 
 // The skins whose pictures the hint may show: the one the player starts with and some it can win.

@@ -1,5 +1,6 @@
 // The menu's popups over the first island: the reveal of an island's skin with its ad ready, the rating popup with
-// four stars chosen, and the hint slid in. Drawn offscreen into open-skin.png, rate-us.png and hint.png.
+// four stars chosen, and the hint slid in on three shapes of screen. Drawn offscreen into open-skin.png, rate-us.png,
+// hint.png, hint-tall.png and hint-wide.png.
 #include "engine/core/Random.h"
 #include "game/Scripts/Game/Data/GameDataManager.h"
 #include "game/Scripts/UI/SnakeNotificationPanel.h"
@@ -33,11 +34,19 @@ TEST(MenuPopupsScreenshot, TheRatingPopupWithFourStars) {
 }
 
 TEST(MenuPopupsScreenshot, TheHintSlidIn) {
-    DrawMenu("hint.png", [](App& app) {
-        Random::Seed(5);
-        Scenes::Root().Find("Hint")->Require<SnakeNotificationPanel>().ShowNotification();
-        app.Run(1);
-    });
+    // On the design's screen, a tall one and a wide one: the hint has to sit clear of the islands on each.
+    const std::pair<const char*, Pixels> screens[] = {
+        {"hint.png", PhonePicture}, {"hint-tall.png", {540, 1260}}, {"hint-wide.png", {960, 540}}};
+    for (const auto& [file, size] : screens) {
+        DrawMenu(
+            file,
+            [](App& app) {
+                Random::Seed(5);
+                Scenes::Root().Find("Hint")->Require<SnakeNotificationPanel>().ShowNotification();
+                app.Run(1);
+            },
+            size);
+    }
 }
 
 } // namespace
