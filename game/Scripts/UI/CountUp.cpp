@@ -2,8 +2,6 @@
 
 #include "engine/core/Time.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 
 namespace Zorvek::Scripts::UI {
@@ -13,10 +11,6 @@ int CountedValue(int from, int to, float share) {
     // rising one reaches its last value only at the end. Doubles keep every count a player can reach exact.
     const double reached = from + static_cast<double>(to - from) * share;
     return static_cast<int>(reached);
-}
-
-std::string GainText(int gain) {
-    return fmt::format("+{}", gain);
 }
 
 Routine CountUp(float seconds, std::function<void(float share)> show) {

@@ -6,15 +6,11 @@
 #include "game/Zorvek.h"
 
 #include <functional>
-#include <string>
 
 namespace Zorvek::Scripts::UI {
 
 // The whole part of the count `share` (0 to 1) of the way from `from` to `to`.
 int CountedValue(int from, int to, float share);
-
-// What a level added, as the end screens show it: "+17".
-std::string GainText(int gain);
 
 // Calls `show` with the share of `seconds` gone: 0 at once, then once a frame, and last with exactly 1.
 Routine CountUp(float seconds, std::function<void(float share)> show);

@@ -26,7 +26,7 @@ void FinalScreenLeaderBoard::Initialize() {
     nameText->SetText(GameDataManager::PlayerName);
     ShowPosition(position);
     totalFruitsText->SetText(fmt::format("{}", totalFruitsCount));
-    newFruitsText->SetText(GainText(newFruitsCount));
+    newFruitsText->SetText(fmt::format("{}", newFruitsCount));
 }
 
 void FinalScreenLeaderBoard::UpdatePanel() {
@@ -34,7 +34,7 @@ void FinalScreenLeaderBoard::UpdatePanel() {
         ShowPosition(CountedValue(position, LeaderBoardManager::PlayerPosition, share));
         totalFruitsText->SetText(
             fmt::format("{}", CountedValue(totalFruitsCount, LeaderBoardManager::PlayerTotalFruitsCount, share)));
-        newFruitsText->SetText(GainText(CountedValue(newFruitsCount, 2 * newFruitsCount, share)));
+        newFruitsText->SetText(fmt::format("{}", CountedValue(newFruitsCount, 2 * newFruitsCount, share)));
     }));
 }
 

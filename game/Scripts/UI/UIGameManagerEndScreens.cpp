@@ -201,8 +201,8 @@ void UIGameManager::ShowLevelProgress() {
     EndScreens& screens = settings.endScreens;
     CreditLeaderboardAndEvent();
     FinalScreenLeaderBoard::InitializeAction();
-    screens.coinsCountLevelFailed->SetText(GainText(locationProgress->CoinsCount));
-    screens.coinsCountLevelComplete->SetText(GainText(locationProgress->CoinsCount));
+    screens.coinsCountLevelFailed->SetText(fmt::format("{}", locationProgress->CoinsCount));
+    screens.coinsCountLevelComplete->SetText(fmt::format("{}", locationProgress->CoinsCount));
     const int seconds = CreditPlayTime();
     const GameState state = GameStateManager::CurrentState();
     if (state == GameState::LevelComplete) {
@@ -344,10 +344,10 @@ Routine UIGameManager::ShowAnimationForCoinsCount(Ref<Label> label, int oldCount
             co_return;
         elapsed += Time::RealDelta();
         const float share = std::min(1.0f, elapsed / CoinCountSeconds);
-        label->SetText(GainText(CountedValue(oldCount, newCount, share)));
+        label->SetText(fmt::format("{}", CountedValue(oldCount, newCount, share)));
         label->style.size = fontSize + CoinFontSwell * std::sin(2 * std::numbers::pi_v<float> * elapsed);
     }
-    label->SetText(GainText(newCount));
+    label->SetText(fmt::format("{}", newCount));
     label->style.size = fontSize;
 }
 

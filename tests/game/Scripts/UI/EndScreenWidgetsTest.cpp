@@ -46,7 +46,7 @@ TEST(FinalScreenLeaderBoard, CountsOnToTheLeaderboardsNewValuesInHalfASecond) {
         FinalScreenLeaderBoard::InitializeAction();
         EXPECT_EQ(row.position.Text(), "12.");
         EXPECT_EQ(row.total.Text(), "537");
-        EXPECT_EQ(row.gain.Text(), "+37");
+        EXPECT_EQ(row.gain.Text(), "37");
 
         LeaderBoardManager::PlayerPosition = 9;
         LeaderBoardManager::OldPlayerTotalFruitsCount = 537;
@@ -68,7 +68,7 @@ TEST(FinalScreenLeaderBoard, CountsOnToTheLeaderboardsNewValuesInHalfASecond) {
         EXPECT_EQ(places, (std::set<std::string>{"12.", "11.", "10.", "9."}));
         EXPECT_EQ(row.position.Text(), "9.");
         EXPECT_EQ(row.total.Text(), "574");
-        EXPECT_EQ(row.gain.Text(), "+74");
+        EXPECT_EQ(row.gain.Text(), "74");
         EXPECT_EQ(row.row.Position(), 12) << "the first values are kept";
         EXPECT_EQ(row.row.NewFruitsCount(), 37);
     });

@@ -127,7 +127,7 @@ TEST(EndScreens, TheOfferShowsSkipAfterOneAndAHalfSecondsAndEndsAfterThree) {
         app.Run(0.2f);
         EXPECT_FALSE(app.IsVisible("Revive Offer"));
         EXPECT_TRUE(app.IsVisible("Level Failed/Main"));
-        EXPECT_EQ(LabelAt(app, "Level Failed/Coins/Count").Text(), fmt::format("+{}", Result().CoinsCount));
+        EXPECT_EQ(LabelAt(app, "Level Failed/Coins/Count").Text(), fmt::format("{}", Result().CoinsCount));
         const auto finish = AwaitLevelFinish(app);
         ASSERT_TRUE(finish);
         EXPECT_EQ(finish->at("result"), "lose");
@@ -216,8 +216,8 @@ TEST(EndScreens, TheBonusDoublesCoinsAndFruitAndCollectBanksTheDoubledResultThro
         EXPECT_EQ(FruitRowCounts(app, "Level Complete"),
                   (std::vector<std::string>{fmt::format("{}", result.FoodsCount[0]),
                                             fmt::format("{}", result.FoodsCount[1])}));
-        EXPECT_EQ(LabelAt(app, "Level Complete/Coins/Count").Text(), fmt::format("+{}", result.CoinsCount));
-        EXPECT_EQ(LabelAt(app, "Level Complete/Leaderboard/New").Text(), fmt::format("+{}", fruit));
+        EXPECT_EQ(LabelAt(app, "Level Complete/Coins/Count").Text(), fmt::format("{}", result.CoinsCount));
+        EXPECT_EQ(LabelAt(app, "Level Complete/Leaderboard/New").Text(), fmt::format("{}", fruit));
         EXPECT_EQ(LabelAt(app, "Level Complete/Leaderboard/Total").Text(), fmt::format("{}", totalBefore + fruit));
         EXPECT_EQ(LabelAt(app, "Level Complete/Leaderboard/Name").Text(), "Player");
         EXPECT_FALSE(app.IsVisible("Level Complete/Bonus Inactive"));
@@ -232,12 +232,12 @@ TEST(EndScreens, TheBonusDoublesCoinsAndFruitAndCollectBanksTheDoubledResultThro
         EXPECT_GT(midway, result.CoinsCount);
         EXPECT_LT(midway, 2 * result.CoinsCount);
         app.Run(0.35f);
-        EXPECT_EQ(LabelAt(app, "Level Complete/Coins/Count").Text(), fmt::format("+{}", 2 * result.CoinsCount));
+        EXPECT_EQ(LabelAt(app, "Level Complete/Coins/Count").Text(), fmt::format("{}", 2 * result.CoinsCount));
         EXPECT_EQ(FruitRowCounts(app, "Level Complete"),
                   (std::vector<std::string>{fmt::format("{}", 2 * result.FoodsCount[0]),
                                             fmt::format("{}", 2 * result.FoodsCount[1])}));
         EXPECT_EQ(LeaderBoardManager::PlayerTotalFruitsCount, totalBefore + 2 * fruit) << "credited a second time";
-        EXPECT_EQ(LabelAt(app, "Level Complete/Leaderboard/New").Text(), fmt::format("+{}", 2 * fruit));
+        EXPECT_EQ(LabelAt(app, "Level Complete/Leaderboard/New").Text(), fmt::format("{}", 2 * fruit));
         EXPECT_FALSE(app.IsVisible("Level Complete/Bonus"));
         EXPECT_FALSE(app.IsVisible("Level Complete/Bonus Inactive"));
 
