@@ -23,6 +23,8 @@ constexpr float ShownX = 30;
 constexpr float HiddenX = -PanelSize.x - 60;
 constexpr float SnakeSide = 170;
 constexpr float BubbleLeft = 170;
+// Small enough that a short hint keeps to one line instead of leaving its last word alone on a second.
+constexpr float HintTextSize = 44;
 
 // The skins whose pictures the hint may show: the one the player starts with and some it can win.
 constexpr const char* SnakePictures[] = {"Snake", "Panda", "Parrot", "Zebra", "Llama"};
@@ -50,8 +52,8 @@ SnakeNotificationPanel& BuildSnakeNotificationPanel(SceneObject& canvas) {
     SceneObject& bubble =
         AddWidget(panel, "Bubble", {.at = {BubbleLeft * 0.5f, 0}, .size = {-BubbleLeft, 0}, .anchor = Anchor::Stretch});
     bubble.Add<Image>(Sprite{"UI/Panel"}).border = 50;
-    SceneObject& text = AddWidget(bubble, "Text", {.at = {20, 0}, .size = {-110, -40}, .anchor = Anchor::Stretch});
-    TextStyle style = InkText(50);
+    SceneObject& text = AddWidget(bubble, "Text", {.size = {-70, -40}, .anchor = Anchor::Stretch});
+    TextStyle style = InkText(HintTextSize);
     style.wraps = true;
     Label& label = text.Add<Label>("", style);
     label.color = Ink;

@@ -46,7 +46,7 @@ struct ShadowLooks {
 };
 
 // Nine looks where drawing is cheap. A software driver pays for every look at every lit pixel, so it takes four, a
-// little closer together, whose edge is about as soft.
+// little farther apart, over a square 1.5 texels across instead of 2.5, whose edge is about as soft.
 constexpr ShadowLooks FullShadowLooks{3, 1.25f};
 constexpr ShadowLooks SparedShadowLooks{2, 1.5f};
 
