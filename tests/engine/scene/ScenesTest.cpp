@@ -15,6 +15,9 @@ struct Listener : Tracked {};
 class ScenesTest : public CoreTest {
 protected:
     ScenesTest() {
+        // Start from an empty scene of our own, whatever a case run before this one left loaded, so that every case
+        // sees the same scene unloaded first.
+        LeaveEmptyScene();
         const Template crate("Crate", [this](SceneObject& object) { object.Add<Probe>(journal, "crate"); });
         Scenes::SetBuildList({
             Template("Menu",
@@ -34,7 +37,9 @@ protected:
     }
 
     // The scene outlives the test: leave an empty one, so that nothing is left that writes to this journal.
-    ~ScenesTest() override {
+    ~ScenesTest() override { LeaveEmptyScene(); }
+
+    static void LeaveEmptyScene() {
         Scenes::SetBuildList({Template("Empty", [](SceneObject&) {})});
         Scenes::Load(0);
         Scenes::SwitchIfRequested();
@@ -53,8 +58,8 @@ TEST_F(ScenesTest, ALoadedSceneIsCreatedInBuildOrderBeforeAnythingStarts) {
     EXPECT_EQ(Scenes::CurrentIndex(), 0);
     EXPECT_EQ(Scenes::Root().Name(), "Menu");
     EXPECT_NE(Scenes::Root().Find("Crate"), nullptr);
-    EXPECT_THAT(Take(), ElementsAre("menu create", "shelf create", "crate create", "menu enable", "shelf enable",
-                                    "crate enable", "loaded 0"));
+    EXPECT_THAT(Take(), ElementsAre("unloaded 0", "menu create", "shelf create", "crate create", "menu enable",
+                                    "shelf enable", "crate enable", "loaded 0"));
     RunFrame();
     EXPECT_THAT(Take(), ElementsAre("menu start", "shelf start", "crate start", "menu step", "shelf step", "crate step",
                                     "menu frame", "shelf frame", "crate frame"));
