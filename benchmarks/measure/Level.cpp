@@ -127,6 +127,9 @@ std::vector<Frame> PlayHeavyLevel(App& app, int island, int segments, int frames
         throw std::runtime_error("the heavy level has the wrong number of snakes");
     GameStateManager::SetCurrentState(GameState::Game);
     ScriptedPlayer player(app);
+    SceneObject* const hud = app.Find("HUD");
+    if (!hud)
+        throw std::runtime_error("the heavy level shows no HUD");
 
     // One frame of play: the finger follows the nearest fruit, a dead player is revived as by a watched ad, and
     // the snakes are kept at their length. What a frame makes finishes in the next one.
@@ -139,6 +142,13 @@ std::vector<Frame> PlayHeavyLevel(App& app, int island, int segments, int frames
             Time::SetScale(1);
             GameStateManager::SetCurrentState(GameState::Game);
             PubSubManager::Publish(Events::RevivePlayerEvent{});
+        }
+        // The level's own revive takes its end screens away; this one comes round them, so it puts the level's
+        // screen back as that does: the failed screen, shown a second after the death, would else stay over the
+        // level for the rest of the run.
+        if (SceneObject* failed = app.Find("Level Failed")) {
+            failed->Hide();
+            hud->Show();
         }
         if (!player.pressed) {
             app.Press(ScriptedPlayer::Anchor);
