@@ -73,6 +73,11 @@ void main() {
 #else
     Place(row0, row1, row2, place, direction);
 #endif
+#if SHADOW_PASS
+    // The shadow map keeps depth alone: no outline is pushed out, and nothing is passed on to shade, so that the
+    // normal and what follows from it are not worked out at all.
+    gl_Position = viewProjection * vec4(place, 1.0);
+#else
     worldNormal = normalize(direction);
     if (outlineWidth > 0.0)
         place += worldNormal * outlineWidth * length(cameraPosition - place);
@@ -82,6 +87,7 @@ void main() {
     shininess = gloss;
     shadowCoordinate = shadowMatrix * vec4(place + worldNormal * shadowNormalOffset, 1.0);
     gl_Position = viewProjection * vec4(place, 1.0);
+#endif
 }
 )";
 
