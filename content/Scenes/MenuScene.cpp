@@ -68,6 +68,9 @@ void BuildMenuScene(SceneObject& root) {
     SceneObject& canvas = root.AddChild("Menu Canvas");
     canvas.Add<Canvas>();
     MainMenuParts parts = BuildMainMenu(canvas, islands, camera);
+    // The hint, over the menu's buttons and under every panel and popup: a prize that pops up while it is out covers it
+    // with its shade, as any other window does.
+    parts.settings.snakeNotificationPanel = BuildSnakeNotificationPanel(canvas).Object();
     parts.settings.snakePreview = Template("Menu Snake", &BuildSnakePreview);
     // The big 3D skin preview that the shop, the event's panels and the island's skin reveal share.
     const Scripts::UI::PreviewSkinPanel& preview = BuildSkinPreview(root);
@@ -83,8 +86,7 @@ void BuildMenuScene(SceneObject& root) {
     parts.settings.eventPanel = eventPanels.eventPanel->Object();
     parts.settings.openEventSkinPanel = eventPanels.openEventSkinPanel->Object();
 
-    // The hint, the island's skin reveal and the rating popup, over the menu's buttons.
-    parts.settings.snakeNotificationPanel = BuildSnakeNotificationPanel(canvas).Object();
+    // The island's skin reveal and the rating popup, over the menu's buttons.
     Scripts::UI::OpenSkinPanel& openSkinPanel = BuildOpenSkinPanel(canvas, preview);
     parts.settings.openSkinPanel = openSkinPanel.Object();
     const RateUsParts rateUs = BuildRateUsPopup(canvas);

@@ -4,7 +4,10 @@
 #include "content/Screens/SkinPreview.h"
 #include "content/Screens/SkinShopCell.h"
 #include "game/Scripts/Game/Data/GameDataManager.h"
+#include "game/Scripts/UI/ScreenShapeLayout.h"
 #include "game/Scripts/UI/ShopButton.h"
+
+#include <algorithm>
 
 namespace Zorvek::Content {
 
@@ -12,6 +15,7 @@ namespace {
 
 using namespace kit;
 using Scripts::UI::PreviewSkinPanel;
+using Scripts::UI::ScreenShapeLayout;
 using Scripts::UI::ShopButton;
 using Scripts::UI::SkinsShopManager;
 
@@ -43,6 +47,10 @@ constexpr Vector2 PairButtonSize{450, 170};
 constexpr float PairButtonX = 236;
 constexpr Vector2 WideButtonSize{560, 170};
 constexpr float CoinFlightSide = 90;
+// On a window at least this much wider than the panel, the preview stands beside the panel rather than above it.
+constexpr float SideBySideWidth = 2 * PanelSize.x;
+// The preview grows into the room a tall or a wide window leaves it, up to this much.
+constexpr float MostPreviewGrowth = 1.5f;
 
 struct Rarity {
     const char* page;
@@ -104,6 +112,39 @@ Label& RowText(SceneObject& row, std::string name, std::string text) {
     return shown;
 }
 
+// Where the panel and the preview stand for a canvas of this size: on a phone the preview over the panel; on a wide
+// window the panel in the middle of the right half, the preview in the middle of the left one. Either way the preview
+// grows into its room.
+ScreenShapeLayout::Arrange ShopArrangement(SceneObject& panel, SceneObject& previewArea, SceneObject& picture,
+                                           SceneObject& glow, SceneObject& light) {
+    return [panel = Ref<RectTransform>(panel.Require<RectTransform>()),
+            area = Ref<RectTransform>(previewArea.Require<RectTransform>()),
+            picture = Ref<RectTransform>(picture.Require<RectTransform>()),
+            glow = Ref<RectTransform>(glow.Require<RectTransform>()), light = Ref<SceneObject>(light)](Vector2 canvas) {
+        if (!panel || !area || !picture || !glow || !light)
+            return;
+        const float panelTop = PanelBottom + PanelSize.y;
+        Vector2 room;
+        if (canvas.x >= SideBySideWidth) {
+            const float half = canvas.x * 0.25f;
+            panel->SetAnchoredPosition({half, (canvas.y - PanelSize.y) * 0.5f});
+            area->SetAnchoredPosition({-half, 0});
+            area->SetSize({-canvas.x * 0.5f, -2 * PictureTop});
+            room = {canvas.x * 0.5f, canvas.y - 2 * PictureTop};
+        } else {
+            panel->SetAnchoredPosition({0, PanelBottom});
+            area->SetAnchoredPosition({0, (panelTop - PictureTop) * 0.5f});
+            area->SetSize({0, -panelTop - PictureTop});
+            room = {canvas.x, canvas.y - panelTop - PictureTop};
+        }
+        const float growth =
+            std::clamp(std::min(room.x / PictureSize.x, room.y / PictureSize.y), 1.0f, MostPreviewGrowth);
+        picture->SetSize(PictureSize * growth);
+        glow->SetSize(Vector2(GlowSide * growth));
+        light->SetLocalScale(LightScale * growth);
+    };
+}
+
 } // namespace
 
 SkinsShopManager& BuildSkinsShopPanel(SceneObject& canvas, const PreviewSkinPanel& preview) {
@@ -127,7 +168,7 @@ SkinsShopManager& BuildSkinsShopPanel(SceneObject& canvas, const PreviewSkinPane
     ParticleSystem& lightVfx = light.Add<ParticleSystem>("Effects/Rarity Glow");
     lightVfx.colorOverLifetime = LightGradient(Rarities[0].light);
 
-    SkinPreviewPicture(previewArea, "Preview", preview, {.size = PictureSize});
+    SceneObject& picture = SkinPreviewPicture(previewArea, "Preview", preview, {.size = PictureSize});
 
     SceneObject& back = ShopButtonOn(Button(shop, "Back",
                                             {.tone = Tone::Blue,
@@ -202,6 +243,7 @@ SkinsShopManager& BuildSkinsShopPanel(SceneObject& canvas, const PreviewSkinPane
         arrow->Add<Engine::Button>();
     }
     left.SetLocalScale({-1, 1, 1});
+    shop.Add<ScreenShapeLayout>(ShopArrangement(panel, previewArea, picture, glow, light));
 
     // The common page: a random skin for an ad, or for coins.
     SceneObject& commonRow = *rows[0];

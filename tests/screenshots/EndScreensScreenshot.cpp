@@ -1,6 +1,8 @@
 // The three ends of a level on the first island, each over a level that was played and fed: the offer to revive
 // halfway through its countdown, the failed screen and the complete screen once their panels have risen into place.
-// Drawn offscreen into revive.png, level-failed.png and level-complete.png.
+// Drawn offscreen into revive.png, level-failed.png and level-complete.png; the complete screen on a tall and a wide
+// screen, and at all three shapes once the doubling bonus was taken, into level-complete-{tall,wide}.png and
+// level-complete-bonus{,-tall,-wide}.png.
 #include "tests/game/Scripts/UI/LevelEnd.h"
 #include "tests/screenshots/Picture.h"
 
@@ -53,6 +55,35 @@ TEST(EndScreensScreenshot, TheCompleteScreenWhenTheClockRanOut) {
         app.Run(1);
         picture.Save("level-complete.png");
     });
+}
+
+struct BonusShape {
+    Pixels size;
+    const char* before;
+    const char* after;
+};
+
+// The bonus's button goes once its ad was watched, and Collect takes its place.
+TEST(EndScreensScreenshot, TheCompleteScreenBeforeAndAfterTheBonusAtEachShape) {
+    for (const BonusShape& shape :
+         {BonusShape{PhonePicture, nullptr, "level-complete-bonus.png"},
+          BonusShape{{540, 1260}, "level-complete-tall.png", "level-complete-bonus-tall.png"},
+          BonusShape{{960, 540}, "level-complete-wide.png", "level-complete-bonus-wide.png"}}) {
+        Phone phone;
+        phone.Launch([&shape](App& app) {
+            Picture picture(app, shape.size);
+            PlayAndFeed(app);
+            EndScreenManager().OnComplete();
+            ASSERT_TRUE(app.RunUntil([&app] { return app.CanTap("Level Complete/Bonus"); }, 3));
+            app.Run(1);
+            if (shape.before)
+                picture.Save(shape.before);
+            app.Tap("Level Complete/Bonus");
+            ASSERT_TRUE(app.RunUntil([] { return EndScreenManager().BonusWasReceived(); }, 5));
+            app.Run(1);
+            picture.Save(shape.after);
+        });
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The skins shop, one page of each rarity: the skin under selection big at the top over its rarity's glow, the page
-// of cells and its buttons. Drawn offscreen into shop-common.png, shop-rare.png, shop-epic.png and shop-event.png.
+// of cells and its buttons. Drawn offscreen into shop-common.png, shop-rare.png, shop-epic.png and shop-event.png;
+// the common page on a tall and on a wide screen into shop-tall.png and shop-wide.png.
 #include "framework/Scripts/Systems/CurrencySystem/GameCurrencyManager.h"
 #include "game/Scripts/Game/Data/GameDataManager.h"
 #include "tests/game/Scripts/UI/ShopFixture.h"
@@ -48,6 +49,23 @@ TEST(ShopScreenshot, OnePageOfEachRarity) {
         app.Run(0.5f);
         Draw(app, picture, "shop-event.png");
     });
+}
+
+// A tall screen gives the preview more room over the panel; a wide one puts it beside the panel.
+TEST(ShopScreenshot, TheCommonPageOnATallAndAWideScreen) {
+    for (const auto& [size, file] :
+         {std::pair{Pixels{540, 1260}, "shop-tall.png"}, std::pair{Pixels{960, 540}, "shop-wide.png"}}) {
+        Phone phone;
+        TurnAdsOff(phone);
+        phone.Launch([size, file](App& app) {
+            Picture picture(app, size);
+            GameCurrencyManager::SetCurrencyAmount(1240);
+            Skin(SkinType::Panda).UnlockSkin();
+            GameDataManager::ChangeSkin(Skin(SkinType::Panda));
+            OpenShop(app);
+            Draw(app, picture, file);
+        });
+    }
 }
 
 } // namespace

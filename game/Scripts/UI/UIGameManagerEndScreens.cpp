@@ -62,6 +62,9 @@ constexpr float CollectDelay = 0.2f;
 constexpr float CollectWidthSeconds = 0.4f;
 constexpr float CollectHeightSeconds = 0.3f;
 
+// Once the bonus is gone from an end screen, Collect slides up into its place rather than leaving a gap above it.
+constexpr float CollectRiseSeconds = 0.25f;
+
 // The coin count after the bonus: its run to the doubled count, and how far its font swells on the way.
 constexpr float CoinCountSeconds = 0.5f;
 constexpr float CoinFontSwell = 30;
@@ -73,6 +76,18 @@ void PopIn(SceneObject& object, float delay) {
         .SetDelay(delay)
         .InRealTime()
         .Then(Tweens::Scale(object, 1, SettleSeconds).InRealTime());
+}
+
+// Collect takes the bonus button's place: at once when the screen opens without a bonus to offer, with a short
+// slide when the bonus was taken.
+void MoveCollectToBonus(SceneObject& collect, const SceneObject& bonus, float seconds) {
+    auto& rect = collect.Require<RectTransform>();
+    const Vector2 place = bonus.Require<RectTransform>().AnchoredPosition();
+    if (seconds <= 0) {
+        rect.SetAnchoredPosition(place);
+        return;
+    }
+    Tweens::AnchoredMove(rect, place, seconds).SetEase(Ease::OutCubic).InRealTime();
 }
 
 } // namespace
@@ -213,12 +228,16 @@ void UIGameManager::ShowLevelProgress() {
         AudioManager::PlaySfx(GameDataManager::AudioWinPopup, 1);
         PopupEntrance(*screens.mainRootLevelComplete, true);
         CollectButtonEntrance(*screens.collectButtonLevelComplete);
+        if (!BonusIsOffered())
+            MoveCollectToBonus(*screens.collectButtonLevelComplete, *screens.bonusButtonLevelComplete, 0);
         ShowFruitRows(*screens.rootForFoodsLevelComplete);
     } else if (state == GameState::LevelFailed) {
         SendLevelComplete("lose", seconds);
         ShowFruitRows(*screens.rootForFoodLevelFailed);
         PopupEntrance(*screens.mainRootLevelFailed, true);
         CollectButtonEntrance(*screens.collectButtonLevelFailed);
+        if (!BonusIsOffered())
+            MoveCollectToBonus(*screens.collectButtonLevelFailed, *screens.bonusButtonLevelFailed, 0);
     }
 }
 
@@ -315,11 +334,13 @@ void UIGameManager::GetBonus(bool success) {
     if (state == GameState::LevelFailed) {
         screens.bonusButtonLevelFailed->Hide();
         screens.bonusInactiveLevelFailed->Hide();
+        MoveCollectToBonus(*screens.collectButtonLevelFailed, *screens.bonusButtonLevelFailed, CollectRiseSeconds);
         StartRoutine(
             ShowAnimationForCoinsCount(*screens.coinsCountLevelFailed, oldCoins, locationProgress->CoinsCount));
     } else if (state == GameState::LevelComplete) {
         screens.bonusButtonLevelComplete->Hide();
         screens.bonusInactiveLevelComplete->Hide();
+        MoveCollectToBonus(*screens.collectButtonLevelComplete, *screens.bonusButtonLevelComplete, CollectRiseSeconds);
         StartRoutine(
             ShowAnimationForCoinsCount(*screens.coinsCountLevelComplete, oldCoins, locationProgress->CoinsCount));
     }

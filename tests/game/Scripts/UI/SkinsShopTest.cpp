@@ -450,6 +450,44 @@ TEST(SkinsShop, OpensFromTheMenuAndGoesBackToIt) {
     });
 }
 
+// On a phone the preview stands over the panel; a wide window puts it beside the panel, and a tall or wide one lets it
+// grow. Whatever the shape, the panel stays whole on the screen.
+TEST(SkinsShop, ThePreviewAndThePanelShareTheScreenAtEachShape) {
+    struct Shape {
+        Pixels size;
+        bool sideBySide;
+        bool grows;
+    };
+    for (const Shape shape :
+         {Shape{{540, 960}, false, false}, Shape{{540, 1260}, false, true}, Shape{{960, 540}, true, true}}) {
+        Phone phone;
+        Tests::TurnAdsOff(phone);
+        phone.Launch([shape](App& app) {
+            app.device.screenSize = shape.size;
+            OpenShop(app);
+            app.Run(1);
+            const Rect screen{{0, 0}, Vector2(shape.size)};
+            const Rect panel = app.Find("Skins Shop/Panel")->Require<RectTransform>().ScreenRect();
+            const Rect preview = app.Find("Skins Shop/Preview")->Require<RectTransform>().ScreenRect();
+            EXPECT_TRUE(screen.Contains(panel.min) && screen.Contains(panel.max))
+                << shape.size.x << "x" << shape.size.y;
+            EXPECT_TRUE(screen.Contains(preview.Center()));
+            if (shape.sideBySide)
+                EXPECT_LT(preview.Center().x, panel.min.x);
+            else
+                EXPECT_GT(preview.Center().y, panel.max.y);
+            // The width the preview has on a phone, 960 of the canvas's 1080 units, at this screen's scale.
+            const float scale =
+                std::min(static_cast<float>(shape.size.x) / 1080, static_cast<float>(shape.size.y) / 1920);
+            const float phoneWidth = 960 * scale;
+            if (shape.grows)
+                EXPECT_GT(preview.Size().x, 1.1f * phoneWidth);
+            else
+                EXPECT_NEAR(preview.Size().x, phoneWidth, 1);
+        });
+    }
+}
+
 struct MemoryCase {
     int megabytes;
     bool outlined;

@@ -117,5 +117,26 @@ TEST(SnakeNotificationPanel, SlidesInAndGoesAtTheFirstTouchAfterItArrived) {
     });
 }
 
+// A window can come up while the hint is out, as the weekly event's prize does when the event ends in the menu: it
+// must lie over the hint, whose bubble would otherwise cover part of it.
+TEST(SnakeNotificationPanel, LiesUnderEveryPanelAndPopupOfTheMenu) {
+    Phone phone;
+    LaunchMenu(phone, false, [](App&) {
+        SceneObject& canvas = *Scenes::Root().Find("Menu Canvas");
+        // Where the part of the canvas that holds the object is drawn among the canvas's children.
+        const auto drawnAt = [&canvas](std::string_view name) {
+            const SceneObject* part = &MenuObject(name);
+            while (part->Parent() != &canvas)
+                part = part->Parent();
+            const auto& children = canvas.Children();
+            return std::ranges::find_if(children, [part](const auto& child) { return child.get() == part; }) -
+                   children.begin();
+        };
+        for (const char* window : {"Skins Shop", "Boosts Panel", "Leaderboard", "Challenge Popup", "Event Panel",
+                                   "Event Prize", "Open Skin Panel", "Rate Us Popup", "Name Popup"})
+            EXPECT_LT(drawnAt("Hint"), drawnAt(window)) << window;
+    });
+}
+
 } // namespace
 } // namespace Zorvek::Tests

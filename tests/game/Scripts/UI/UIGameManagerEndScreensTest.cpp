@@ -26,6 +26,11 @@ std::vector<std::string> FruitRowCounts(const App& app, std::string_view screen)
     return counts;
 }
 
+// Where a button of the complete screen stands, shown or not, up from the screen's middle.
+float Height(const App& app, std::string_view button) {
+    return app.Find("Level Complete")->Find(button)->Require<RectTransform>().AnchoredPosition().y;
+}
+
 int Sum(const std::vector<int>& counts) {
     int sum = 0;
     for (const int count : counts)
@@ -221,6 +226,8 @@ TEST(EndScreens, TheBonusDoublesCoinsAndFruitAndCollectBanksTheDoubledResultThro
         EXPECT_EQ(LabelAt(app, "Level Complete/Leaderboard/Total").Text(), fmt::format("{}", totalBefore + fruit));
         EXPECT_EQ(LabelAt(app, "Level Complete/Leaderboard/Name").Text(), "Player");
         EXPECT_FALSE(app.IsVisible("Level Complete/Bonus Inactive"));
+        const float bonusHeight = Height(app, "Bonus");
+        EXPECT_LT(Height(app, "Collect"), bonusHeight) << "Collect stands under the bonus";
 
         app.Tap("Level Complete/Bonus");
         EXPECT_TRUE(DeactivateTouchManager::IsBlocked());
@@ -240,6 +247,7 @@ TEST(EndScreens, TheBonusDoublesCoinsAndFruitAndCollectBanksTheDoubledResultThro
         EXPECT_EQ(LabelAt(app, "Level Complete/Leaderboard/New").Text(), fmt::format("{}", 2 * fruit));
         EXPECT_FALSE(app.IsVisible("Level Complete/Bonus"));
         EXPECT_FALSE(app.IsVisible("Level Complete/Bonus Inactive"));
+        EXPECT_FLOAT_EQ(Height(app, "Collect"), bonusHeight) << "Collect has risen into the gap";
 
         const std::size_t showsBefore = app.ads.shows.size();
         app.Tap("Level Complete/Collect");
@@ -316,6 +324,7 @@ TEST(EndScreens, NoDoublingBonusWithoutFruitOfTheIslandsFirstKind) {
             EXPECT_TRUE(app.IsVisible("Level Complete/Collect"));
             EXPECT_FALSE(app.IsVisible("Level Complete/Bonus"));
             EXPECT_FALSE(app.IsVisible("Level Complete/Bonus Inactive"));
+            EXPECT_FLOAT_EQ(Height(app, "Collect"), Height(app, "Bonus")) << "no gap where the bonus would be";
             EndScreenManager().OnBonusButtonClick();
             EXPECT_TRUE(app.ads.shows.empty());
         });
