@@ -50,6 +50,8 @@ struct ShadowLooks {
 constexpr ShadowLooks FullShadowLooks{3, 1.25f};
 constexpr ShadowLooks SparedShadowLooks{2, 1.5f};
 
-std::string Fragment(Fragments fragments, ShadowLooks looks);
+// A lit fragment shader adds the highlight and the rim only where `isGlossy`: a mesh with no gloss at any corner would
+// add nothing with them, and pay for the sums at every pixel.
+std::string Fragment(Fragments fragments, ShadowLooks looks, bool isGlossy);
 
 } // namespace Engine::Shaders
