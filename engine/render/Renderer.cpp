@@ -166,7 +166,7 @@ struct Renderer::State {
     Gl::Buffer instanceBuffer = Gl::MakeBuffer();
     Gl::Texture boneTexture = Gl::MakeTexture();
     int boneTextureRows = 0;
-    ShadowMap shadowMap;
+    ShadowMap shadowMap{sparesSoftware ? ShadowMap::SparedSize : ShadowMap::FullSize};
     Billboards billboards;
     std::optional<RenderTarget> screen;
     std::map<const Camera*, Picture> pictures;
@@ -405,7 +405,8 @@ void Renderer::State::SetLighting(const Lighting& lighting) {
         glUniform3f(program->towardSun, lighting.towardSun.x, lighting.towardSun.y, lighting.towardSun.z);
         glUniform3f(program->cameraPosition, lighting.eye.x, lighting.eye.y, lighting.eye.z);
         glUniform1i(program->shadowMap, ShadowUnit);
-        glUniform2f(program->shadowTexel, 1.0f / ShadowMap::Size, 1.0f / ShadowMap::Size);
+        const float texel = 1.0f / static_cast<float>(shadowMap.Size());
+        glUniform2f(program->shadowTexel, texel, texel);
         glUniform1f(program->shadowNormalOffset, lighting.hasShadows ? shadowMap.NormalOffset() : 0);
         const Matrix shadowMatrix = lighting.hasShadows ? shadowMap.TextureMatrix() : Matrix(1);
         glUniformMatrix4fv(program->shadowMatrix, 1, GL_FALSE, &shadowMatrix[0][0]);

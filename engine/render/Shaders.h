@@ -46,8 +46,9 @@ struct ShadowLooks {
 };
 
 // Nine looks where drawing is cheap. A software driver pays for every look at every lit pixel, four of them nearly a
-// third of its drawing, so it takes one, at the point itself: the four texels it blends soften an edge over a texel,
-// about two pixels of a level seen at 540 x 960, where the edges of the meshes step along the pixels too.
+// third of its drawing, so it takes one, at the point itself, in its coarser map (ShadowMap::SparedSize): the four
+// texels that look blends soften an edge over some four pixels of a level seen at 540 x 960, about as far as four
+// looks on the finer map did.
 constexpr ShadowLooks FullShadowLooks{3, 1.25f};
 constexpr ShadowLooks SparedShadowLooks{1, 0};
 
