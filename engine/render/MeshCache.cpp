@@ -3,6 +3,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Shaders.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace Engine {
@@ -19,6 +20,7 @@ const void* At(std::size_t offset) {
 GpuMesh Upload(const MeshPtr& mesh) {
     GpuMesh gpu{
         mesh, Gl::MakeVertexArray(), Gl::MakeBuffer(), Gl::MakeBuffer(), static_cast<GLsizei>(mesh->indices.size()), 0};
+    gpu.isGlossy = std::ranges::any_of(mesh->vertices, [](const Vertex& vertex) { return vertex.gloss != 0; });
     glBindVertexArray(gpu.vertexArray.Id());
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices.Id());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->vertices.size() * sizeof(Vertex)),

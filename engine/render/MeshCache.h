@@ -16,6 +16,8 @@ struct GpuMesh {
     Gl::Buffer indices;
     GLsizei indexCount = 0;
     std::uint64_t lastFrameDrawn = 0;
+    // Whether any corner has gloss, and so a highlight and a rim to draw.
+    bool isGlossy = false;
 };
 
 class MeshCache {

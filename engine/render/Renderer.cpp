@@ -48,9 +48,9 @@ struct ShaderProgram {
     GLint shadowTexel = -1;
     GLint outlineWidth = -1;
 
-    ShaderProgram(bool isSkinned, Shaders::Fragments fragments, Shaders::ShadowLooks looks)
+    ShaderProgram(bool isSkinned, Shaders::Fragments fragments, Shaders::ShadowLooks looks, bool isGlossy)
         : program(Gl::Link(Shaders::Vertex(isSkinned, fragments == Shaders::Fragments::Depth),
-                           Shaders::Fragment(fragments, looks))) {
+                           Shaders::Fragment(fragments, looks, isGlossy))) {
         const auto at = [this](const char* name) { return glGetUniformLocation(program.Id(), name); };
         viewProjection = at("viewProjection");
         shadowMatrix = at("shadowMatrix");
@@ -74,8 +74,8 @@ struct ProgramPair {
     ShaderProgram rigid;
     ShaderProgram skinned;
 
-    ProgramPair(Shaders::Fragments fragments, Shaders::ShadowLooks looks)
-        : rigid(false, fragments, looks), skinned(true, fragments, looks) {}
+    ProgramPair(Shaders::Fragments fragments, Shaders::ShadowLooks looks, bool isGlossy = false)
+        : rigid(false, fragments, looks, isGlossy), skinned(true, fragments, looks, isGlossy) {}
     ShaderProgram& For(bool isSkinned) { return isSkinned ? skinned : rigid; }
 };
 
@@ -155,15 +155,18 @@ struct Renderer::State {
     const Shaders::ShadowLooks shadowLooks = sparesSoftware ? Shaders::SparedShadowLooks : Shaders::FullShadowLooks;
     ProgramPair depth{Shaders::Fragments::Depth, shadowLooks};
     ProgramPair unlit{Shaders::Fragments::Unlit, shadowLooks};
+    // Lit ones apart for meshes with gloss and those without, which need no highlight.
     ProgramPair lit{Shaders::Fragments::Lit, shadowLooks};
+    ProgramPair litGlossy{Shaders::Fragments::Lit, shadowLooks, true};
     ProgramPair shadowed{Shaders::Fragments::Shadowed, shadowLooks};
+    ProgramPair shadowedGlossy{Shaders::Fragments::Shadowed, shadowLooks, true};
     // Whether the view being drawn looks its sunlight up in the shadow map.
     bool isShadowed = false;
     MeshCache meshes;
     Gl::Buffer instanceBuffer = Gl::MakeBuffer();
     Gl::Texture boneTexture = Gl::MakeTexture();
     int boneTextureRows = 0;
-    ShadowMap shadowMap;
+    ShadowMap shadowMap{sparesSoftware ? ShadowMap::SparedSize : ShadowMap::FullSize};
     Billboards billboards;
     std::optional<RenderTarget> screen;
     std::map<const Camera*, Picture> pictures;
@@ -184,7 +187,7 @@ struct Renderer::State {
     void DrawCamera(const Camera& camera, const RenderTarget& target, bool clearsColor);
     void SetLighting(const Lighting& lighting);
     void Submit(const Engine::DrawList& list, bool isForShadows, const Matrix& viewProjection);
-    ProgramPair& ProgramFor(const Engine::Draw& draw, bool isForShadows);
+    ProgramPair& ProgramFor(const Engine::Draw& draw, bool isForShadows, bool isGlossy);
     // Has the driver start drawing what it has been sent.
     void SendToDriver();
     // The picture of a model recipe's icon, kept by path and size; its Texture() is what the canvas shows.
@@ -392,7 +395,8 @@ void Renderer::State::DrawCamera(const Camera& camera, const RenderTarget& targe
 void Renderer::State::SetLighting(const Lighting& lighting) {
     isShadowed = lighting.hasShadows;
     for (ShaderProgram* program :
-         {&unlit.rigid, &unlit.skinned, &lit.rigid, &lit.skinned, &shadowed.rigid, &shadowed.skinned}) {
+         {&unlit.rigid, &unlit.skinned, &lit.rigid, &lit.skinned, &litGlossy.rigid, &litGlossy.skinned, &shadowed.rigid,
+          &shadowed.skinned, &shadowedGlossy.rigid, &shadowedGlossy.skinned}) {
         glUseProgram(program->program.Id());
         SetColor(program->skyColor, lighting.ambient.sky);
         SetColor(program->equatorColor, lighting.ambient.equator);
@@ -401,7 +405,8 @@ void Renderer::State::SetLighting(const Lighting& lighting) {
         glUniform3f(program->towardSun, lighting.towardSun.x, lighting.towardSun.y, lighting.towardSun.z);
         glUniform3f(program->cameraPosition, lighting.eye.x, lighting.eye.y, lighting.eye.z);
         glUniform1i(program->shadowMap, ShadowUnit);
-        glUniform2f(program->shadowTexel, 1.0f / ShadowMap::Size, 1.0f / ShadowMap::Size);
+        const float texel = 1.0f / static_cast<float>(shadowMap.Size());
+        glUniform2f(program->shadowTexel, texel, texel);
         glUniform1f(program->shadowNormalOffset, lighting.hasShadows ? shadowMap.NormalOffset() : 0);
         const Matrix shadowMatrix = lighting.hasShadows ? shadowMap.TextureMatrix() : Matrix(1);
         glUniformMatrix4fv(program->shadowMatrix, 1, GL_FALSE, &shadowMatrix[0][0]);
@@ -431,12 +436,14 @@ void Renderer::State::UploadBones(const std::vector<glm::vec4>& rows) {
                         rows.data() + static_cast<std::size_t>(fullRows) * Shaders::BoneTextureWidth);
 }
 
-ProgramPair& Renderer::State::ProgramFor(const Engine::Draw& draw, bool isForShadows) {
+ProgramPair& Renderer::State::ProgramFor(const Engine::Draw& draw, bool isForShadows, bool isGlossy) {
     if (isForShadows)
         return depth;
     if (draw.isOutline || draw.shading == Shading::Unlit || draw.shading == Shading::Glow)
         return unlit;
-    return isShadowed ? shadowed : lit;
+    if (isShadowed)
+        return isGlossy ? shadowedGlossy : shadowed;
+    return isGlossy ? litGlossy : lit;
 }
 
 void Renderer::State::Submit(const Engine::DrawList& list, bool isForShadows, const Matrix& viewProjection) {
@@ -451,7 +458,8 @@ void Renderer::State::Submit(const Engine::DrawList& list, bool isForShadows, co
     ShaderProgram* current = nullptr;
     bool isBlending = false;
     for (const Engine::Draw& draw : list.draws) {
-        ShaderProgram& program = ProgramFor(draw, isForShadows).For(draw.isSkinned);
+        const GpuMesh& mesh = meshes.Get(draw.mesh);
+        ShaderProgram& program = ProgramFor(draw, isForShadows, mesh.isGlossy).For(draw.isSkinned);
         if (&program != current) {
             current = &program;
             glUseProgram(program.program.Id());
@@ -475,7 +483,6 @@ void Renderer::State::Submit(const Engine::DrawList& list, bool isForShadows, co
                 glDepthMask(GL_TRUE);
             }
         }
-        const GpuMesh& mesh = meshes.Get(draw.mesh);
         glBindVertexArray(mesh.vertexArray.Id());
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer.Id());
         const auto offset = static_cast<std::size_t>(draw.firstInstance) * sizeof(Instance);

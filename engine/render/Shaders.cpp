@@ -91,9 +91,9 @@ void main() {
 }
 )";
 
-// One body for every way of shading the picture, cut down by LIT and SHADOWED into the variant a draw needs: a
-// software driver works out both sides of a branch, even one that a uniform decides, so unlit fragments would pay
-// for the light and the shadow look-ups too.
+// One body for every way of shading the picture, cut down by LIT, SHADOWED and GLOSSY into the variant a draw needs:
+// a software driver works out both sides of a branch, even one that a uniform decides, so unlit fragments would pay
+// for the light and the shadow look-ups too, and the ground, which has no gloss, for the highlight and the rim.
 constexpr const char* ColorFragment = R"(
 in vec3 worldPosition;
 in vec3 worldNormal;
@@ -147,6 +147,7 @@ void main() {
 #endif
     vec3 result = color.rgb * (ambient + sunColor * sun * lit);
 
+#if GLOSSY
     vec3 towardEye = normalize(cameraPosition - worldPosition);
     vec3 halfway = normalize(towardSun + towardEye);
     // Powers by multiplying: a software driver's pow is many times dearer. x^48 = x^32 * x^16, and the rim's cube.
@@ -158,6 +159,7 @@ void main() {
     float away = 1.0 - max(dot(n, towardEye), 0.0);
     float rim = away * away * away * 0.3;
     result += shininess * (vec3(highlight) + skyColor * rim);
+#endif
     fragmentColor = vec4(result + emission, color.a);
 #endif
 }
@@ -176,12 +178,12 @@ std::string Vertex(bool isSkinned, bool isForShadows) {
         isSkinned ? 1 : 0, isForShadows ? 1 : 0, BoneTextureWidth, VertexBody);
 }
 
-std::string Fragment(Fragments fragments, ShadowLooks looks) {
+std::string Fragment(Fragments fragments, ShadowLooks looks, bool isGlossy) {
     const bool isLit = fragments == Fragments::Lit || fragments == Fragments::Shadowed;
     return fmt::format(
         "#version 300 es\nprecision highp float;\nprecision highp int;\n#define LIT {}\n#define SHADOWED {}\n"
-        "#define SHADOW_LOOKS {}\n#define SHADOW_SPACING {:.3f}\n{}",
-        isLit ? 1 : 0, fragments == Fragments::Shadowed ? 1 : 0, looks.across, looks.spacing,
+        "#define GLOSSY {}\n#define SHADOW_LOOKS {}\n#define SHADOW_SPACING {:.3f}\n{}",
+        isLit ? 1 : 0, fragments == Fragments::Shadowed ? 1 : 0, isGlossy ? 1 : 0, looks.across, looks.spacing,
         fragments == Fragments::Depth ? DepthFragment : ColorFragment);
 }
 

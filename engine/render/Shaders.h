@@ -45,11 +45,15 @@ struct ShadowLooks {
     float spacing;
 };
 
-// Nine looks where drawing is cheap. A software driver pays for every look at every lit pixel, so it takes four, a
-// little farther apart, over a square 1.5 texels across instead of 2.5, whose edge is about as soft.
+// Nine looks where drawing is cheap. A software driver pays for every look at every lit pixel, four of them nearly a
+// third of its drawing, so it takes one, at the point itself, in its coarser map (ShadowMap::SparedSize): the four
+// texels that look blends soften an edge over some four pixels of a level seen at 540 x 960, about as far as four
+// looks on the finer map did.
 constexpr ShadowLooks FullShadowLooks{3, 1.25f};
-constexpr ShadowLooks SparedShadowLooks{2, 1.5f};
+constexpr ShadowLooks SparedShadowLooks{1, 0};
 
-std::string Fragment(Fragments fragments, ShadowLooks looks);
+// A lit fragment shader adds the highlight and the rim only where `isGlossy`: a mesh with no gloss at any corner would
+// add nothing with them, and pay for the sums at every pixel.
+std::string Fragment(Fragments fragments, ShadowLooks looks, bool isGlossy);
 
 } // namespace Engine::Shaders

@@ -17,9 +17,9 @@ constexpr float CasterReach = 30;
 
 } // namespace
 
-ShadowMap::ShadowMap() : texture(Gl::MakeTexture()), framebuffer(Gl::MakeFramebuffer()) {
+ShadowMap::ShadowMap(int size) : size(size), texture(Gl::MakeTexture()), framebuffer(Gl::MakeFramebuffer()) {
     glBindTexture(GL_TEXTURE_2D, texture.Id());
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, Size, Size);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, size, size);
     // Filtered comparisons: each look-up already blends four texels.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -68,7 +68,7 @@ void ShadowMap::Fit(const Camera& camera, float aspect, Vector3 sunForward) {
     const Vector3 up = std::abs(forward.y) > 0.99f ? World::Forward : World::Up;
     const Matrix view = glm::lookAtLH(Vector3(0), forward, up);
     Vector3 middle(view * glm::vec4(center, 1));
-    const float texel = 2 * radius / Size;
+    const float texel = 2 * radius / static_cast<float>(size);
     middle.x = std::floor(middle.x / texel) * texel;
     middle.y = std::floor(middle.y / texel) * texel;
     const Matrix box = glm::orthoLH_NO(middle.x - radius, middle.x + radius, middle.y - radius, middle.y + radius,
@@ -85,7 +85,7 @@ Matrix ShadowMap::TextureMatrix() const {
 
 void ShadowMap::BindForDrawing() const {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Id());
-    glViewport(0, 0, Size, Size);
+    glViewport(0, 0, size, size);
     glDepthMask(GL_TRUE);
 }
 

@@ -11,12 +11,15 @@ class Camera;
 
 class ShadowMap {
 public:
-    // Texels on a side.
-    static constexpr int Size = 1024;
+    // Texels on a side where drawing is cheap. A software driver draws half as many on a side: each of its looks is
+    // one blend of four texels, whose edge is then about as soft as several looks on the finer map, and it draws and
+    // reads a quarter of the texels.
+    static constexpr int FullSize = 1024;
+    static constexpr int SparedSize = 512;
     // Shadows are drawn this far in front of the camera, in units; a level's view reaches about 30.
     static constexpr float ViewDistance = 45;
 
-    ShadowMap();
+    explicit ShadowMap(int size);
 
     void Fit(const Camera& camera, float aspect, Vector3 sunForward);
     const Matrix& ViewProjection() const { return viewProjection; }
@@ -29,8 +32,10 @@ public:
 
     void BindForDrawing() const;
     GLuint Texture() const { return texture.Id(); }
+    int Size() const { return size; }
 
 private:
+    int size;
     Gl::Texture texture;
     Gl::Framebuffer framebuffer;
     Matrix viewProjection{1};

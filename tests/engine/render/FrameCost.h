@@ -93,7 +93,7 @@ inline FrameCost CostOfFrame(const Camera& camera, float aspect) {
     FrameCost cost;
     const SceneObject& eye = camera.Object();
     if (const Light* sun = Light::Sun(); sun && sun->castsShadows) {
-        ShadowMap map;
+        ShadowMap map(ShadowMap::FullSize);
         map.Fit(camera, aspect, sun->Object().Forward());
         View view{map.ViewProjection(), map.LightPosition(), sun->Object().Forward(), camera.settings.layers, true};
         view.receiverViewProjection = camera.ProjectionMatrix(aspect) * camera.ViewMatrix();

@@ -93,6 +93,24 @@ TEST_F(RendererTest, LitColourIsTheMeshColourTimesAmbientPlusSunAndEmissionAdds)
     EXPECT_EQ(renderer->Stats().drawCalls, 1) << "emission must not break the batch";
 }
 
+// Meshes without gloss are drawn by a program without the highlight; one with gloss keeps it beside them.
+TEST_F(RendererTest, OnlyAMeshWithGlossShowsTheSunsHighlight) {
+    AmbientLight::Current() = {.sky = {0.2f, 0.2f, 0.2f}, .equator = {0.2f, 0.2f, 0.2f}, .ground = {0, 0, 0}};
+    const Camera& camera = Look({0, 0, -10}, {}, {.background = Colors::Black});
+    // From behind the camera, so that the highlight of a face seen straight on is at its brightest.
+    Sun(World::Forward, {0.2f, 0.2f, 0.2f}).castsShadows = false;
+    const Color paint{0.5f, 0.5f, 0.5f};
+    const MeshPtr glossy = MeshBuilder().AddBox({}, {2, 0, 2}, {.color = paint, .gloss = 1}).Build();
+    Show(Panel(2, paint), {-1.2f, 0, 0}).Object().SetForward(World::Up);
+    Show(glossy, {1.2f, 0, 0}).Object().SetForward(World::Up);
+
+    const Bitmap image = Draw();
+    const Color matte = image.At(PixelOf(camera, {-1.2f, 0, 0}));
+    ExpectColorNear(matte, paint * Color{0.4f, 0.4f, 0.4f});
+    // The highlight of 0.45, a little off its peak since the pixel is not straight ahead of the eye.
+    EXPECT_GT(image.At(PixelOf(camera, {1.2f, 0, 0})).r, matte.r + 0.3f);
+}
+
 TEST_F(RendererTest, ACasterShadesTheGroundWithAmbientAloneUntilShadowsAreSwitchedOff) {
     AmbientLight::Current() = {.sky = {0.5f, 0.5f, 0.6f}, .equator = {0.5f, 0.5f, 0.6f}, .ground = {0.5f, 0.5f, 0.6f}};
     const Camera& camera = Look({0, 12, -0.01f}, {}, {.background = Colors::Black});
