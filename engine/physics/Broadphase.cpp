@@ -62,8 +62,10 @@ void SplitBroadphase::setAabb(btBroadphaseProxy* handle, const btVector3& aabbMi
     auto* proxy = static_cast<btDbvtProxy*>(handle);
     btDbvtVolume box = btDbvtVolume::FromMM(aabbMin, aabbMax);
     btDbvt& tree = m_sets[proxy->stage == STAGECOUNT ? Free : Carried];
-    if (Intersect(proxy->leaf->volume, box)) {
-        // A move: the leaf keeps its loose box while the collider stays inside it, and then grows a margin round it.
+    if (proxy->leaf->volume.Contain(box)) {
+        // A move within the leaf's loose box, which it keeps.
+    } else if (Intersect(proxy->leaf->volume, box)) {
+        // A move out of it: the leaf grows a margin round the new box.
         tree.update(proxy->leaf, box, btVector3(0, 0, 0), gDbvtMargin);
     } else {
         // A jump.

@@ -46,6 +46,8 @@ struct ColliderProxy {
     Vector3 position{};
     Quaternion rotation = NoRotation;
     Vector3 extent{};
+    // A box's half sizes with Bullet's margin round them, from which its bounds in the world are worked out.
+    btVector3 boxReach{0, 0, 0};
 };
 
 class CollisionWorld {
@@ -99,6 +101,7 @@ private:
     using KeyedContact = std::pair<ContactKey, Contact>;
 
     void Sync(ColliderProxy& proxy);
+    void PlaceBox(ColliderProxy& proxy, const btTransform& pose);
     void Refilter();
     void BuildShape(ColliderProxy& proxy, Vector3 scale);
     void Insert(ColliderProxy& proxy);

@@ -405,6 +405,8 @@ void CollisionWorld::BuildShape(ColliderProxy& proxy, Vector3 scale) {
         auto box = std::make_unique<btBoxShape>(ToBullet(proxy.extent));
         const float least = std::min({proxy.extent.x, proxy.extent.y, proxy.extent.z});
         box->setMargin(std::min(BoxMargin, least * 0.1f));
+        proxy.boxReach =
+            box->getHalfExtentsWithoutMargin() + btVector3(box->getMargin(), box->getMargin(), box->getMargin());
         shape = std::move(box);
         break;
     }
@@ -471,11 +473,30 @@ void CollisionWorld::Sync(ColliderProxy& proxy) {
         BuildShape(proxy, size);
     proxy.position = position + rotation * (scale * proxy.owner->Center());
     proxy.rotation = rotation;
-    proxy.object.setWorldTransform(
-        btTransform(btQuaternion(rotation.x, rotation.y, rotation.z, rotation.w), ToBullet(proxy.position)));
+    const btTransform pose(btQuaternion(rotation.x, rotation.y, rotation.z, rotation.w), ToBullet(proxy.position));
+    proxy.object.setWorldTransform(pose);
     proxy.movedIn = currentRound;
-    if (proxy.index != ColliderProxy::Outside)
+    if (proxy.index == ColliderProxy::Outside)
+        return;
+    if (proxy.kind == ColliderShape::Box)
+        PlaceBox(proxy, pose);
+    else
         world.updateSingleAabb(&proxy.object);
+}
+
+void CollisionWorld::PlaceBox(ColliderProxy& proxy, const btTransform& pose) {
+    // The bounds that Bullet's box gives and its world widens by the distance at which contacts break, worked out
+    // by the same sums from what the record keeps: a snake's bones move every step, and reaching for each one's
+    // shape and collision object cost more than the sums. A collider here is a static object to Bullet, whose world
+    // places its bounds however large they are.
+    const btMatrix3x3 turned = pose.getBasis().absolute();
+    const btVector3 extent = proxy.boxReach.dot3(turned[0], turned[1], turned[2]);
+    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+    btVector3 least = pose.getOrigin() - extent;
+    btVector3 most = pose.getOrigin() + extent;
+    least -= threshold;
+    most += threshold;
+    broadphase.setAabb(proxy.object.getBroadphaseHandle(), least, most, &dispatcher);
 }
 
 void CollisionWorld::Flush() {
