@@ -520,6 +520,8 @@ void CollisionWorld::Cast(Vector3 origin, float radius, Vector3 direction, float
         return;
     Flush();
     HitCollector collector(origin, radius, direction, length, layers, all, hits);
+    // The trees of other layers are passed over whole.
+    broadphase.LimitQueries(layers.bits);
     if (radius == 0) {
         RayCollector callback(collector);
         world.rayTest(ToBullet(origin), ToBullet(end), callback);
@@ -529,6 +531,7 @@ void CollisionWorld::Cast(Vector3 origin, float radius, Vector3 direction, float
         world.convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), ToBullet(origin)),
                               btTransform(btQuaternion::getIdentity(), ToBullet(end)), callback);
     }
+    broadphase.LimitQueries(SplitBroadphase::Everything);
     collector.Finish();
 }
 
@@ -564,22 +567,22 @@ bool SegmentMeetsBox(Vector3 origin, Vector3 direction, Vector3 inverseDirection
 // Gathers the colliders of a fan's layers whose boxes come within the rays' reach and that the fan does not start
 // inside. The fan's box has corners beyond that reach, and a box there meets no ray, even grown by the slack on
 // every axis.
-class FanCandidates final : public btBroadphaseAabbCallback {
+class FanCandidates final : public btDbvt::ICollide {
 public:
     FanCandidates(Vector3 origin, float length, LayerMask layers, std::vector<ColliderProxy*>& found)
         : origin(origin), reach((length + 2 * FanBoxSlack) * (length + 2 * FanBoxSlack)), layers(layers), found(found) {
     }
 
-    bool process(const btBroadphaseProxy* handle) override {
+    void Process(const btDbvtNode* leaf) override {
+        const auto* handle = static_cast<const btBroadphaseProxy*>(leaf->data);
         if (!IsOnLayers(handle, layers))
-            return true;
+            return;
         const Vector3 nearest = glm::clamp(origin, FromBullet(handle->m_aabbMin), FromBullet(handle->m_aabbMax));
         if (glm::dot(nearest - origin, nearest - origin) > reach)
-            return true;
+            return;
         ColliderProxy& proxy = ProxyOf(handle);
         if (!StartsInside(proxy, origin, 0))
             found.push_back(&proxy);
-        return true;
     }
 
 private:
@@ -609,7 +612,7 @@ void CollisionWorld::CastFan(Vector3 origin, std::span<const Vector3> directions
     }
     fanCandidates.clear();
     FanCandidates gather(origin, length, layers, fanCandidates);
-    broadphase.aabbTest(ToBullet(least), ToBullet(most), gather);
+    broadphase.Query(ToBullet(least), ToBullet(most), layers.bits, gather);
     // Each candidate's turn and where the origin lies in its space are the same for every ray.
     fanFrames.clear();
     for (const ColliderProxy* proxy : fanCandidates) {
