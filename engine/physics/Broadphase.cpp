@@ -1,5 +1,7 @@
 #include "engine/physics/Broadphase.h"
 
+#include "engine/physics/RecordBlocks.h"
+
 #include <bit>
 #include <new>
 #include <utility>
@@ -81,7 +83,7 @@ void SplitBroadphase::EachTreeOf(std::uint32_t groups, Visit&& visit) {
 
 btBroadphaseProxy* SplitBroadphase::createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int, void* userPtr,
                                                 int collisionFilterGroup, int collisionFilterMask, btDispatcher*) {
-    auto* proxy = new (btAlignedAlloc(sizeof(btDbvtProxy), 16))
+    auto* proxy = new (RecordBlocks<btDbvtProxy>::Get().Take())
         btDbvtProxy(aabbMin, aabbMax, userPtr, collisionFilterGroup, collisionFilterMask);
     proxy->m_uniqueId = ++m_gid;
     // The fixed stage marks a proxy that no body carries.
@@ -96,7 +98,7 @@ void SplitBroadphase::destroyProxy(btBroadphaseProxy* handle, btDispatcher* disp
     TreeOf(*proxy).remove(proxy->leaf);
     Unlink(proxy, m_stageRoots[proxy->stage]);
     m_paircache->removeOverlappingPairsContainingProxy(proxy, dispatcher);
-    btAlignedFree(proxy);
+    RecordBlocks<btDbvtProxy>::Get().Give(proxy);
     m_needcleanup = true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/CollisionWorld.h"
+#include "engine/physics/RecordBlocks.h"
 #include "engine/physics/Shapes.h"
 #include "engine/scene/Behaviour.h"
 
@@ -244,6 +245,14 @@ void Notify(SceneObject& object, Collider& other, bool isTrigger, bool begins, b
 
 } // namespace
 
+void* ColliderProxy::operator new(std::size_t) {
+    return RecordBlocks<ColliderProxy>::Get().Take();
+}
+
+void ColliderProxy::operator delete(void* record) noexcept {
+    RecordBlocks<ColliderProxy>::Get().Give(record);
+}
+
 CollisionWorld& CollisionWorld::Get() {
     // Never freed: colliders of objects that outlive every scene still leave it at exit.
     static CollisionWorld* const instance = new CollisionWorld;
@@ -296,6 +305,7 @@ void CollisionWorld::Refilter() {
     for (ColliderProxy* proxy : inWorld) {
         world.removeCollisionObject(&proxy->object);
         world.addCollisionObject(&proxy->object, GroupOf(proxy->layer), btBroadphaseProxy::AllFilter);
+        proxy->handle = proxy->object.getBroadphaseHandle();
         proxy->movedIn = currentRound;
     }
 }
@@ -322,6 +332,7 @@ void CollisionWorld::Insert(ColliderProxy& proxy) {
     ++proxy.generation;
     proxy.movedIn = currentRound;
     world.addCollisionObject(&proxy.object, GroupOf(proxy.layer), btBroadphaseProxy::AllFilter);
+    proxy.handle = proxy.object.getBroadphaseHandle();
 }
 
 void CollisionWorld::Remove(Collider& collider) {
@@ -338,6 +349,7 @@ void CollisionWorld::Erase(ColliderProxy& proxy) {
     if (proxy.index == ColliderProxy::Outside)
         return;
     world.removeCollisionObject(&proxy.object);
+    proxy.handle = nullptr;
     inWorld[proxy.index] = inWorld.back();
     inWorld[proxy.index]->index = proxy.index;
     inWorld.pop_back();
@@ -496,7 +508,7 @@ void CollisionWorld::PlaceBox(ColliderProxy& proxy, const btTransform& pose) {
     btVector3 most = pose.getOrigin() + extent;
     least -= threshold;
     most += threshold;
-    broadphase.setAabb(proxy.object.getBroadphaseHandle(), least, most, &dispatcher);
+    broadphase.setAabb(proxy.handle, least, most, &dispatcher);
 }
 
 void CollisionWorld::Flush() {
@@ -617,7 +629,7 @@ void CollisionWorld::CastFan(Vector3 origin, std::span<const Vector3> directions
     fanFrames.clear();
     for (const ColliderProxy* proxy : fanCandidates) {
         const Quaternion inverse = glm::inverse(proxy->rotation);
-        const btBroadphaseProxy& handle = *proxy->object.getBroadphaseHandle();
+        const btBroadphaseProxy& handle = *proxy->handle;
         fanFrames.push_back({inverse, inverse * (origin - proxy->position),
                              FromBullet(handle.m_aabbMin) - Vector3(FanBoxSlack),
                              FromBullet(handle.m_aabbMax) + Vector3(FanBoxSlack)});
