@@ -202,6 +202,20 @@ private:
     HitCollector& collector;
 };
 
+// Holds Bullet's casts to the trees of some layers while it lives.
+class QueryLimit {
+public:
+    QueryLimit(SplitBroadphase& broadphase, std::uint32_t groups) : broadphase(broadphase) {
+        broadphase.LimitQueries(groups);
+    }
+    ~QueryLimit() { broadphase.LimitQueries(SplitBroadphase::Everything); }
+    QueryLimit(const QueryLimit&) = delete;
+    QueryLimit& operator=(const QueryLimit&) = delete;
+
+private:
+    SplitBroadphase& broadphase;
+};
+
 RigidBody* NearestLiveBody(SceneObject& object) {
     for (SceneObject* at = &object; at; at = at->Parent()) {
         for (const auto& component : at->Components()) {
@@ -533,7 +547,7 @@ void CollisionWorld::Cast(Vector3 origin, float radius, Vector3 direction, float
     Flush();
     HitCollector collector(origin, radius, direction, length, layers, all, hits);
     // The trees of other layers are passed over whole.
-    broadphase.LimitQueries(layers.bits);
+    const QueryLimit limit(broadphase, layers.bits);
     if (radius == 0) {
         RayCollector callback(collector);
         world.rayTest(ToBullet(origin), ToBullet(end), callback);
@@ -543,7 +557,6 @@ void CollisionWorld::Cast(Vector3 origin, float radius, Vector3 direction, float
         world.convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), ToBullet(origin)),
                               btTransform(btQuaternion::getIdentity(), ToBullet(end)), callback);
     }
-    broadphase.LimitQueries(SplitBroadphase::Everything);
     collector.Finish();
 }
 
