@@ -1,5 +1,8 @@
 #include "engine/physics/Broadphase.h"
 
+#include "engine/physics/RecordBlocks.h"
+
+#include <bit>
 #include <new>
 #include <utility>
 
@@ -7,14 +10,23 @@ namespace Engine {
 
 namespace {
 
-// A tree's proxies are also kept on a list, which Bullet's removal of a proxy unlinks it from: the carried tree's
-// on the list of the current stage, the other's on the list of the fixed stage, as Bullet keeps its two trees'.
+// A tree's proxies are also kept on a list, as Bullet keeps its two trees': the carried tree's on the list of the
+// current stage, the others' on the list of the fixed stage.
 void Link(btDbvtProxy* proxy, btDbvtProxy*& list) {
     proxy->links[0] = nullptr;
     proxy->links[1] = list;
     if (list)
         list->links[0] = proxy;
     list = proxy;
+}
+
+void Unlink(btDbvtProxy* proxy, btDbvtProxy*& list) {
+    if (proxy->links[0])
+        proxy->links[0]->links[1] = proxy->links[1];
+    else
+        list = proxy->links[1];
+    if (proxy->links[1])
+        proxy->links[1]->links[0] = proxy->links[0];
 }
 
 // Adds each pair of leaves whose boxes meet; the pair cache asks the world's filter whether they can meet at all.
@@ -36,6 +48,16 @@ private:
     btOverlappingPairCache& pairs;
 };
 
+// Hands each leaf to Bullet's callback of a cast or a box query, as its own broadphase does.
+class Leaves final : public btDbvt::ICollide {
+public:
+    explicit Leaves(btBroadphaseAabbCallback& callback) : callback(callback) {}
+    void Process(const btDbvtNode* leaf) override { callback.process(static_cast<btBroadphaseProxy*>(leaf->data)); }
+
+private:
+    btBroadphaseAabbCallback& callback;
+};
+
 } // namespace
 
 SplitBroadphase::SplitBroadphase(std::function<bool(const btBroadphaseProxy&)> isCarried)
@@ -44,30 +66,54 @@ SplitBroadphase::SplitBroadphase(std::function<bool(const btBroadphaseProxy&)> i
     m_deferedcollide = true;
 }
 
+btDbvt& SplitBroadphase::TreeOf(const btDbvtProxy& proxy) {
+    if (proxy.stage != STAGECOUNT)
+        return m_sets[Carried];
+    const auto group = static_cast<std::uint32_t>(proxy.m_collisionFilterGroup);
+    return std::has_single_bit(group) ? layerTrees[static_cast<std::size_t>(std::countr_zero(group))] : m_sets[Mixed];
+}
+
+template <class Visit>
+void SplitBroadphase::EachTreeOf(std::uint32_t groups, Visit&& visit) {
+    visit(m_sets[Carried]);
+    visit(m_sets[Mixed]);
+    for (std::uint32_t left = groups; left != 0; left &= left - 1)
+        visit(layerTrees[static_cast<std::size_t>(std::countr_zero(left))]);
+}
+
 btBroadphaseProxy* SplitBroadphase::createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int, void* userPtr,
                                                 int collisionFilterGroup, int collisionFilterMask, btDispatcher*) {
-    auto* proxy = new (btAlignedAlloc(sizeof(btDbvtProxy), 16))
+    auto* proxy = new (RecordBlocks<btDbvtProxy>::Get().Take())
         btDbvtProxy(aabbMin, aabbMax, userPtr, collisionFilterGroup, collisionFilterMask);
     proxy->m_uniqueId = ++m_gid;
-    const bool carried = isCarried(*proxy);
-    // Bullet's removal tells the trees apart by the stage: the fixed one means the second tree.
-    proxy->stage = carried ? m_stageCurrent : STAGECOUNT;
-    proxy->leaf = m_sets[carried ? Carried : Free].insert(btDbvtVolume::FromMM(aabbMin, aabbMax), proxy);
+    // The fixed stage marks a proxy that no body carries.
+    proxy->stage = isCarried(*proxy) ? m_stageCurrent : STAGECOUNT;
+    proxy->leaf = TreeOf(*proxy).insert(btDbvtVolume::FromMM(aabbMin, aabbMax), proxy);
     Link(proxy, m_stageRoots[proxy->stage]);
     return proxy;
+}
+
+void SplitBroadphase::destroyProxy(btBroadphaseProxy* handle, btDispatcher* dispatcher) {
+    auto* proxy = static_cast<btDbvtProxy*>(handle);
+    TreeOf(*proxy).remove(proxy->leaf);
+    Unlink(proxy, m_stageRoots[proxy->stage]);
+    m_paircache->removeOverlappingPairsContainingProxy(proxy, dispatcher);
+    RecordBlocks<btDbvtProxy>::Get().Give(proxy);
+    m_needcleanup = true;
 }
 
 void SplitBroadphase::setAabb(btBroadphaseProxy* handle, const btVector3& aabbMin, const btVector3& aabbMax,
                               btDispatcher*) {
     auto* proxy = static_cast<btDbvtProxy*>(handle);
     btDbvtVolume box = btDbvtVolume::FromMM(aabbMin, aabbMax);
-    btDbvt& tree = m_sets[proxy->stage == STAGECOUNT ? Free : Carried];
-    if (Intersect(proxy->leaf->volume, box)) {
-        // A move: the leaf keeps its loose box while the collider stays inside it, and then grows a margin round it.
-        tree.update(proxy->leaf, box, btVector3(0, 0, 0), gDbvtMargin);
+    if (proxy->leaf->volume.Contain(box)) {
+        // A move within the leaf's loose box, which it keeps.
+    } else if (Intersect(proxy->leaf->volume, box)) {
+        // A move out of it: the leaf grows a margin round the new box.
+        TreeOf(*proxy).update(proxy->leaf, box, btVector3(0, 0, 0), gDbvtMargin);
     } else {
         // A jump.
-        tree.update(proxy->leaf, box);
+        TreeOf(*proxy).update(proxy->leaf, box);
     }
     proxy->m_aabbMin = aabbMin;
     proxy->m_aabbMax = aabbMax;
@@ -82,14 +128,60 @@ void SplitBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
         if (!Intersect(first->leaf->volume, second->leaf->volume))
             m_paircache->removeOverlappingPair(pairs[at].m_pProxy0, pairs[at].m_pProxy1, dispatcher);
     }
+    PairCollider collider(*m_paircache);
+    btDbvt& carried = m_sets[Carried];
     // Leaves that moved were put back from the top of their tree; a share of the others is too, as Bullet does for
     // its moving tree, so that the trees stay balanced.
-    for (btDbvt& tree : m_sets)
+    EachTreeOf(Everything, [&](btDbvt& tree) {
+        if (!tree.m_root)
+            return;
         tree.optimizeIncremental(1 + (tree.m_leaves * m_dupdates) / 100);
-    PairCollider collider(*m_paircache);
-    m_sets[Carried].collideTTpersistentStack(m_sets[Carried].m_root, m_sets[Free].m_root, collider);
-    m_sets[Carried].collideTTpersistentStack(m_sets[Carried].m_root, m_sets[Carried].m_root, collider);
+        if (&tree != &carried)
+            carried.collideTTpersistentStack(carried.m_root, tree.m_root, collider);
+    });
+    carried.collideTTpersistentStack(carried.m_root, carried.m_root, collider);
     ++m_pid;
+}
+
+void SplitBroadphase::rayTest(const btVector3& rayFrom, const btVector3& rayTo, btBroadphaseRayCallback& callback,
+                              const btVector3& aabbMin, const btVector3& aabbMax) {
+    Leaves leaves(callback);
+    EachTreeOf(queried, [&](const btDbvt& tree) {
+        tree.rayTestInternal(tree.m_root, rayFrom, rayTo, callback.m_rayDirectionInverse, callback.m_signs,
+                             callback.m_lambda_max, aabbMin, aabbMax, queryStack, leaves);
+    });
+}
+
+void SplitBroadphase::aabbTest(const btVector3& aabbMin, const btVector3& aabbMax, btBroadphaseAabbCallback& callback) {
+    Leaves leaves(callback);
+    Query(aabbMin, aabbMax, queried, leaves);
+}
+
+void SplitBroadphase::Query(const btVector3& aabbMin, const btVector3& aabbMax, std::uint32_t groups,
+                            btDbvt::ICollide& collide) {
+    const btDbvtVolume bounds = btDbvtVolume::FromMM(aabbMin, aabbMax);
+    EachTreeOf(groups,
+               [&](const btDbvt& tree) { tree.collideTVNoStackAlloc(tree.m_root, bounds, queryStack, collide); });
+}
+
+void SplitBroadphase::getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) const {
+    btDbvtVolume bounds = btDbvtVolume::FromCR(btVector3(0, 0, 0), 0);
+    bool any = false;
+    const auto add = [&](const btDbvt& tree) {
+        if (!tree.m_root)
+            return;
+        if (any)
+            Merge(bounds, tree.m_root->volume, bounds);
+        else
+            bounds = tree.m_root->volume;
+        any = true;
+    };
+    add(m_sets[Carried]);
+    add(m_sets[Mixed]);
+    for (const btDbvt& tree : layerTrees)
+        add(tree);
+    aabbMin = bounds.Mins();
+    aabbMax = bounds.Maxs();
 }
 
 } // namespace Engine

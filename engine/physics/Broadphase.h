@@ -1,35 +1,60 @@
-// The broadphase of the collision world: Bullet's pair of bounding-volume trees, split by what can meet rather than
-// by what moves. Two colliders meet only when a rigid body carries one of them, so the carried colliders, which are
-// few, live in one tree and every other collider in the other. Each step pairs the carried tree with itself and with
-// the other tree; boxes of the other tree, such as a snake's bones and the fruit they pass over, are never paired
-// with each other, however many of them move. Casts look through both trees, as Bullet's own do. Only the physics'
-// own sources include this header.
+// The broadphase of the collision world: Bullet's bounding-volume trees, split by what can meet rather than by what
+// moves. Two colliders meet only when a rigid body carries one of them, so the carried colliders, which are few, live
+// in one tree, and every other collider in a tree of its layer. Each step pairs the carried tree with itself and with
+// the others; boxes outside it, such as a snake's bones and the fruit they pass over, are never paired with each
+// other, however many of them move. Casts and box queries look through the carried tree and the trees of the layers
+// they look for only, so that a rival's look round passes over the fruit in reach without visiting one of them.
+// Only the physics' own sources include this header.
 #pragma once
 
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 
+#include <array>
+#include <cstdint>
 #include <functional>
 
 namespace Engine {
 
 class SplitBroadphase final : public btDbvtBroadphase {
 public:
+    static constexpr std::uint32_t Everything = ~0u;
+
     // `isCarried` tells of a new proxy's client object whether a rigid body carries it.
     explicit SplitBroadphase(std::function<bool(const btBroadphaseProxy&)> isCarried);
 
     btBroadphaseProxy* createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType, void* userPtr,
                                    int collisionFilterGroup, int collisionFilterMask,
                                    btDispatcher* dispatcher) override;
+    void destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
     void setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
                  btDispatcher* dispatcher) override;
     // Ends the pairs whose boxes no longer touch and adds those that began to, carried against everything.
     void calculateOverlappingPairs(btDispatcher* dispatcher) override;
+    // Through the layers of `LimitQueries`.
+    void rayTest(const btVector3& rayFrom, const btVector3& rayTo, btBroadphaseRayCallback& callback,
+                 const btVector3& aabbMin, const btVector3& aabbMax) override;
+    void aabbTest(const btVector3& aabbMin, const btVector3& aabbMax, btBroadphaseAabbCallback& callback) override;
+    void getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) const override;
+
+    // The layers, as a group's bits, that Bullet's casts and box queries look for until they are limited again; a
+    // proxy's group is the bit of its layer.
+    void LimitQueries(std::uint32_t groups) { queried = groups; }
+    // Each leaf of the trees of `groups` and of the carried tree whose box meets the one given.
+    void Query(const btVector3& aabbMin, const btVector3& aabbMax, std::uint32_t groups, btDbvt::ICollide& collide);
 
 private:
     static constexpr int Carried = 0;
-    static constexpr int Free = 1;
+    // Proxies whose group is not the bit of one layer.
+    static constexpr int Mixed = 1;
+    btDbvt& TreeOf(const btDbvtProxy& proxy);
+    // Calls `visit` with each tree that a query of `groups` looks through, the carried one first.
+    template <class Visit>
+    void EachTreeOf(std::uint32_t groups, Visit&& visit);
 
     std::function<bool(const btBroadphaseProxy&)> isCarried;
+    std::array<btDbvt, 32> layerTrees;
+    std::uint32_t queried = Everything;
+    btNodeStack queryStack;
 };
 
 } // namespace Engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/CollisionWorld.h"
+#include "engine/physics/RecordBlocks.h"
 #include "engine/physics/Shapes.h"
 #include "engine/scene/Behaviour.h"
 
@@ -201,6 +202,20 @@ private:
     HitCollector& collector;
 };
 
+// Holds Bullet's casts to the trees of some layers while it lives.
+class QueryLimit {
+public:
+    QueryLimit(SplitBroadphase& broadphase, std::uint32_t groups) : broadphase(broadphase) {
+        broadphase.LimitQueries(groups);
+    }
+    ~QueryLimit() { broadphase.LimitQueries(SplitBroadphase::Everything); }
+    QueryLimit(const QueryLimit&) = delete;
+    QueryLimit& operator=(const QueryLimit&) = delete;
+
+private:
+    SplitBroadphase& broadphase;
+};
+
 RigidBody* NearestLiveBody(SceneObject& object) {
     for (SceneObject* at = &object; at; at = at->Parent()) {
         for (const auto& component : at->Components()) {
@@ -243,6 +258,14 @@ void Notify(SceneObject& object, Collider& other, bool isTrigger, bool begins, b
 }
 
 } // namespace
+
+void* ColliderProxy::operator new(std::size_t) {
+    return RecordBlocks<ColliderProxy>::Get().Take();
+}
+
+void ColliderProxy::operator delete(void* record) noexcept {
+    RecordBlocks<ColliderProxy>::Get().Give(record);
+}
 
 CollisionWorld& CollisionWorld::Get() {
     // Never freed: colliders of objects that outlive every scene still leave it at exit.
@@ -296,6 +319,7 @@ void CollisionWorld::Refilter() {
     for (ColliderProxy* proxy : inWorld) {
         world.removeCollisionObject(&proxy->object);
         world.addCollisionObject(&proxy->object, GroupOf(proxy->layer), btBroadphaseProxy::AllFilter);
+        proxy->handle = proxy->object.getBroadphaseHandle();
         proxy->movedIn = currentRound;
     }
 }
@@ -322,6 +346,7 @@ void CollisionWorld::Insert(ColliderProxy& proxy) {
     ++proxy.generation;
     proxy.movedIn = currentRound;
     world.addCollisionObject(&proxy.object, GroupOf(proxy.layer), btBroadphaseProxy::AllFilter);
+    proxy.handle = proxy.object.getBroadphaseHandle();
 }
 
 void CollisionWorld::Remove(Collider& collider) {
@@ -338,6 +363,7 @@ void CollisionWorld::Erase(ColliderProxy& proxy) {
     if (proxy.index == ColliderProxy::Outside)
         return;
     world.removeCollisionObject(&proxy.object);
+    proxy.handle = nullptr;
     inWorld[proxy.index] = inWorld.back();
     inWorld[proxy.index]->index = proxy.index;
     inWorld.pop_back();
@@ -405,6 +431,8 @@ void CollisionWorld::BuildShape(ColliderProxy& proxy, Vector3 scale) {
         auto box = std::make_unique<btBoxShape>(ToBullet(proxy.extent));
         const float least = std::min({proxy.extent.x, proxy.extent.y, proxy.extent.z});
         box->setMargin(std::min(BoxMargin, least * 0.1f));
+        proxy.boxReach =
+            box->getHalfExtentsWithoutMargin() + btVector3(box->getMargin(), box->getMargin(), box->getMargin());
         shape = std::move(box);
         break;
     }
@@ -471,11 +499,30 @@ void CollisionWorld::Sync(ColliderProxy& proxy) {
         BuildShape(proxy, size);
     proxy.position = position + rotation * (scale * proxy.owner->Center());
     proxy.rotation = rotation;
-    proxy.object.setWorldTransform(
-        btTransform(btQuaternion(rotation.x, rotation.y, rotation.z, rotation.w), ToBullet(proxy.position)));
+    const btTransform pose(btQuaternion(rotation.x, rotation.y, rotation.z, rotation.w), ToBullet(proxy.position));
+    proxy.object.setWorldTransform(pose);
     proxy.movedIn = currentRound;
-    if (proxy.index != ColliderProxy::Outside)
+    if (proxy.index == ColliderProxy::Outside)
+        return;
+    if (proxy.kind == ColliderShape::Box)
+        PlaceBox(proxy, pose);
+    else
         world.updateSingleAabb(&proxy.object);
+}
+
+void CollisionWorld::PlaceBox(ColliderProxy& proxy, const btTransform& pose) {
+    // The bounds that Bullet's box gives and its world widens by the distance at which contacts break, worked out
+    // by the same sums from what the record keeps: a snake's bones move every step, and reaching for each one's
+    // shape and collision object cost more than the sums. A collider here is a static object to Bullet, whose world
+    // places its bounds however large they are.
+    const btMatrix3x3 turned = pose.getBasis().absolute();
+    const btVector3 extent = proxy.boxReach.dot3(turned[0], turned[1], turned[2]);
+    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+    btVector3 least = pose.getOrigin() - extent;
+    btVector3 most = pose.getOrigin() + extent;
+    least -= threshold;
+    most += threshold;
+    broadphase.setAabb(proxy.handle, least, most, &dispatcher);
 }
 
 void CollisionWorld::Flush() {
@@ -499,6 +546,8 @@ void CollisionWorld::Cast(Vector3 origin, float radius, Vector3 direction, float
         return;
     Flush();
     HitCollector collector(origin, radius, direction, length, layers, all, hits);
+    // The trees of other layers are passed over whole.
+    const QueryLimit limit(broadphase, layers.bits);
     if (radius == 0) {
         RayCollector callback(collector);
         world.rayTest(ToBullet(origin), ToBullet(end), callback);
@@ -543,22 +592,22 @@ bool SegmentMeetsBox(Vector3 origin, Vector3 direction, Vector3 inverseDirection
 // Gathers the colliders of a fan's layers whose boxes come within the rays' reach and that the fan does not start
 // inside. The fan's box has corners beyond that reach, and a box there meets no ray, even grown by the slack on
 // every axis.
-class FanCandidates final : public btBroadphaseAabbCallback {
+class FanCandidates final : public btDbvt::ICollide {
 public:
     FanCandidates(Vector3 origin, float length, LayerMask layers, std::vector<ColliderProxy*>& found)
         : origin(origin), reach((length + 2 * FanBoxSlack) * (length + 2 * FanBoxSlack)), layers(layers), found(found) {
     }
 
-    bool process(const btBroadphaseProxy* handle) override {
+    void Process(const btDbvtNode* leaf) override {
+        const auto* handle = static_cast<const btBroadphaseProxy*>(leaf->data);
         if (!IsOnLayers(handle, layers))
-            return true;
+            return;
         const Vector3 nearest = glm::clamp(origin, FromBullet(handle->m_aabbMin), FromBullet(handle->m_aabbMax));
         if (glm::dot(nearest - origin, nearest - origin) > reach)
-            return true;
+            return;
         ColliderProxy& proxy = ProxyOf(handle);
         if (!StartsInside(proxy, origin, 0))
             found.push_back(&proxy);
-        return true;
     }
 
 private:
@@ -588,12 +637,12 @@ void CollisionWorld::CastFan(Vector3 origin, std::span<const Vector3> directions
     }
     fanCandidates.clear();
     FanCandidates gather(origin, length, layers, fanCandidates);
-    broadphase.aabbTest(ToBullet(least), ToBullet(most), gather);
+    broadphase.Query(ToBullet(least), ToBullet(most), layers.bits, gather);
     // Each candidate's turn and where the origin lies in its space are the same for every ray.
     fanFrames.clear();
     for (const ColliderProxy* proxy : fanCandidates) {
         const Quaternion inverse = glm::inverse(proxy->rotation);
-        const btBroadphaseProxy& handle = *proxy->object.getBroadphaseHandle();
+        const btBroadphaseProxy& handle = *proxy->handle;
         fanFrames.push_back({inverse, inverse * (origin - proxy->position),
                              FromBullet(handle.m_aabbMin) - Vector3(FanBoxSlack),
                              FromBullet(handle.m_aabbMax) + Vector3(FanBoxSlack)});

@@ -141,6 +141,21 @@ TEST_F(PhysicsTest, RaysReportPointNormalDistanceAndCollider) {
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, Vector3{}, 20, LayerMask::All()));
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, World::Forward, 0, LayerMask::All()));
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, World::Forward, 8.9f, LayerMask{Wall}));
+
+    // A mask of several layers sees each of them, a collider that a rigid body carries too, nearest first.
+    AddSnake("Snake", {0, 0, 6});
+    std::vector<RayHit> hits;
+    Physics::RaycastAll({0, 0, 0}, World::Forward, 20, LayerMask{Wall, Snake}, hits);
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].collider->Object().Name(), "SnakeBone");
+    EXPECT_NEAR(hits[0].distance, 5.5, 1e-3);
+    EXPECT_EQ(hits[1].collider.Get(), &box);
+    std::array<std::optional<RayHit>, 2> fan;
+    const std::array<Vector3, 2> directions{World::Forward, World::Up};
+    Physics::RaycastFan({0, 0, 0}, directions, 20, LayerMask{Food, Snake}, fan);
+    ASSERT_TRUE(fan[0] && fan[1]);
+    EXPECT_EQ(fan[0]->collider->Object().Name(), "SnakeBone");
+    EXPECT_EQ(fan[1]->collider->Object().Name(), "Ball");
 }
 
 TEST_F(PhysicsTest, CastsSeeCollidersWhereTheyAreNowAndOnlyWhileLive) {
