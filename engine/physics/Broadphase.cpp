@@ -1,7 +1,5 @@
 #include "engine/physics/Broadphase.h"
 
-#include "engine/physics/RecordBlocks.h"
-
 #include <bit>
 #include <new>
 #include <utility>
@@ -83,7 +81,7 @@ void SplitBroadphase::EachTreeOf(std::uint32_t groups, Visit&& visit) {
 
 btBroadphaseProxy* SplitBroadphase::createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int, void* userPtr,
                                                 int collisionFilterGroup, int collisionFilterMask, btDispatcher*) {
-    auto* proxy = new (RecordBlocks<btDbvtProxy>::Get().Take())
+    auto* proxy = new (btAlignedAlloc(sizeof(btDbvtProxy), 16))
         btDbvtProxy(aabbMin, aabbMax, userPtr, collisionFilterGroup, collisionFilterMask);
     proxy->m_uniqueId = ++m_gid;
     // The fixed stage marks a proxy that no body carries.
@@ -98,7 +96,7 @@ void SplitBroadphase::destroyProxy(btBroadphaseProxy* handle, btDispatcher* disp
     TreeOf(*proxy).remove(proxy->leaf);
     Unlink(proxy, m_stageRoots[proxy->stage]);
     m_paircache->removeOverlappingPairsContainingProxy(proxy, dispatcher);
-    RecordBlocks<btDbvtProxy>::Get().Give(proxy);
+    btAlignedFree(proxy);
     m_needcleanup = true;
 }
 

@@ -19,32 +19,28 @@
 namespace Engine {
 
 // What the world keeps of one collider. It outlives the collider's spells in the world, so that it keeps its shape.
-// What a step reads of a moving collider comes first, in the record's first two cache lines, and Bullet's collision
-// object after it.
-struct ColliderProxy final {
+struct ColliderProxy {
     static constexpr std::size_t Outside = std::numeric_limits<std::size_t>::max();
 
     explicit ColliderProxy(Collider& owner) : owner(&owner), kind(owner.Shape()) { object.setUserPointer(this); }
 
-    // From the world's blocks of records.
-    static void* operator new(std::size_t size);
-    static void operator delete(void* record) noexcept;
-
     Collider* owner;
     // The collider's shape, which never changes, kept here so that casts need not reach for the collider.
     ColliderShape kind;
+    btCollisionObject object;
+    // The mesh's triangles outlive the shape made of them.
+    std::unique_ptr<btTriangleMesh> triangles;
+    std::unique_ptr<btCollisionShape> shape;
+    RigidBody* body = nullptr;
     Layer layer = Layer::Default;
-    bool isQueued = false;
-    bool shapeIsStale = true;
-    // Rises each time the collider enters the world, so that a contact found before it last left can be told apart.
-    std::uint32_t generation = 0;
     // The place in the world's list, or Outside.
     std::size_t index = Outside;
+    // Rises each time the collider enters the world, so that a contact found before it last left can be told apart.
+    std::uint32_t generation = 0;
+    bool isQueued = false;
+    bool shapeIsStale = true;
     // The narrowphase round in which it last moved: a pair that neither side moved in keeps its old result.
     std::uint64_t movedIn = 0;
-    RigidBody* body = nullptr;
-    // Bullet's broadphase proxy of the collision object while it is in the world.
-    btBroadphaseProxy* handle = nullptr;
     Vector3 appliedScale{1};
     // The centre's pose in the world and the scaled half sizes, for telling where a cast starts.
     Vector3 position{};
@@ -52,10 +48,6 @@ struct ColliderProxy final {
     Vector3 extent{};
     // A box's half sizes with Bullet's margin round them, from which its bounds in the world are worked out.
     btVector3 boxReach{0, 0, 0};
-    btCollisionObject object;
-    // The mesh's triangles outlive the shape made of them.
-    std::unique_ptr<btTriangleMesh> triangles;
-    std::unique_ptr<btCollisionShape> shape;
 };
 
 class CollisionWorld {

@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/CollisionWorld.h"
-#include "engine/physics/RecordBlocks.h"
 #include "engine/physics/Shapes.h"
 #include "engine/scene/Behaviour.h"
 
@@ -259,14 +258,6 @@ void Notify(SceneObject& object, Collider& other, bool isTrigger, bool begins, b
 
 } // namespace
 
-void* ColliderProxy::operator new(std::size_t) {
-    return RecordBlocks<ColliderProxy>::Get().Take();
-}
-
-void ColliderProxy::operator delete(void* record) noexcept {
-    RecordBlocks<ColliderProxy>::Get().Give(record);
-}
-
 CollisionWorld& CollisionWorld::Get() {
     // Never freed: colliders of objects that outlive every scene still leave it at exit.
     static CollisionWorld* const instance = new CollisionWorld;
@@ -319,7 +310,6 @@ void CollisionWorld::Refilter() {
     for (ColliderProxy* proxy : inWorld) {
         world.removeCollisionObject(&proxy->object);
         world.addCollisionObject(&proxy->object, GroupOf(proxy->layer), btBroadphaseProxy::AllFilter);
-        proxy->handle = proxy->object.getBroadphaseHandle();
         proxy->movedIn = currentRound;
     }
 }
@@ -346,7 +336,6 @@ void CollisionWorld::Insert(ColliderProxy& proxy) {
     ++proxy.generation;
     proxy.movedIn = currentRound;
     world.addCollisionObject(&proxy.object, GroupOf(proxy.layer), btBroadphaseProxy::AllFilter);
-    proxy.handle = proxy.object.getBroadphaseHandle();
 }
 
 void CollisionWorld::Remove(Collider& collider) {
@@ -363,7 +352,6 @@ void CollisionWorld::Erase(ColliderProxy& proxy) {
     if (proxy.index == ColliderProxy::Outside)
         return;
     world.removeCollisionObject(&proxy.object);
-    proxy.handle = nullptr;
     inWorld[proxy.index] = inWorld.back();
     inWorld[proxy.index]->index = proxy.index;
     inWorld.pop_back();
@@ -522,7 +510,7 @@ void CollisionWorld::PlaceBox(ColliderProxy& proxy, const btTransform& pose) {
     btVector3 most = pose.getOrigin() + extent;
     least -= threshold;
     most += threshold;
-    broadphase.setAabb(proxy.handle, least, most, &dispatcher);
+    broadphase.setAabb(proxy.object.getBroadphaseHandle(), least, most, &dispatcher);
 }
 
 void CollisionWorld::Flush() {
@@ -642,7 +630,7 @@ void CollisionWorld::CastFan(Vector3 origin, std::span<const Vector3> directions
     fanFrames.clear();
     for (const ColliderProxy* proxy : fanCandidates) {
         const Quaternion inverse = glm::inverse(proxy->rotation);
-        const btBroadphaseProxy& handle = *proxy->handle;
+        const btBroadphaseProxy& handle = *proxy->object.getBroadphaseHandle();
         fanFrames.push_back({inverse, inverse * (origin - proxy->position),
                              FromBullet(handle.m_aabbMin) - Vector3(FanBoxSlack),
                              FromBullet(handle.m_aabbMax) + Vector3(FanBoxSlack)});
