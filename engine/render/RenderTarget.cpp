@@ -45,6 +45,10 @@ RenderTarget::RenderTarget(Pixels size, int samples)
     Gl::Check("making a picture to draw into");
 }
 
+RenderTarget RenderTarget::OfWindow(Pixels size) {
+    return RenderTarget(size);
+}
+
 void RenderTarget::BindForDrawing() const {
     glBindFramebuffer(GL_FRAMEBUFFER, samples > 0 ? multisampled.Id() : resolved.Id());
     glViewport(0, 0, size.x, size.y);

@@ -12,6 +12,9 @@ class RenderTarget {
 public:
     // `samples` is 0 for none.
     RenderTarget(Pixels size, int samples);
+    // The window's own framebuffer, which has a depth buffer, drawn into straight: its texture is 0 and reading it
+    // reads the window.
+    static RenderTarget OfWindow(Pixels size);
 
     Pixels Size() const { return size; }
     int Samples() const { return samples; }
@@ -24,6 +27,8 @@ public:
     Bitmap Read() const;
 
 private:
+    explicit RenderTarget(Pixels size) : size(glm::max(size, Pixels(1))), samples(0) {}
+
     Pixels size;
     int samples;
     Gl::Texture texture;

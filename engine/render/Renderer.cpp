@@ -97,6 +97,20 @@ bool DrawsInSoftware() {
                                [text](std::string_view each) { return text.find(each) != std::string_view::npos; });
 }
 
+bool WindowHasDepth() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    GLint type = GL_NONE;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &type);
+    GLint bits = 0;
+    if (type != GL_NONE)
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &bits);
+    // Some drivers answer an error rather than GL_NONE for a window without depth.
+    while (glGetError() != GL_NO_ERROR) {
+        bits = 0;
+    }
+    return bits >= 16;
+}
+
 // The width of an outline, as a share of the height of the picture it is drawn into.
 constexpr float OutlineShare = 0.0045f;
 // The shading value with which the shaders draw ink.
@@ -169,6 +183,10 @@ struct Renderer::State {
     ShadowMap shadowMap{sparesSoftware ? ShadowMap::SparedSize : ShadowMap::FullSize};
     Billboards billboards;
     std::optional<RenderTarget> screen;
+    // A spared software driver draws the 3D picture straight into a window that has a depth buffer: at the screen's
+    // own size and without multisampling there is nothing to resolve or stretch, and the copy onto the window would
+    // make the main thread wait for the drawing threads to finish the picture before it could send the canvas.
+    bool drawsOnWindow = false;
     std::map<const Camera*, Picture> pictures;
     // The menu and a level ask for the same pictures again and again: the screen's with and without multisampling,
     // and those of the menu's cameras. Made afresh each time, they would leave the memory they had in pieces. The
@@ -237,6 +255,7 @@ void RequireOpenGlEs3() {
 Renderer::Renderer(SoftwareDrawing software) {
     RequireOpenGlEs3();
     state = std::make_unique<State>(software == SoftwareDrawing::Spared && DrawsInSoftware());
+    state->drawsOnWindow = state->sparesSoftware && WindowHasDepth();
     glBindTexture(GL_TEXTURE_2D, state->boneTexture.Id());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
@@ -263,7 +282,12 @@ void Renderer::Draw(Pixels screenSize) {
     const int samples = s.Samples();
     const float scale = s.sparesSoftware ? 1 : Screen::resolutionScale;
     const Pixels scaled = glm::max(Pixels(Vector2(s.lastScreenSize) * scale), Pixels(1));
-    if (!s.screen || s.screen->Size() != scaled || s.screen->Samples() != samples) {
+    if (s.drawsOnWindow) {
+        if (!s.screen || s.screen->Size() != scaled) {
+            s.screen.reset();
+            s.screen = RenderTarget::OfWindow(scaled);
+        }
+    } else if (!s.screen || s.screen->Size() != scaled || s.screen->Samples() != samples) {
         s.KeepSpare(s.screen);
         s.screen = s.TakeTarget(scaled, samples);
     }
@@ -292,12 +316,13 @@ void Renderer::Draw(Pixels screenSize) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    s.screen->Resolve();
-
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, s.screen->ResolvedFramebuffer());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, scaled.x, scaled.y, 0, 0, s.lastScreenSize.x, s.lastScreenSize.y, GL_COLOR_BUFFER_BIT,
-                      scaled == s.lastScreenSize ? GL_NEAREST : GL_LINEAR);
+    if (!s.drawsOnWindow) {
+        s.screen->Resolve();
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, s.screen->ResolvedFramebuffer());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, scaled.x, scaled.y, 0, 0, s.lastScreenSize.x, s.lastScreenSize.y, GL_COLOR_BUFFER_BIT,
+                          scaled == s.lastScreenSize ? GL_NEAREST : GL_LINEAR);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 
     // The canvas goes over the 3D picture at the screen's own resolution, so its text stays sharp.

@@ -186,6 +186,27 @@ TEST_F(RendererTest, ASparedSoftwareDriverDrawsALevelWithoutMultisamplingAtTheSc
     EXPECT_TRUE(litColumns == 1 || litColumns == 2) << litColumns;
 }
 
+// The spared renderer draws straight onto the window: what stands nearer hides what stands behind it whichever is sent
+// first, and the picture is the one drawn as on a GPU without multisampling.
+TEST_F(RendererTest, ASparedSoftwareDriverDrawsOnTheWindowWithItsDepth) {
+    Renderer spared;
+    if (!spared.SparesSoftware())
+        GTEST_SKIP() << "the driver here draws on a GPU";
+    Screen::qualityLevel = 0;
+    const Camera& camera = Look({0, 0, -10}, {}, {.background = Colors::Black});
+    const Material unlit{.shading = Shading::Unlit};
+    // Two pairs, one with the red in front and one with it behind: without depth, one pair would show the wrong one.
+    for (const float side : {-0.8f, 0.8f}) {
+        Show(Panel(1, Color::Rgb(0xFF0000)), {side, 0, side < 0 ? -1.0f : 1.0f}, unlit).Object().SetForward(World::Up);
+        Show(Panel(1, Color::Rgb(0x00FF00)), {side, 0, 0}, unlit).Object().SetForward(World::Up);
+    }
+    spared.Draw(ScreenSize);
+    const Bitmap onWindow = spared.CaptureScreen();
+    ExpectColorNear(onWindow.At(PixelOf(camera, {-0.8f, 0, -1})), Color::Rgb(0xFF0000));
+    ExpectColorNear(onWindow.At(PixelOf(camera, {0.8f, 0, 0})), Color::Rgb(0x00FF00));
+    EXPECT_EQ(onWindow.rgba, Draw().rgba);
+}
+
 TEST_F(RendererTest, ResolutionScaleDrawsFewerPixelsAndStretchesThemOverTheScreen) {
     Screen::qualityLevel = 0;
     Look({0, 0, -10}, {}, {.background = Colors::Black});
