@@ -7,6 +7,7 @@
 //     zorvek_measure step_ms frame_ms     only these, and what they are taken with
 //     zorvek_measure --play 30            plays the heavy level for 30 s of game time and prints nothing, for a
 //     profiler
+//     zorvek_measure --play 30 60         the same with snakes of 60 segments, as `step_growth` plays them
 #include "benchmarks/measure/Launch.h"
 #include "benchmarks/measure/Level.h"
 #include "benchmarks/measure/Start.h"
@@ -267,10 +268,10 @@ int Run(const std::set<std::string>& wanted) {
 }
 
 // Plays the heavy level without drawing, for a profiler to watch.
-int Play(float seconds) {
+int Play(float seconds, int segments) {
     HeavyPhone phone;
-    Launched(phone, [&phone, seconds](App& app) {
-        PlayHeavyLevel(app, phone.island, HeavySegments, static_cast<int>(seconds * 60), {});
+    Launched(phone, [&phone, seconds, segments](App& app) {
+        PlayHeavyLevel(app, phone.island, segments, static_cast<int>(seconds * 60), {});
         return Figures{};
     });
     return 0;
@@ -288,8 +289,10 @@ int main(int argc, char** argv) {
                 std::stoi(arguments[1]);
             arguments.erase(arguments.begin(), arguments.begin() + 2);
         }
-        if (arguments.size() == 2 && arguments[0] == "--play")
-            return Zorvek::Measure::Play(std::stof(arguments[1]));
+        if ((arguments.size() == 2 || arguments.size() == 3) && arguments[0] == "--play")
+            return Zorvek::Measure::Play(std::stof(arguments[1]), arguments.size() == 3
+                                                                      ? std::stoi(arguments[2])
+                                                                      : Zorvek::Measure::HeavySegments);
         return Zorvek::Measure::Run({arguments.begin(), arguments.end()});
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());

@@ -47,6 +47,10 @@ private:
     Vector3 center;
     Vector3 dimensions;
     std::unique_ptr<ColliderProxy> proxy;
+    // Kept here rather than in the world's record, so that a move, which reaches the collider, is noted without
+    // reaching for the record as well: a snake's bones move every step.
+    bool isInWorld = false;
+    bool syncIsQueued = false;
 };
 
 class BoxCollider : public Collider {

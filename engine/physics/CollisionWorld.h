@@ -37,7 +37,6 @@ struct ColliderProxy {
     std::size_t index = Outside;
     // Rises each time the collider enters the world, so that a contact found before it last left can be told apart.
     std::uint32_t generation = 0;
-    bool isQueued = false;
     bool shapeIsStale = true;
     // The narrowphase round in which it last moved: a pair that neither side moved in keeps its old result.
     std::uint64_t movedIn = 0;
@@ -48,6 +47,17 @@ struct ColliderProxy {
     Vector3 extent{};
     // A box's half sizes with Bullet's margin round them, from which its bounds in the world are worked out.
     btVector3 boxReach{0, 0, 0};
+};
+
+// What a fan of rays may meet: its box from the tree, grown a little, and once a ray meets that box, its inverse turn
+// and the fan's origin in its space.
+struct FanCandidate {
+    const btBroadphaseProxy* handle;
+    Vector3 least;
+    Vector3 most;
+    bool isFramed = false;
+    Quaternion inverse = NoRotation;
+    Vector3 origin{};
 };
 
 class CollisionWorld {
@@ -137,16 +147,8 @@ private:
     std::vector<Push> pushes;
     btManifoldArray manifolds;
 
-    // What a fan of rays may meet, with each one's inverse turn, the fan's origin in its space and its box, and the
-    // hit of the ray under way: kept from one fan to the next.
-    struct FanFrame {
-        Quaternion inverse;
-        Vector3 origin;
-        Vector3 least;
-        Vector3 most;
-    };
-    std::vector<ColliderProxy*> fanCandidates;
-    std::vector<FanFrame> fanFrames;
+    // What a fan of rays may meet, and the hit of the ray under way: kept from one fan to the next.
+    std::vector<FanCandidate> fanCandidates;
     std::vector<RayHit> fanHits;
 };
 

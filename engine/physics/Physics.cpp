@@ -332,6 +332,7 @@ void CollisionWorld::Add(Collider& collider) {
 void CollisionWorld::Insert(ColliderProxy& proxy) {
     proxy.object.setActivationState(DISABLE_DEACTIVATION);
     proxy.index = inWorld.size();
+    proxy.owner->isInWorld = true;
     inWorld.push_back(&proxy);
     ++proxy.generation;
     proxy.movedIn = currentRound;
@@ -345,9 +346,9 @@ void CollisionWorld::Remove(Collider& collider) {
 }
 
 void CollisionWorld::Erase(ColliderProxy& proxy) {
-    if (proxy.isQueued) {
+    if (proxy.owner->syncIsQueued) {
         std::erase(queued, &proxy);
-        proxy.isQueued = false;
+        proxy.owner->syncIsQueued = false;
     }
     if (proxy.index == ColliderProxy::Outside)
         return;
@@ -356,15 +357,15 @@ void CollisionWorld::Erase(ColliderProxy& proxy) {
     inWorld[proxy.index]->index = proxy.index;
     inWorld.pop_back();
     proxy.index = ColliderProxy::Outside;
+    proxy.owner->isInWorld = false;
     proxy.body = nullptr;
 }
 
 void CollisionWorld::NoteMoved(Collider& collider) {
-    ColliderProxy* proxy = collider.proxy.get();
-    if (!proxy || proxy->isQueued || proxy->index == ColliderProxy::Outside)
+    if (!collider.isInWorld || collider.syncIsQueued)
         return;
-    proxy->isQueued = true;
-    queued.push_back(proxy);
+    collider.syncIsQueued = true;
+    queued.push_back(collider.proxy.get());
 }
 
 void CollisionWorld::NoteShapeChanged(Collider& collider) {
@@ -516,7 +517,7 @@ void CollisionWorld::PlaceBox(ColliderProxy& proxy, const btTransform& pose) {
 void CollisionWorld::Flush() {
     // Reading a pose calls nothing back, so the queue cannot grow while it is worked off.
     for (ColliderProxy* proxy : queued) {
-        proxy->isQueued = false;
+        proxy->owner->syncIsQueued = false;
         Sync(*proxy);
     }
     queued.clear();
@@ -578,31 +579,44 @@ bool SegmentMeetsBox(Vector3 origin, Vector3 direction, Vector3 inverseDirection
 }
 
 // Gathers the colliders of a fan's layers whose boxes come within the rays' reach and that the fan does not start
-// inside. The fan's box has corners beyond that reach, and a box there meets no ray, even grown by the slack on
-// every axis.
+// inside, with their boxes grown by the slack. The fan's box has corners beyond that reach, and a box there meets no
+// ray, even grown by the slack on every axis. A snake's bones lie all over the bones' tree, and each leaf's record and
+// collider is a reach into memory of its own: a leaf is passed over by its loose box where it can be, which holds its
+// collider's box, and a collider's pose is read only where the origin lies in its box, the only place it can start
+// inside it.
 class FanCandidates final : public btDbvt::ICollide {
 public:
-    FanCandidates(Vector3 origin, float length, LayerMask layers, std::vector<ColliderProxy*>& found)
+    FanCandidates(Vector3 origin, float length, LayerMask layers, std::vector<FanCandidate>& found)
         : origin(origin), reach((length + 2 * FanBoxSlack) * (length + 2 * FanBoxSlack)), layers(layers), found(found) {
     }
 
     void Process(const btDbvtNode* leaf) override {
+        if (!IsWithinReach(FromBullet(leaf->volume.Mins()), FromBullet(leaf->volume.Maxs())))
+            return;
         const auto* handle = static_cast<const btBroadphaseProxy*>(leaf->data);
         if (!IsOnLayers(handle, layers))
             return;
-        const Vector3 nearest = glm::clamp(origin, FromBullet(handle->m_aabbMin), FromBullet(handle->m_aabbMax));
-        if (glm::dot(nearest - origin, nearest - origin) > reach)
+        const Vector3 least = FromBullet(handle->m_aabbMin);
+        const Vector3 most = FromBullet(handle->m_aabbMax);
+        if (!IsWithinReach(least, most))
             return;
-        ColliderProxy& proxy = ProxyOf(handle);
-        if (!StartsInside(proxy, origin, 0))
-            found.push_back(&proxy);
+        const bool holdsOrigin =
+            glm::all(glm::lessThanEqual(least, origin)) && glm::all(glm::lessThanEqual(origin, most));
+        if (holdsOrigin && StartsInside(ProxyOf(handle), origin, 0))
+            return;
+        found.push_back({handle, least - Vector3(FanBoxSlack), most + Vector3(FanBoxSlack)});
     }
 
 private:
+    bool IsWithinReach(Vector3 least, Vector3 most) const {
+        const Vector3 nearest = glm::clamp(origin, least, most);
+        return glm::dot(nearest - origin, nearest - origin) <= reach;
+    }
+
     Vector3 origin;
     float reach;
     LayerMask layers;
-    std::vector<ColliderProxy*>& found;
+    std::vector<FanCandidate>& found;
 };
 
 } // namespace
@@ -626,15 +640,6 @@ void CollisionWorld::CastFan(Vector3 origin, std::span<const Vector3> directions
     fanCandidates.clear();
     FanCandidates gather(origin, length, layers, fanCandidates);
     broadphase.Query(ToBullet(least), ToBullet(most), layers.bits, gather);
-    // Each candidate's turn and where the origin lies in its space are the same for every ray.
-    fanFrames.clear();
-    for (const ColliderProxy* proxy : fanCandidates) {
-        const Quaternion inverse = glm::inverse(proxy->rotation);
-        const btBroadphaseProxy& handle = *proxy->object.getBroadphaseHandle();
-        fanFrames.push_back({inverse, inverse * (origin - proxy->position),
-                             FromBullet(handle.m_aabbMin) - Vector3(FanBoxSlack),
-                             FromBullet(handle.m_aabbMax) + Vector3(FanBoxSlack)});
-    }
     for (std::size_t ray = 0; ray < directions.size() && ray < hits.size(); ++ray) {
         const Vector3 direction = Normalized(directions[ray]);
         const Vector3 end = origin + direction * length;
@@ -648,12 +653,18 @@ void CollisionWorld::CastFan(Vector3 origin, std::span<const Vector3> directions
         Vector3 inverseDirection{};
         for (int axis = 0; axis < 3; ++axis)
             inverseDirection[axis] = direction[axis] != 0 ? 1 / direction[axis] : 0;
-        for (std::size_t at = 0; at < fanCandidates.size(); ++at) {
-            if (!SegmentMeetsBox(origin, direction, inverseDirection, length, fanFrames[at].least, fanFrames[at].most))
+        for (FanCandidate& candidate : fanCandidates) {
+            if (!SegmentMeetsBox(origin, direction, inverseDirection, length, candidate.least, candidate.most))
                 continue;
-            ColliderProxy& proxy = *fanCandidates[at];
+            ColliderProxy& proxy = ProxyOf(candidate.handle);
             if (proxy.kind != ColliderShape::Mesh) {
-                collector.OfferSimple(proxy, fanFrames[at].inverse, fanFrames[at].origin);
+                // The candidate's turn and where the origin lies in its space are the same for every ray.
+                if (!candidate.isFramed) {
+                    candidate.inverse = glm::inverse(proxy.rotation);
+                    candidate.origin = candidate.inverse * (origin - proxy.position);
+                    candidate.isFramed = true;
+                }
+                collector.OfferSimple(proxy, candidate.inverse, candidate.origin);
             } else if (meshes.m_closestHitFraction > 0) {
                 btCollisionWorld::rayTestSingle(from, to, &proxy.object, proxy.object.getCollisionShape(),
                                                 proxy.object.getWorldTransform(), meshes);

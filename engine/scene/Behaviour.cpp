@@ -15,6 +15,10 @@ std::vector<Ref<Behaviour>> framing;
 std::vector<Ref<Behaviour>> startedOnes;
 // Those that became live and wait for their OnStart.
 std::vector<Ref<Behaviour>> waitingToStart;
+// Whether a started behaviour was destroyed since the lists were last cleared of the gone: a snake grown back a segment
+// a frame starts behaviours in frames that destroy nothing, and walking the whole lists then cost each frame more the
+// longer the snakes were.
+bool startedOneIsGone = false;
 
 // The lists are searched by build order, which a behaviour that is gone no longer has: it must leave them first.
 void DropGone(std::vector<Ref<Behaviour>>& list) {
@@ -30,6 +34,8 @@ void InsertInBuildOrder(std::vector<Ref<Behaviour>>& list, Behaviour& behaviour)
 } // namespace
 
 Behaviour::~Behaviour() {
+    if (started)
+        startedOneIsGone = true;
     StopAllRoutines();
 }
 
@@ -63,8 +69,10 @@ void Behaviour::OnStateChanged() {
 void Behaviour::StartPending() {
     while (!waitingToStart.empty()) {
         auto due = std::exchange(waitingToStart, {});
-        for (auto* list : {&startedOnes, &stepping, &framing})
-            DropGone(*list);
+        if (std::exchange(startedOneIsGone, false)) {
+            for (auto* list : {&startedOnes, &stepping, &framing})
+                DropGone(*list);
+        }
         std::ranges::sort(due, {}, [](const Ref<Behaviour>& entry) { return entry ? entry->BuildOrder() : 0; });
         for (const Ref<Behaviour>& behaviour : due) {
             if (!behaviour)
