@@ -24,8 +24,6 @@ namespace Zorvek::Content {
 namespace {
 
 constexpr Color Sky = Color::Rgb(0x2FA6EA);
-// The camera's trigger reaches from the camera toward the snake and stops this short of the point followed, so that
-// what stands between them fades and what stands beside the snake does not.
 // The camera's trigger reaches from the camera toward the snake and stops this short of it, so that what stands
 // between them fades and what stands beside the snake does not.
 constexpr float SightShort = 1;

@@ -1,7 +1,5 @@
 #include "game/Scripts/Game/CameraSight.h"
 
-#include <cmath>
-
 namespace Zorvek::Scripts::Game {
 
 void CameraSight::OnPhysicsStep() {
@@ -9,15 +7,13 @@ void CameraSight::OnPhysicsStep() {
     if (!snake)
         return;
     const Vector3 toward = snake->Position() - Object().Position();
-    const float length = Distance(snake->Position(), Object().Position()) - stopsShort;
-    if (length <= 0)
+    const float reach = glm::length(toward) - stopsShort;
+    if (reach <= 0)
         return;
     Object().SetRotation(LookRotation(toward));
-    const Vector3 size = box->Size();
-    if (std::abs(size.z - length) > LengthTolerance) {
-        box->SetSize({size.x, size.y, length});
-        box->SetCenter({0, 0, length / 2});
-    }
+    // The box keeps its size, since a box of another size is a new shape for the physics; its far end is moved to stop
+    // short of the snake, and its near end, away from the camera once the camera has stepped back, meets nothing there.
+    box->SetCenter({0, 0, reach - box->Size().z / 2});
 }
 
 } // namespace Zorvek::Scripts::Game

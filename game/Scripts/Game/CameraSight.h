@@ -1,7 +1,7 @@
 // The level camera's sight: the trigger, tagged as the camera's, that reaches from the camera toward the player's snake
 // and turns the obstacles it meets see-through (Obstacle). The rig looks ahead of the snake and steps back as the snake
 // grows, so a sight fixed along the camera's axis would end beside the head or short of it and miss a palm's crown
-// that hides it; each step the sight is aimed at the snake instead, and reaches to it.
+// that hides it; each step the sight is aimed at the snake instead, and its far end brought to it.
 #pragma once
 
 #include "engine/physics/Collider.h"
@@ -19,9 +19,6 @@ public:
         // The sight stops this short of the snake, so that what stands beside the snake does not fade.
         float stopsShort = 1;
     };
-
-    // A change of length below this is left alone, so that the box is not made anew every step.
-    static constexpr float LengthTolerance = 0.05f;
 
     explicit CameraSight(const Settings& settings)
         : rig(settings.rig), box(settings.box), stopsShort(settings.stopsShort) {}
