@@ -128,11 +128,18 @@ void AddObstacle(SceneObject& obstacles, const PlacedProp& prop) {
     MeshRenderer& renderer = Models::Attach(object, prop.kind->model);
     object.Add<CapsuleCollider>(ColliderKind::Solid, radius, height, Vector3(0, height / 2, 0));
 
+    // The trigger reaches a margin round the solid and holds the whole model besides: a palm's crown leans out well
+    // past its trunk, and it is the crown that hides a snake.
+    Bounds footprint = renderer.Mesh()->bounds;
+    const float reach = radius + FadeMargin;
+    footprint.Include({-reach, height, -reach});
+    footprint.Include({reach, 0, reach});
     SceneObject& fade = object.AddChild("Fade");
     fade.SetLayer(Layers::ObstacleFade);
-    const float side = 2 * (radius + FadeMargin);
-    const float tall = height + FadeHeadroom;
-    fade.Add<BoxCollider>(ColliderKind::Trigger, Vector3(side, tall, side), Vector3(0, tall / 2, 0));
+    const Vector2 side(footprint.Size().x, footprint.Size().z);
+    const float tall = footprint.max.y + FadeHeadroom;
+    const Vector2 middle(footprint.Center().x, footprint.Center().z);
+    fade.Add<BoxCollider>(ColliderKind::Trigger, Vector3(side.x, tall, side.y), Vector3(middle.x, tall / 2, middle.y));
     fade.Add<Scripts::Game::Obstacle>().meshRenderer = renderer;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "framework/Scripts/Utilities/Tags.h"
 #include "game/Scripts/Game/CameraController.h"
+#include "game/Scripts/Game/CameraSight.h"
 #include "game/Scripts/Game/InitializationManager.h"
 #include "game/Scripts/Game/Level/DestroyManager.h"
 #include "game/Scripts/Game/TutorialManager.h"
@@ -23,8 +24,8 @@ namespace Zorvek::Content {
 namespace {
 
 constexpr Color Sky = Color::Rgb(0x2FA6EA);
-// The camera's trigger reaches from the camera toward the snake and stops this short of the point followed, so that
-// what stands between them fades and what stands beside the snake does not.
+// The camera's trigger reaches from the camera toward the snake and stops this short of it, so that what stands
+// between them fades and what stands beside the snake does not.
 constexpr float SightShort = 1;
 // About a snake's width: an obstacle fades when it hides the snake, not when it only stands near.
 constexpr float SightWidth = 0.6f;
@@ -35,13 +36,18 @@ SceneObject& AddCameraRig(SceneObject& root) {
     SceneObject& eye = rig.AddChild("Main Camera", -forward * LevelCameraDistance);
     eye.SetForward(forward);
     eye.Add<Camera>(Camera::Settings{.background = Sky});
+    auto& controller =
+        rig.Add<Scripts::Game::CameraController>(Scripts::Game::CameraController::Settings{.camera = eye});
 
+    // Until the rig has a snake to follow, the sight lies along the camera's axis to the point the rig is on.
     SceneObject& sight = eye.AddChild("Sight");
     sight.SetLayer(Layers::CameraTrigger).SetTag(Brantel::Scripts::Utilities::Tags::Camera);
     sight.Add<RigidBody>();
     const float length = LevelCameraDistance - SightShort;
-    sight.Add<BoxCollider>(ColliderKind::Trigger, Vector3(SightWidth, SightWidth, length), Vector3(0, 0, length / 2));
-    rig.Add<Scripts::Game::CameraController>(Scripts::Game::CameraController::Settings{.camera = eye});
+    auto& box = sight.Add<BoxCollider>(ColliderKind::Trigger, Vector3(SightWidth, SightWidth, length),
+                                       Vector3(0, 0, length / 2));
+    sight.Add<Scripts::Game::CameraSight>(
+        Scripts::Game::CameraSight::Settings{.rig = controller, .box = box, .stopsShort = SightShort});
     return rig;
 }
 

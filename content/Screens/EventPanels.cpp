@@ -29,6 +29,10 @@ constexpr Color EventBackground = Color::Rgb(0x7B3FD6);
 // as in the shop: the picture's edges are clear, and the head fills the middle three fifths of its height.
 constexpr Vector2 PreviewAt{0, 430};
 constexpr Vector2 PreviewSize{960, 720};
+// On the event screen the prize stands this much lower, and the timer over it this far from the top, so that the
+// flower or horns on a prize's head stay clear of the timer's line while its chin stays clear of the prize's pill.
+constexpr Vector2 ScreenPreviewAt = PreviewAt - Vector2(0, 20);
+constexpr float TimerY = -205;
 constexpr float TopY = 850;
 constexpr float EdgeInset = 110;
 constexpr float BackSide = 130;
@@ -96,9 +100,9 @@ EventPanels BuildEventPanels(SceneObject& canvas, const PreviewSkinPanel& previe
     // The event screen, over the whole menu.
     SceneObject& screen = AddWidget(canvas, "Event Panel", {.anchor = Anchor::Stretch});
     screen.Add<Image>(Sprite{}, EventBackground).blocksTouches = true;
-    SceneObject& glow = AddWidget(screen, "Prize Glow", {.at = PreviewAt});
+    SceneObject& glow = AddWidget(screen, "Prize Glow", {.at = ScreenPreviewAt});
     ParticleSystem& vfx = glow.Add<ParticleSystem>("Effects/Rarity Glow");
-    SkinPreviewPicture(screen, "Prize Preview", preview, {.at = PreviewAt, .size = PreviewSize});
+    SkinPreviewPicture(screen, "Prize Preview", preview, {.at = ScreenPreviewAt, .size = PreviewSize});
     SceneObject& back = Button(screen, "Back",
                                {.tone = Tone::Blue,
                                 .at = {EdgeInset, -EdgeInset},
@@ -109,7 +113,7 @@ EventPanels BuildEventPanels(SceneObject& canvas, const PreviewSkinPanel& previe
          {.at = {40, -EdgeInset}, .size = {620, 110}, .anchor = Anchor::Top});
     TextStyle timerStyle = OutlinedText(54);
     timerStyle.markup = true;
-    Label& timer = Text(screen, "Timer", "", timerStyle, {.at = {0, -230}, .size = {800, 80}, .anchor = Anchor::Top});
+    Label& timer = Text(screen, "Timer", "", timerStyle, {.at = {0, TimerY}, .size = {800, 80}, .anchor = Anchor::Top});
     screen.Add<EventTimerPanel>(EventTimerPanel::Settings{.timer = timer, .isMainMenu = false});
 
     SceneObject& prize = AddWidget(screen, "First Prize", {.at = {0, 130}, .size = {460, 100}});

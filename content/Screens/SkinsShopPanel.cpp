@@ -8,6 +8,7 @@
 #include "game/Scripts/UI/ShopButton.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Zorvek::Content {
 
@@ -32,17 +33,21 @@ constexpr Vector2 PanelSize{1010, 1150};
 constexpr float PanelBottom = 30;
 constexpr float PanelBorder = 56;
 constexpr Vector2 RibbonSize{480, 124};
-constexpr float ListTop = 96;
+constexpr float ListTop = 86;
 constexpr float CellSpacing = 24;
 constexpr int Columns = 3;
 constexpr int Rows = 3;
 constexpr float ArrowReach = 468;
 constexpr Vector2 ArrowSize{76, 104};
-constexpr float DotsTop = ListTop + Rows * SkinCellSide + (Rows - 1) * CellSpacing + 26;
 constexpr float DotSide = 30;
 constexpr float DotSpacing = 24;
 constexpr Vector2 RowSize{940, 180};
 constexpr float RowBottom = 36;
+// The page dots stand halfway between the bottom of the last row of cells (inside the list's padding) and the top of
+// the button row, so that a full page's third row does not run into them.
+constexpr float CellsBottom = ListTop + CellSpacing + Rows * SkinCellSide + (Rows - 1) * CellSpacing;
+constexpr float ButtonRowTop = PanelSize.y - RowBottom - RowSize.y;
+constexpr float DotsTop = (CellsBottom + ButtonRowTop - DotSide) * 0.5f;
 constexpr Vector2 PairButtonSize{450, 170};
 constexpr float PairButtonX = 236;
 constexpr Vector2 WideButtonSize{560, 170};
@@ -51,6 +56,8 @@ constexpr float CoinFlightSide = 90;
 constexpr float SideBySideWidth = 2 * PanelSize.x;
 // The preview grows into the room a tall or a wide window leaves it, up to this much.
 constexpr float MostPreviewGrowth = 1.5f;
+// Where the rays of the shop's backdrop meet, in shares of its picture from the bottom-left corner.
+constexpr Vector2 RaysMeet{0.5f, 1 - 560.0f / 1920};
 
 struct Rarity {
     const char* page;
@@ -115,28 +122,42 @@ Label& RowText(SceneObject& row, std::string name, std::string text) {
 // Where the panel and the preview stand for a canvas of this size: on a phone the preview over the panel; on a wide
 // window the panel in the middle of the right half, the preview in the middle of the left one. Either way the preview
 // grows into its room.
-ScreenShapeLayout::Arrange ShopArrangement(SceneObject& panel, SceneObject& previewArea, SceneObject& picture,
-                                           SceneObject& glow, SceneObject& light) {
-    return [panel = Ref<RectTransform>(panel.Require<RectTransform>()),
+// The rays' picture placed so that its rays meet behind the preview, whose middle is `preview` from the middle of a
+// canvas of that size, and stretched no more than it takes to cover the canvas all round.
+void PlaceRays(RectTransform& rays, Vector2 canvas, Vector2 preview) {
+    const Vector2 half = canvas * 0.5f;
+    const float width = 2 * (half.x + std::abs(preview.x));
+    const float height = std::max((half.y - preview.y) / (1 - RaysMeet.y), (half.y + preview.y) / RaysMeet.y);
+    rays.SetSize({width, height});
+    rays.SetAnchoredPosition(preview);
+}
+
+ScreenShapeLayout::Arrange ShopArrangement(SceneObject& rays, SceneObject& panel, SceneObject& previewArea,
+                                           SceneObject& picture, SceneObject& glow, SceneObject& light) {
+    return [rays = Ref<RectTransform>(rays.Require<RectTransform>()),
+            panel = Ref<RectTransform>(panel.Require<RectTransform>()),
             area = Ref<RectTransform>(previewArea.Require<RectTransform>()),
             picture = Ref<RectTransform>(picture.Require<RectTransform>()),
             glow = Ref<RectTransform>(glow.Require<RectTransform>()), light = Ref<SceneObject>(light)](Vector2 canvas) {
-        if (!panel || !area || !picture || !glow || !light)
+        if (!rays || !panel || !area || !picture || !glow || !light)
             return;
         const float panelTop = PanelBottom + PanelSize.y;
         Vector2 room;
+        Vector2 previewMiddle;
         if (canvas.x >= SideBySideWidth) {
             const float half = canvas.x * 0.25f;
             panel->SetAnchoredPosition({half, (canvas.y - PanelSize.y) * 0.5f});
-            area->SetAnchoredPosition({-half, 0});
+            previewMiddle = {-half, 0};
             area->SetSize({-canvas.x * 0.5f, -2 * PictureTop});
             room = {canvas.x * 0.5f, canvas.y - 2 * PictureTop};
         } else {
             panel->SetAnchoredPosition({0, PanelBottom});
-            area->SetAnchoredPosition({0, (panelTop - PictureTop) * 0.5f});
+            previewMiddle = {0, (panelTop - PictureTop) * 0.5f};
             area->SetSize({0, -panelTop - PictureTop});
             room = {canvas.x, canvas.y - panelTop - PictureTop};
         }
+        area->SetAnchoredPosition(previewMiddle);
+        PlaceRays(*rays, canvas, previewMiddle);
         const float growth =
             std::clamp(std::min(room.x / PictureSize.x, room.y / PictureSize.y), 1.0f, MostPreviewGrowth);
         picture->SetSize(PictureSize * growth);
@@ -151,8 +172,9 @@ SkinsShopManager& BuildSkinsShopPanel(SceneObject& canvas, const PreviewSkinPane
 
     SceneObject& shop = AddWidget(canvas, "Skins Shop", {.anchor = Anchor::Stretch});
     shop.Hide();
-    // The rays cover the menu and take every touch that no button of the shop takes.
-    SceneObject& rays = AddWidget(shop, "Rays", {.anchor = Anchor::Stretch});
+    // The rays cover the menu and take every touch that no button of the shop takes. They meet behind the preview,
+    // wherever the screen's shape puts it.
+    SceneObject& rays = AddWidget(shop, "Rays", {.size = {1080, 1920}, .pivot = RaysMeet});
     rays.Add<Image>(Sprite{"UI/Shop/Rays"}).blocksTouches = true;
 
     // The preview stands in the middle of the room between the top edge and the panel, so that on a tall screen it
@@ -243,7 +265,7 @@ SkinsShopManager& BuildSkinsShopPanel(SceneObject& canvas, const PreviewSkinPane
         arrow->Add<Engine::Button>();
     }
     left.SetLocalScale({-1, 1, 1});
-    shop.Add<ScreenShapeLayout>(ShopArrangement(panel, previewArea, picture, glow, light));
+    shop.Add<ScreenShapeLayout>(ShopArrangement(rays, panel, previewArea, picture, glow, light));
 
     // The common page: a random skin for an ad, or for coins.
     SceneObject& commonRow = *rows[0];

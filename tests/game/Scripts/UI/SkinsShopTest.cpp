@@ -451,7 +451,8 @@ TEST(SkinsShop, OpensFromTheMenuAndGoesBackToIt) {
 }
 
 // On a phone the preview stands over the panel; a wide window puts it beside the panel, and a tall or wide one lets it
-// grow. Whatever the shape, the panel stays whole on the screen.
+// grow. Whatever the shape, the panel stays whole on the screen, the backdrop covers the screen with its rays meeting
+// behind the preview, and the page dots keep clear of a full page's last row of cells.
 TEST(SkinsShop, ThePreviewAndThePanelShareTheScreenAtEachShape) {
     struct Shape {
         Pixels size;
@@ -484,6 +485,24 @@ TEST(SkinsShop, ThePreviewAndThePanelShareTheScreenAtEachShape) {
                 EXPECT_GT(preview.Size().x, 1.1f * phoneWidth);
             else
                 EXPECT_NEAR(preview.Size().x, phoneWidth, 1);
+
+            const auto& rays = app.Find("Skins Shop/Rays")->Require<RectTransform>();
+            const Rect backdrop = rays.ScreenRect();
+            EXPECT_TRUE(glm::all(glm::lessThanEqual(backdrop.min, screen.min + 0.5f)));
+            EXPECT_TRUE(glm::all(glm::greaterThanEqual(backdrop.max, screen.max - 0.5f)));
+            EXPECT_LT(glm::distance(backdrop.min + backdrop.Size() * rays.Pivot(), preview.Center()), 1);
+
+            // The rare page has three rows of cells.
+            app.Tap("Skins Shop/Panel/Right");
+            app.Run(1);
+            float lowestCell = screen.max.y;
+            for (const auto& cell : app.Find("Skins Shop/Panel/Pages/Rare")->Children())
+                lowestCell = std::min(lowestCell, cell->Require<RectTransform>().ScreenRect().min.y);
+            const Rect dots = app.Find("Skins Shop/Panel/Dots")->Require<RectTransform>().ScreenRect();
+            const Rect buttons = app.Find("Skins Shop/Panel/Rare Buttons")->Require<RectTransform>().ScreenRect();
+            constexpr float LeastGap = 20;
+            EXPECT_GT(lowestCell - dots.max.y, LeastGap * scale);
+            EXPECT_GT(dots.min.y - buttons.max.y, LeastGap * scale);
         });
     }
 }

@@ -189,6 +189,58 @@ TEST(GameCamera, AnObstacleFadesWhileItHidesWhatTheCameraFollows) {
     });
 }
 
+// The crown of a palm leans far out past its trunk, and the rig looks ahead of the snake rather than at it: a crown
+// between the camera and the player's head fades whichever way the palm leans and however far the camera has stepped
+// back, and one that stands clear of the sight stays solid.
+TEST(GameCamera, APalmsCrownOverThePlayersHeadFadesWhicheverWayItLeans) {
+    Phone phone;
+    phone.Launch([](App& app) {
+        LoadLevel(app, 0);
+        HoldSnakes();
+        app.Run(1);
+        const auto obstacles = Scenes::Root().Find("Obstacles")->Children();
+        const auto found =
+            std::ranges::find(obstacles, std::string("Palm"), [](const auto& each) { return each->Name(); });
+        ASSERT_NE(found, obstacles.end());
+        SceneObject& palm = **found;
+        const SceneObject& player = *LevelSetUp().SnakesTransforms().at(0);
+        SceneObject& eye = LevelCamera().Camera();
+        const float scale = palm.LocalScale().x;
+        const float ground = palm.Position().y;
+        // Where the line from the camera to the head crosses the height of the crown's fronds.
+        const auto crossing = [&] {
+            constexpr float FrondHeight = 3.3f;
+            const Vector3 from = eye.Position();
+            const Vector3 head = player.Position();
+            return from + (head - from) * ((from.y - ground - FrondHeight * scale) / (from.y - head.y));
+        };
+        // The palm turned so, with the point of its crown that far out from the trunk at `at`.
+        const auto standPalm = [&](float degrees, float out, Vector3 at) {
+            palm.SetRotation(AngleAxis(degrees, World::Up));
+            const Vector3 lean = palm.Rotation() * Vector3(out * scale, 0, 0);
+            palm.SetPosition(Vector3(at.x - lean.x, ground, at.z - lean.z));
+            Physics::SyncTransforms();
+            app.Run(0.5f);
+            return palm.Require<MeshRenderer>().Material().color.a;
+        };
+        // The crown's middle, and the outer half of a frond.
+        for (const float out : {0.9f, 1.6f}) {
+            for (int turn = 0; turn < 8; ++turn) {
+                EXPECT_NEAR(standPalm(45.0f * turn, out, crossing()), Obstacle::FadedAlpha, 1e-3f)
+                    << "leaning " << 45 * turn << " degrees, " << out << " out";
+            }
+        }
+        // Far to the side of the snake, so that the crown stands well clear of the line to it.
+        const Vector3 aside = eye.Rotation() * World::Right * 5.0f;
+        EXPECT_EQ(standPalm(90, 0.9f, crossing() + aside), 1);
+
+        // A long snake has stepped the camera back a good way.
+        eye.SetLocalPosition(eye.LocalPosition() - eye.LocalRotation() * World::Forward * 6.0f);
+        app.Run(0.2f);
+        EXPECT_NEAR(standPalm(180, 1.6f, crossing()), Obstacle::FadedAlpha, 1e-3f) << "with the camera stepped back";
+    });
+}
+
 TEST(GameCamera, GrowStepsAddUpAndAResetBringsTheCameraHome) {
     using Events::MoveCameraAwayEvent;
     Phone phone;
