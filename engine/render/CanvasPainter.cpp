@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <string>
 
 namespace Engine {
 
@@ -32,10 +31,11 @@ void main() {
 )";
 
 // Pictures are premultiplied; glyphs give only their coverage; light that is added keeps no alpha. Inside a soft
-// clip, what is drawn fades out over its last pixels. One program for each mode, with and without the fade, made by
-// MODE and SOFT_CLIP: a software driver works out both sides of a branch at every pixel, even one a uniform decides.
-const char* const FragmentBody = R"(
+// clip, what is drawn fades out over its last pixels.
+const char* const FragmentSource = R"(#version 300 es
+precision highp float;
 uniform sampler2D picture;
+uniform int mode;
 uniform vec4 clipRect;
 uniform float clipSoftness;
 in vec2 pictureUv;
@@ -43,27 +43,17 @@ in vec4 tint;
 out vec4 fragColor;
 void main() {
     vec4 texel = texture(picture, pictureUv);
-#if MODE == 1
-    vec4 color = tint * texel.r;
-#else
-    vec4 color = tint * texel;
-#endif
-#if MODE == 2
-    color.a = 0.0;
-#endif
-#if SOFT_CLIP
-    vec2 at = gl_FragCoord.xy;
-    float inside = min(min(at.x - clipRect.x, clipRect.z - at.x), min(at.y - clipRect.y, clipRect.w - at.y));
-    color *= clamp(inside / clipSoftness, 0.0, 1.0);
-#endif
+    vec4 color = mode == 1 ? tint * texel.r : tint * texel;
+    if (mode == 2)
+        color.a = 0.0;
+    if (clipSoftness > 0.0) {
+        vec2 at = gl_FragCoord.xy;
+        float inside = min(min(at.x - clipRect.x, clipRect.z - at.x), min(at.y - clipRect.y, clipRect.w - at.y));
+        color *= clamp(inside / clipSoftness, 0.0, 1.0);
+    }
     fragColor = color;
 }
 )";
-
-std::string FragmentSource(int mode, bool isSoftClip) {
-    return "#version 300 es\nprecision highp float;\n#define MODE " + std::to_string(mode) + "\n#define SOFT_CLIP " +
-           (isSoftClip ? "1" : "0") + "\n" + FragmentBody;
-}
 
 constexpr int DiscSide = 64;
 // Icons are drawn at sizes rounded up to this step, so that a widget that pulses reuses a few of them.
@@ -127,17 +117,11 @@ Rect FitAspect(Rect rect, Vector2 natural) {
 
 } // namespace
 
-CanvasPainter::CanvasPainter() {
-    for (std::size_t index = 0; index < programs.size(); ++index) {
-        ModeProgram& each = programs[index];
-        each.program = Gl::Link(VertexSource, FragmentSource(static_cast<int>(index / 2), index % 2 == 1));
-        const GLuint id = each.program.Id();
-        each.screenSize = glGetUniformLocation(id, "screenSize");
-        each.clipRect = glGetUniformLocation(id, "clipRect");
-        each.clipSoftness = glGetUniformLocation(id, "clipSoftness");
-        glUseProgram(id);
-        glUniform1i(glGetUniformLocation(id, "picture"), 0);
-    }
+CanvasPainter::CanvasPainter() : program(Gl::Link(VertexSource, FragmentSource)) {
+    screenSize = glGetUniformLocation(program.Id(), "screenSize");
+    mode = glGetUniformLocation(program.Id(), "mode");
+    clipRect = glGetUniformLocation(program.Id(), "clipRect");
+    clipSoftness = glGetUniformLocation(program.Id(), "clipSoftness");
 
     glBindVertexArray(vertexArray.Id());
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Id());
@@ -199,10 +183,9 @@ void CanvasPainter::SetState() {
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_SCISSOR_TEST);
-    for (const ModeProgram& each : programs) {
-        glUseProgram(each.program.Id());
-        glUniform2f(each.screenSize, static_cast<float>(screen.x), static_cast<float>(screen.y));
-    }
+    glUseProgram(program.Id());
+    glUniform2f(screenSize, static_cast<float>(screen.x), static_cast<float>(screen.y));
+    glUniform1i(glGetUniformLocation(program.Id(), "picture"), 0);
     ApplyClip();
 }
 
@@ -211,6 +194,8 @@ void CanvasPainter::ApplyClip() {
     const Pixels low(glm::floor(clip.pixels.min));
     const Pixels high(glm::ceil(clip.pixels.max));
     glScissor(low.x, low.y, std::max(high.x - low.x, 0), std::max(high.y - low.y, 0));
+    glUniform4f(clipRect, clip.pixels.min.x, clip.pixels.min.y, clip.pixels.max.x, clip.pixels.max.y);
+    glUniform1f(clipSoftness, clip.softEdge);
 }
 
 void CanvasPainter::PushClip(Rect rect, float softEdge) {
@@ -241,15 +226,7 @@ void CanvasPainter::Flush() {
         return;
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, currentTexture);
-    // The clip is the same for the whole batch: a clip pushed or popped draws what was queued before it.
-    const Clip& clip = clips.back();
-    const bool isSoftClip = clip.softEdge > 0;
-    const ModeProgram& drawing = programs[static_cast<std::size_t>(currentMode) * 2 + (isSoftClip ? 1 : 0)];
-    glUseProgram(drawing.program.Id());
-    if (isSoftClip) {
-        glUniform4f(drawing.clipRect, clip.pixels.min.x, clip.pixels.min.y, clip.pixels.max.x, clip.pixels.max.y);
-        glUniform1f(drawing.clipSoftness, clip.softEdge);
-    }
+    glUniform1i(mode, static_cast<int>(currentMode));
     glBindVertexArray(vertexArray.Id());
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Id());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),

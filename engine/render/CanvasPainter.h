@@ -8,7 +8,6 @@
 #include "engine/render/SpriteTextures.h"
 #include "engine/text/GlyphCache.h"
 
-#include <array>
 #include <functional>
 #include <unordered_map>
 #include <vector>
@@ -67,14 +66,11 @@ private:
     Rect AtlasPlace(const GlyphBitmap& bitmap);
     void DrawGlyph(const GlyphBitmap& bitmap, Vector2 pen, float scale, Color color);
 
-    // A program of its own for each mode, and within it for a soft clip and a hard one.
-    struct ModeProgram {
-        Gl::Program program;
-        GLint screenSize = -1;
-        GLint clipRect = -1;
-        GLint clipSoftness = -1;
-    };
-    std::array<ModeProgram, 6> programs;
+    Gl::Program program;
+    GLint screenSize = -1;
+    GLint mode = -1;
+    GLint clipRect = -1;
+    GLint clipSoftness = -1;
     Gl::VertexArray vertexArray = Gl::MakeVertexArray();
     Gl::Buffer vertexBuffer = Gl::MakeBuffer();
     Gl::Texture white = Gl::MakeTexture();
