@@ -33,9 +33,9 @@ struct Model {
 
 // How finely a shape is meshed: as the recipe asks; coarsely for the shadow map, where a whole model covers a few
 // texels and only its outline against the sun shows; coarsely with every shape kept for a view that sees the model
-// small, where its colours still show; or in between, for a view that sees it at the size a level shows it: the
-// shapes a few pixels across there as coarsely as at a distance, and of the rest only an ellipsoid's rings fewer,
-// since fewer sectors would show corners round its outline.
+// small, where its colours still show; or in between, for a view that sees it at the size a level shows it, where
+// only an ellipsoid has fewer rings: fewer sectors would show corners round its outline, and a spot or a stripe
+// meshed more coarsely would sink into the surface it lies on.
 enum class Detail { Full, Shadow, Distant, Middle };
 
 // The shadow's mesh has this share of the rings and sectors, and of a tube's points, down to these least counts,
@@ -51,9 +51,6 @@ constexpr int LeastShadowLumpSectors = 4;
 // Shapes narrower than this across, in units, leave no shadow worth drawing: stems, pupils, highlights.
 constexpr float LeastShadowWidth = 0.1f;
 
-// A shape smaller than this across, in units (a spot, a pupil, a stem), is meshed in the middle likeness as in the
-// distant one.
-constexpr float MiddleSmallShape = 0.16f;
 // The middle likeness keeps this share of a larger ellipsoid's rings, rounded up, and no fewer than three.
 constexpr int MiddleRingsKept = 3;
 constexpr int MiddleRingsOf = 4;
@@ -104,10 +101,6 @@ void AddShape(MeshBuilder& builder, const Data& shape, Detail detail) {
     const Vector3 extents = ExtentsOf(shape, kind);
     if (detail == Detail::Shadow && extents.y < LeastShadowWidth)
         return;
-    // A tube is taken as long as it is wide, so a thin one (a stripe, a stem) would pass for small: it keeps its
-    // points.
-    if (detail == Detail::Middle && extents.z < MiddleSmallShape && kind != "tube")
-        detail = Detail::Distant;
     if (kind == "ellipsoid") {
         const bool isLump = extents.z <= ShadowLumpLength;
         const int rings = shape.Get<int>("rings", 8);
@@ -133,7 +126,7 @@ void AddShape(MeshBuilder& builder, const Data& shape, Detail detail) {
         if (path.size() < 2)
             shape["points"].Fail("a tube needs two points or more");
         // The middle likeness keeps a tube's points: a snake's segment meets its neighbours, which may be drawn
-        // whole, ring to ring, and a stripe lies along its fruit.
+        // whole, ring to ring.
         if (detail == Detail::Shadow || detail == Detail::Distant) {
             // Every other point between the ends.
             std::vector<MeshBuilder::PathPoint> kept;
