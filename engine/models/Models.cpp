@@ -32,9 +32,11 @@ struct Model {
 };
 
 // How finely a shape is meshed: as the recipe asks; coarsely for the shadow map, where a whole model covers a few
-// texels and only its outline against the sun shows; or coarsely with every shape kept for a view that sees the model
-// small, where its colours still show.
-enum class Detail { Full, Shadow, Distant };
+// texels and only its outline against the sun shows; coarsely with every shape kept for a view that sees the model
+// small, where its colours still show; or in between, for a view that sees it at the size a level shows it, where
+// only an ellipsoid has fewer rings: fewer sectors would show corners round its outline, and a spot or a stripe
+// meshed more coarsely would sink into the surface it lies on.
+enum class Detail { Full, Shadow, Distant, Middle };
 
 // The shadow's mesh has this share of the rings and sectors, and of a tube's points, down to these least counts,
 // and never more than the recipe's own.
@@ -49,8 +51,20 @@ constexpr int LeastShadowLumpSectors = 4;
 // Shapes narrower than this across, in units, leave no shadow worth drawing: stems, pupils, highlights.
 constexpr float LeastShadowWidth = 0.1f;
 
+// The middle likeness keeps this share of a larger ellipsoid's rings, rounded up, and no fewer than three.
+constexpr int MiddleRingsKept = 3;
+constexpr int MiddleRingsOf = 4;
+constexpr int LeastMiddleRings = 3;
+
+// Rings, sectors or a cone's sectors as the detail has them: the middle likeness keeps them, but for an ellipsoid's
+// rings.
 int Coarsened(int count, int least, Detail detail) {
-    return detail == Detail::Full ? count : std::min(count, std::max(least, count / ShadowDivisor));
+    const bool isKept = detail == Detail::Full || detail == Detail::Middle;
+    return isKept ? count : std::min(count, std::max(least, count / ShadowDivisor));
+}
+
+int MiddleRings(int rings) {
+    return std::min(rings, std::max(LeastMiddleRings, (rings * MiddleRingsKept + MiddleRingsOf - 1) / MiddleRingsOf));
 }
 
 // The shape's three extents, in units, smallest first.
@@ -89,9 +103,11 @@ void AddShape(MeshBuilder& builder, const Data& shape, Detail detail) {
         return;
     if (kind == "ellipsoid") {
         const bool isLump = extents.z <= ShadowLumpLength;
+        const int rings = shape.Get<int>("rings", 8);
         builder.AddEllipsoid(
             shape.Get<Vector3>("at", {}), shape.Get<Vector3>("size"), surface,
-            Coarsened(shape.Get<int>("rings", 8), isLump ? LeastShadowLumpRings : LeastShadowRings, detail),
+            detail == Detail::Middle ? MiddleRings(rings)
+                                     : Coarsened(rings, isLump ? LeastShadowLumpRings : LeastShadowRings, detail),
             Coarsened(shape.Get<int>("sectors", 12), isLump ? LeastShadowLumpSectors : LeastShadowSectors, detail));
     } else if (kind == "cone") {
         builder.AddCone(shape.Get<Vector3>("at", {}), shape.Get<Vector3>("axis", World::Up), shape.Get<float>("radius"),
@@ -109,7 +125,9 @@ void AddShape(MeshBuilder& builder, const Data& shape, Detail detail) {
         }
         if (path.size() < 2)
             shape["points"].Fail("a tube needs two points or more");
-        if (detail != Detail::Full) {
+        // The middle likeness keeps a tube's points: a snake's segment meets its neighbours, which may be drawn
+        // whole, ring to ring.
+        if (detail == Detail::Shadow || detail == Detail::Distant) {
             // Every other point between the ends.
             std::vector<MeshBuilder::PathPoint> kept;
             for (std::size_t index = 0; index < path.size(); ++index) {
@@ -202,14 +220,18 @@ Builders Build(const Data& recipe, Detail detail) {
     return built;
 }
 
-// The mesh with its coarse likeness to cast its shadow and, where the recipe asks for one, its likeness at a distance.
-MeshPtr WithLikenesses(const MeshBuilder& full, const MeshBuilder& coarse, const MeshBuilder* distant) {
+// The mesh with its coarse likeness to cast its shadow, its middle likeness where that has fewer triangles and,
+// where the recipe asks for one, its likeness at a distance.
+MeshPtr WithLikenesses(const MeshBuilder& full, const MeshBuilder& coarse, const MeshBuilder& middle,
+                       const MeshBuilder* distant) {
     const auto isCoarser = [](const MeshPtr& likeness, const MeshPtr& mesh) {
         return !likeness->indices.empty() && likeness->indices.size() < mesh->indices.size();
     };
     auto mesh = std::const_pointer_cast<Engine::Mesh>(full.Build());
     if (MeshPtr caster = coarse.Build(); isCoarser(caster, mesh))
         mesh->shadowCaster = std::move(caster);
+    if (MeshPtr between = middle.Build(); isCoarser(between, mesh))
+        mesh->middle = std::move(between);
     if (distant) {
         if (MeshPtr far = distant->Build(); isCoarser(far, mesh))
             mesh->distant = std::move(far);
@@ -221,12 +243,13 @@ Model Mesh(const std::string& path) {
     const Data recipe = Resources::Load(path);
     Builders full = Build(recipe, Detail::Full);
     Builders coarse = Build(recipe, Detail::Shadow);
+    Builders middle = Build(recipe, Detail::Middle);
     std::optional<Builders> distant;
     if (recipe.Get<bool>("distantLikeness", false))
         distant = Build(recipe, Detail::Distant);
     Model model;
-    model.main = WithLikenesses(full.main, coarse.main, distant ? &distant->main : nullptr);
-    model.whole = WithLikenesses(full.whole, coarse.whole, distant ? &distant->whole : nullptr);
+    model.main = WithLikenesses(full.main, coarse.main, middle.main, distant ? &distant->main : nullptr);
+    model.whole = WithLikenesses(full.whole, coarse.whole, middle.whole, distant ? &distant->whole : nullptr);
     for (auto& [name, builder] : full.parts) {
         const Data pivotField = recipe["parts"][name];
         const Vector3 pivot = pivotField.Get<Vector3>("pivot", {});
@@ -234,10 +257,12 @@ Model Mesh(const std::string& path) {
         builder.Transform(0, toPivot);
         MeshBuilder& coarsePart = coarse.parts[name];
         coarsePart.Transform(0, toPivot);
+        MeshBuilder& middlePart = middle.parts[name];
+        middlePart.Transform(0, toPivot);
         MeshBuilder* distantPart = distant ? &distant->parts[name] : nullptr;
         if (distantPart)
             distantPart->Transform(0, toPivot);
-        model.parts.push_back({name, pivot, WithLikenesses(builder, coarsePart, distantPart)});
+        model.parts.push_back({name, pivot, WithLikenesses(builder, coarsePart, middlePart, distantPart)});
     }
     if (recipe.Has("clips")) {
         for (const Data& clip : recipe["clips"].Items())

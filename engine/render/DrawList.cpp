@@ -139,26 +139,36 @@ std::optional<Bounds> ShadowReach(const Bounds& caster, Vector3 sunForward) {
     return reach;
 }
 
-// Whether a view from `eye` along `forward`, with that widthShare, sees the renderer's mesh small enough to draw it by
-// its distant likeness.
-bool SeenSmall(const MeshRenderer& renderer, const Bounds& bounds, Vector3 eye, Vector3 forward, float widthShare) {
-    const MeshPtr& mesh = renderer.Mesh();
-    if (!mesh->distant || widthShare <= 0)
+// Whether a view from `eye` along `forward`, with that widthShare, sees the renderer's mesh spanning less than `share`
+// of the picture's width.
+bool SeenWithin(float share, const MeshRenderer& renderer, const Bounds& bounds, Vector3 eye, Vector3 forward,
+                float widthShare) {
+    if (widthShare <= 0)
         return false;
     const float depth = glm::dot(bounds.Center() - eye, forward);
     // The mesh's own size, so that a turn does not change how it is drawn.
     const Vector3 scale = glm::abs(renderer.Object().Scale());
-    const float size = Length(mesh->bounds.Size()) * std::max({scale.x, scale.y, scale.z});
-    return depth > 0 && size * widthShare < View::DistantShare * depth;
+    const float size = Length(renderer.Mesh()->bounds.Size()) * std::max({scale.x, scale.y, scale.z});
+    return depth > 0 && size * widthShare < share * depth;
+}
+
+// Whether a view from `eye` along `forward`, with that widthShare, sees the renderer's mesh small enough to draw it by
+// its distant likeness.
+bool SeenSmall(const MeshRenderer& renderer, const Bounds& bounds, Vector3 eye, Vector3 forward, float widthShare) {
+    return renderer.Mesh()->distant && SeenWithin(View::DistantShare, renderer, bounds, eye, forward, widthShare);
 }
 
 // What the renderer draws in this view: its mesh, the mesh's shadow caster in a view from the sun, or the mesh's
-// distant likeness where the view sees it small.
+// distant or middle likeness where the view sees it small enough.
 const MeshPtr& MeshSeen(const MeshRenderer& renderer, const View& view, const Bounds& bounds) {
     const MeshPtr& mesh = renderer.Mesh();
     if (view.isForShadows)
         return mesh->shadowCaster ? mesh->shadowCaster : mesh;
-    return SeenSmall(renderer, bounds, view.position, view.forward, view.widthShare) ? mesh->distant : mesh;
+    if (SeenSmall(renderer, bounds, view.position, view.forward, view.widthShare))
+        return mesh->distant;
+    if (mesh->middle && SeenWithin(View::MiddleShare, renderer, bounds, view.position, view.forward, view.widthShare))
+        return mesh->middle;
+    return mesh;
 }
 
 } // namespace

@@ -78,9 +78,10 @@ struct View {
     float receiverWidthShare = 0;
     // For a view in perspective, the share of the picture's width that one unit spans one unit ahead (half the
     // projection's x scale). A mesh whose bounds span less than DistantShare of the width is drawn as its distant
-    // likeness; 0 draws every mesh whole.
+    // likeness, and one that spans less than MiddleShare as its middle likeness; 0 draws every mesh whole.
     float widthShare = 0;
     static constexpr float DistantShare = 0.075f;
+    static constexpr float MiddleShare = 0.15f;
 };
 
 DrawList Gather(const View& view);

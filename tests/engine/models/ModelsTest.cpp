@@ -139,6 +139,27 @@ TEST_F(ModelsTest, AMeshCastsItsShadowWithACoarserLikenessAndATubeMayBeOpen) {
                                     ends + "}]}");
         return Models::LoadMesh("Models/" + name)->indices.size() / 3;
     };
+
+    // A segment of a spotted body, seen at a level's size by a middle likeness: the tube keeps its rings and sectors,
+    // so that it meets a neighbour drawn whole ring to ring; the spot, of three rings, and the larger ellipsoid keep
+    // their sectors, and the ellipsoid three quarters of its rings.
+    Write("Models/Segment", R"({"shapes": [
+        {"kind": "tube", "points": [[0, 0, 0, 0.4], [0, 0, -0.4, 0.4], [0, 0, -0.8, 0.4]], "sectors": 8},
+        {"kind": "ellipsoid", "at": [0, 0.55, -0.4], "size": [0.06, 0.05, 0.07], "rings": 3, "sectors": 6},
+        {"kind": "ellipsoid", "at": [0, 0.1, -0.2], "size": [0.45, 0.4, 0.14], "rings": 5, "sectors": 10}]})");
+    const MeshPtr segment = Models::LoadMesh("Models/Segment");
+    // 2 x 8 x 2 and two caps of 8 for the tube, 2 x 6 x 2 for the spot and 2 x 10 x 4 for the ridge; in the middle
+    // likeness 2 x 10 x 3 for the ridge.
+    constexpr std::size_t tubeTriangles = 2 * 8 * 2 + 2 * 8;
+    EXPECT_EQ(segment->indices.size() / 3, tubeTriangles + 104u);
+    ASSERT_TRUE(segment->middle);
+    EXPECT_EQ(segment->middle->indices.size() / 3, tubeTriangles + 84u);
+    EXPECT_NEAR(segment->middle->bounds.max.y, 0.6f, 1e-4f) << "the spot stays";
+    EXPECT_FALSE(segment->distant);
+    // A mesh whose shapes the middle likeness would keep as they are has none.
+    Write("Models/Crate", R"({"shapes": [{"kind": "box", "size": [1, 1, 1]}]})");
+    EXPECT_FALSE(Models::LoadMesh("Models/Crate")->middle);
+
     EXPECT_EQ(tube("Closed", ""), 2u * 8 * 2 + 2 * 8);
     EXPECT_EQ(tube("Open", R"(, "firstCap": false, "lastCap": false)"), 2u * 8 * 2);
     EXPECT_EQ(tube("Half", R"(, "lastCap": false)"), 2u * 8 * 2 + 8);

@@ -209,15 +209,19 @@ TEST_F(DrawListTest, TheSunDrawsTheCastersOfWhatTheViewSeesByTheirShadowCasters)
         EXPECT_NE(draw.mesh, coarse) << "the camera draws the meshes themselves";
 }
 
-// Cubes with a distant likeness straight ahead of the camera: one near, one far, and one as far but grown four times.
-// Only the one that spans less than View::DistantShare of the picture's width is drawn by its likeness, and a view
-// that does not say how wide the picture is draws every mesh whole.
-TEST_F(DrawListTest, AMeshSeenSmallIsDrawnByItsDistantLikeness) {
+// Cubes with a middle and a distant likeness straight ahead of the camera: one near, one farther, one far, and one as
+// far but grown four times. Each is drawn by the likeness for the share of the picture's width its bounds span (whole
+// above View::MiddleShare, the distant one below View::DistantShare, the middle one between), and a view that does
+// not say how wide the picture is draws every mesh whole.
+TEST_F(DrawListTest, AMeshSeenSmallIsDrawnByItsMiddleOrDistantLikeness) {
     const Camera& camera = Look({0, 0, 0}, {0, 0, 1});
     auto detailed = std::const_pointer_cast<Mesh>(Cube());
+    const MeshPtr middle = Cube(Colors::White, 0.5f);
     const MeshPtr distant = Cube(Colors::Black, 0.5f);
+    detailed->middle = middle;
     detailed->distant = distant;
     Show(detailed, {0, 0, 5});
+    Show(detailed, {0, 0, 40});
     Show(detailed, {0, 0, 80});
     Show(detailed, {0, 0, 80}).Object().SetLocalScale(4);
 
@@ -226,11 +230,14 @@ TEST_F(DrawListTest, AMeshSeenSmallIsDrawnByItsDistantLikeness) {
               camera.Object().Forward(), camera.settings.layers};
     ASSERT_EQ(Gather(view).draws.size(), 1u);
     view.widthShare = camera.WidthShare(Aspect);
-    // A unit cube's bounds are 1.73 across: at 80 units ahead they span about 5% of the width, at 5 units 85%.
+    // A unit cube's bounds are 1.73 across: 5 units ahead they span about 85% of the width, at 40 units 11%, at 80
+    // units 5%, and grown four times there 21%.
     const DrawList list = Gather(view);
-    ASSERT_EQ(list.draws.size(), 2u);
+    ASSERT_EQ(list.draws.size(), 3u);
     for (const Draw& draw : list.draws)
-        EXPECT_EQ(draw.instanceCount, draw.mesh == distant ? 1 : 2);
+        EXPECT_EQ(draw.instanceCount, draw.mesh == MeshPtr(detailed) ? 2 : 1);
+    EXPECT_EQ(std::ranges::count(list.draws, middle, &Draw::mesh), 1);
+    EXPECT_EQ(std::ranges::count(list.draws, distant, &Draw::mesh), 1);
 }
 
 // The same cubes seen from the sun, for that camera's view: the far one, which the camera draws by its likeness, casts
