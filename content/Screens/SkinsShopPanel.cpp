@@ -119,9 +119,6 @@ Label& RowText(SceneObject& row, std::string name, std::string text) {
     return shown;
 }
 
-// Where the panel and the preview stand for a canvas of this size: on a phone the preview over the panel; on a wide
-// window the panel in the middle of the right half, the preview in the middle of the left one. Either way the preview
-// grows into its room.
 // The rays' picture placed so that its rays meet behind the preview, whose middle is `preview` from the middle of a
 // canvas of that size, and stretched no more than it takes to cover the canvas all round.
 void PlaceRays(RectTransform& rays, Vector2 canvas, Vector2 preview) {
@@ -132,6 +129,9 @@ void PlaceRays(RectTransform& rays, Vector2 canvas, Vector2 preview) {
     rays.SetAnchoredPosition(preview);
 }
 
+// Where the panel and the preview stand for a canvas of this size: on a phone the preview over the panel; on a wide
+// window the panel in the middle of the right half, the preview in the middle of the left one. Either way the preview
+// grows into its room, and the rays meet behind it.
 ScreenShapeLayout::Arrange ShopArrangement(SceneObject& rays, SceneObject& panel, SceneObject& previewArea,
                                            SceneObject& picture, SceneObject& glow, SceneObject& light) {
     return [rays = Ref<RectTransform>(rays.Require<RectTransform>()),

@@ -105,10 +105,10 @@ bool WindowHasDepth() {
     if (type != GL_NONE)
         glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &bits);
     // Some drivers answer an error rather than GL_NONE for a window without depth.
-    while (glGetError() != GL_NO_ERROR) {
-        bits = 0;
-    }
-    return bits >= 16;
+    bool isAnswered = true;
+    while (glGetError() != GL_NO_ERROR)
+        isAnswered = false;
+    return isAnswered && bits >= 16;
 }
 
 // The width of an outline, as a share of the height of the picture it is drawn into.
