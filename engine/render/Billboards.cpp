@@ -174,7 +174,7 @@ void Billboards::Draw(const Eye& eye, FrameStats& stats) {
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
     DrawParticles(eye, stats);
-    DrawLabels(eye, stats);
+    DrawLabels(stats);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);
@@ -219,11 +219,12 @@ void Billboards::DrawParticles(const Eye& eye, FrameStats& stats) {
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
         else
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        Submit(static_cast<int>(kind), stats);
+        Submit(static_cast<int>(kind), quads, stats);
     }
 }
 
-void Billboards::DrawLabels(const Eye& eye, FrameStats& stats) {
+void Billboards::PlaceLabels(const Eye& eye) {
+    labelQuads.clear();
     if (LiveComponents::Labels().empty())
         return;
     if (!AddLabelQuads(eye)) {
@@ -232,14 +233,19 @@ void Billboards::DrawLabels(const Eye& eye, FrameStats& stats) {
         atlas.Clear();
         AddLabelQuads(eye);
     }
+}
+
+void Billboards::DrawLabels(FrameStats& stats) {
+    if (labelQuads.empty())
+        return;
     glActiveTexture(GL_TEXTURE0 + LettersUnit);
     glBindTexture(GL_TEXTURE_2D, atlas.Texture());
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    Submit(LettersLook, stats);
+    Submit(LettersLook, labelQuads, stats);
 }
 
 bool Billboards::AddLabelQuads(const Eye& eye) {
-    quads.clear();
+    labelQuads.clear();
     struct Seen {
         const WorldLabel* label;
         float depth;
@@ -271,11 +277,11 @@ bool Billboards::AddLabelQuads(const Eye& eye) {
             const float unit = glyph.size / bitmap.pixelSize * grow;
             const float left = glyph.position.x * grow + static_cast<float>(bitmap.origin.x) * unit;
             const float top = glyph.position.y * grow + static_cast<float>(bitmap.origin.y) * unit;
-            quads.push_back({anchor,
-                             {left, top - static_cast<float>(bitmap.size.y) * unit,
-                              left + static_cast<float>(bitmap.size.x) * unit, top},
-                             {where->x, where->w, where->z, where->y},
-                             color});
+            labelQuads.push_back({anchor,
+                                  {left, top - static_cast<float>(bitmap.size.y) * unit,
+                                   left + static_cast<float>(bitmap.size.x) * unit, top},
+                                  {where->x, where->w, where->z, where->y},
+                                  color});
             return true;
         };
         const TextLayout& layout = label.Layout();
@@ -293,17 +299,17 @@ bool Billboards::AddLabelQuads(const Eye& eye) {
     return true;
 }
 
-void Billboards::Submit(int kind, FrameStats& stats) {
-    if (quads.empty())
+void Billboards::Submit(int kind, const std::vector<BillboardQuad>& drawn, FrameStats& stats) {
+    if (drawn.empty())
         return;
     glBindVertexArray(vertexArray.Id());
     glBindBuffer(GL_ARRAY_BUFFER, instances.Id());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads.size() * sizeof(BillboardQuad)), quads.data(),
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(drawn.size() * sizeof(BillboardQuad)), drawn.data(),
                  GL_STREAM_DRAW);
     glUniform1i(look, kind);
-    glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(quads.size()));
+    glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(drawn.size()));
     ++stats.drawCalls;
-    stats.triangles += 2 * static_cast<int>(quads.size());
+    stats.triangles += 2 * static_cast<int>(drawn.size());
 }
 
 } // namespace Engine

@@ -59,14 +59,19 @@ public:
         int pixelHeight = 1;
     };
 
+    // Lays out the labels' quads as `eye` sees them, placing the glyphs they show in the atlas. Called before the
+    // view's draws are sent: a software driver that has been sent a draw reading a texture, even one that it has
+    // drawn, waits before it writes to that texture until it has drawn everything sent since.
+    void PlaceLabels(const Eye& eye);
+    // Draws the particles, then the labels that PlaceLabels laid out.
     void Draw(const Eye& eye, FrameStats& stats);
 
 private:
     void DrawParticles(const Eye& eye, FrameStats& stats);
-    void DrawLabels(const Eye& eye, FrameStats& stats);
     // Returns false when the atlas ran out of room.
     bool AddLabelQuads(const Eye& eye);
-    void Submit(int look, FrameStats& stats);
+    void DrawLabels(FrameStats& stats);
+    void Submit(int look, const std::vector<BillboardQuad>& drawn, FrameStats& stats);
 
     Gl::Program program;
     GLint viewProjection = -1;
@@ -80,6 +85,7 @@ private:
     GlyphCache glyphs;
     GlyphAtlas atlas;
     std::vector<BillboardQuad> quads;
+    std::vector<BillboardQuad> labelQuads;
 };
 
 } // namespace Engine

@@ -377,6 +377,9 @@ void Renderer::State::DrawCamera(const Camera& camera, const RenderTarget& targe
     const Matrix projection = camera.ProjectionMatrix(aspect);
     const Matrix viewProjection = projection * camera.ViewMatrix();
     const SceneObject& eye = camera.Object();
+    const Billboards::Eye seen{viewProjection, projection, eye.Position(),         eye.Forward(),
+                               eye.Right(),    eye.Up(),   camera.settings.layers, size.y};
+    billboards.PlaceLabels(seen);
 
     const Light* sun = Light::Sun();
     const bool hasShadows = sun && sun->castsShadows;
@@ -412,9 +415,7 @@ void Renderer::State::DrawCamera(const Camera& camera, const RenderTarget& targe
     view.widthShare = camera.WidthShare(aspect);
     const Engine::DrawList list = Gather(view);
     Submit(list, false, viewProjection);
-    billboards.Draw({viewProjection, projection, eye.Position(), eye.Forward(), eye.Right(), eye.Up(),
-                     camera.settings.layers, size.y},
-                    stats);
+    billboards.Draw(seen, stats);
 }
 
 void Renderer::State::SetLighting(const Lighting& lighting) {
