@@ -26,6 +26,7 @@
 #include "engine/resources/Data.h"
 #include "engine/scene/SceneObject.h"
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <vector>
@@ -33,6 +34,7 @@
 namespace Engine {
 
 enum class ParticleLook { Soft, Disc, Glow };
+constexpr std::size_t ParticleLookCount = 3;
 enum class ParticleSpace { World, Local };
 
 // A range to draw from, evenly.

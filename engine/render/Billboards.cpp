@@ -182,16 +182,17 @@ void Billboards::Draw(const Eye& eye, FrameStats& stats) {
 }
 
 void Billboards::DrawParticles(const Eye& eye, FrameStats& stats) {
-    std::vector<ParticleSystem::Drawn> drawn;
+    // Each effect is looked at once and its particles put with those of its look. Effects on a canvas are the
+    // canvas's to draw; an effect without particles is passed over before the walk up its parents to a canvas.
+    for (std::vector<ParticleSystem::Drawn>& ofLook : particlesByLook)
+        ofLook.clear();
+    for (const ParticleSystem* system : LiveComponents::ParticleSystems()) {
+        if (system->ParticleCount() > 0 && eye.layers.Contains(system->Object().Layer()) &&
+            !CanvasSpace::IsOnCanvas(system->Object()))
+            system->AppendDrawn(particlesByLook[static_cast<std::size_t>(system->Recipe().look)]);
+    }
     for (const ParticleLook kind : {ParticleLook::Soft, ParticleLook::Disc, ParticleLook::Glow}) {
-        drawn.clear();
-        for (const ParticleSystem* system : LiveComponents::ParticleSystems()) {
-            // Effects on a canvas are the canvas's to draw. An effect without particles is passed over before the
-            // walk up its parents to a canvas.
-            if (system->Recipe().look == kind && system->ParticleCount() > 0 &&
-                eye.layers.Contains(system->Object().Layer()) && !CanvasSpace::IsOnCanvas(system->Object()))
-                system->AppendDrawn(drawn);
-        }
+        std::vector<ParticleSystem::Drawn>& drawn = particlesByLook[static_cast<std::size_t>(kind)];
         if (drawn.empty())
             continue;
         const auto depth = [&eye](const ParticleSystem::Drawn& particle) {

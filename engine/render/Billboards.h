@@ -3,11 +3,13 @@
 // and one for every label together.
 #pragma once
 
+#include "engine/effects/ParticleSystem.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Layer.h"
 #include "engine/text/GlyphCache.h"
 
+#include <array>
 #include <map>
 #include <optional>
 #include <vector>
@@ -86,6 +88,8 @@ private:
     GlyphAtlas atlas;
     std::vector<BillboardQuad> quads;
     std::vector<BillboardQuad> labelQuads;
+    // The particles of a frame, by their look, kept for their storage.
+    std::array<std::vector<ParticleSystem::Drawn>, ParticleLookCount> particlesByLook;
 };
 
 } // namespace Engine

@@ -59,6 +59,11 @@ constexpr int DiscSide = 64;
 // Icons are drawn at sizes rounded up to this step, so that a widget that pulses reuses a few of them.
 constexpr int IconStep = 32;
 constexpr int LargestIcon = 1024;
+// Pixels round a triangle's box within which a queued batch of another texture keeps it from joining an earlier
+// batch of its own.
+constexpr float BatchMargin = 1;
+// How many queued batches a triangle looks back through for one of its texture.
+constexpr std::size_t BatchesLookedBack = 16;
 
 // A white disc, premultiplied, whose cover at each share of its radius the function gives.
 void MakeDisc(GLuint texture, float (*cover)(float)) {
@@ -106,6 +111,10 @@ Rect FilledPart(Rect rect, const SpriteLook& look) {
     else if (look.fill == Fill::BottomToTop)
         rect.max.y = rect.min.y + rect.Size().y * look.fillAmount;
     return rect;
+}
+
+bool Overlap(Rect a, Rect b) {
+    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
 }
 
 Rect FitAspect(Rect rect, Vector2 natural) {
@@ -214,30 +223,64 @@ void CanvasPainter::PopClip() {
 }
 
 void CanvasPainter::Use(GLuint texture, Mode wanted) {
-    if (texture != currentTexture || wanted != currentMode) {
-        Flush();
-        currentTexture = texture;
-        currentMode = wanted;
-    }
+    currentTexture = texture;
+    currentMode = wanted;
 }
 
 void CanvasPainter::Flush() {
-    if (vertices.empty())
+    if (batchCount == 0)
         return;
+    // One upload for every batch, each drawn from its own stretch of it.
+    vertices.clear();
+    for (std::size_t index = 0; index < batchCount; ++index)
+        vertices.insert(vertices.end(), batches[index].vertices.begin(), batches[index].vertices.end());
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, currentTexture);
-    glUniform1i(mode, static_cast<int>(currentMode));
     glBindVertexArray(vertexArray.Id());
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Id());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
                  GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+    GLint first = 0;
+    for (std::size_t index = 0; index < batchCount; ++index) {
+        Batch& batch = batches[index];
+        const auto count = static_cast<GLsizei>(batch.vertices.size());
+        glBindTexture(GL_TEXTURE_2D, batch.texture);
+        glUniform1i(mode, static_cast<int>(batch.mode));
+        glDrawArrays(GL_TRIANGLES, first, count);
+        first += count;
+        batch.vertices.clear();
+    }
     glBindVertexArray(0);
-    vertices.clear();
+    glBindTexture(GL_TEXTURE_2D, currentTexture);
+    batchCount = 0;
+}
+
+CanvasPainter::Batch& CanvasPainter::BatchFor(Rect box) {
+    // Boxes a pixel apart may still share a pixel at their edges; a batch that comes that near is passed over by
+    // nothing behind it.
+    const Rect reach{box.min - Vector2(BatchMargin), box.max + Vector2(BatchMargin)};
+    const std::size_t oldest = batchCount > BatchesLookedBack ? batchCount - BatchesLookedBack : 0;
+    for (std::size_t index = batchCount; index-- > oldest;) {
+        Batch& batch = batches[index];
+        if (batch.texture == currentTexture && batch.mode == currentMode)
+            return batch;
+        if (Overlap(batch.bounds, reach))
+            break;
+    }
+    if (batchCount == batches.size())
+        batches.emplace_back();
+    Batch& added = batches[batchCount++];
+    added.texture = currentTexture;
+    added.mode = currentMode;
+    added.bounds = box;
+    return added;
 }
 
 void CanvasPainter::Triangle(const Vertex& a, const Vertex& b, const Vertex& c) {
-    vertices.insert(vertices.end(), {a, b, c});
+    const Rect box{glm::min(glm::min(a.position, b.position), c.position),
+                   glm::max(glm::max(a.position, b.position), c.position)};
+    Batch& batch = BatchFor(box);
+    batch.bounds = {glm::min(batch.bounds.min, box.min), glm::max(batch.bounds.max, box.max)};
+    batch.vertices.insert(batch.vertices.end(), {a, b, c});
 }
 
 void CanvasPainter::Quad(Rect rect, Rect uv, Color color) {

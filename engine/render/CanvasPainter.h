@@ -1,6 +1,7 @@
-// The painter the renderer hands the canvas: textured triangles in screen pixels, batched while the texture and the
-// clip stay the same. Sprites come from their SVGs or, for model recipes, from the renderer's icons; glyphs come from
-// one atlas, and particles from a small picture for each look.
+// The painter the renderer hands the canvas: textured triangles in screen pixels, batched by texture while the clip
+// stays the same. A triangle joins an earlier batch of its texture when nothing queued after that batch overlaps it,
+// so that the same pixels are drawn in the same order with fewer draws. Sprites come from their SVGs or, for model
+// recipes, from the renderer's icons; glyphs come from one atlas, and particles from a small picture for each look.
 #pragma once
 
 #include "engine/canvas/Painter.h"
@@ -47,6 +48,13 @@ private:
         Rect pixels;
         float softEdge = 0; // pixels
     };
+    // Triangles of one texture and mode, waiting to be drawn, and the box round them in pixels.
+    struct Batch {
+        GLuint texture = 0;
+        Mode mode = Mode::Picture;
+        Rect bounds;
+        std::vector<Vertex> vertices;
+    };
 
     // The state the painter draws in: at the start, and again after an icon is drawn.
     void SetState();
@@ -55,6 +63,10 @@ private:
     void Quad(Rect rect, Rect uv, Color color);
     void PixelQuad(Rect pixels, Rect uv, Color color);
     void Triangle(const Vertex& a, const Vertex& b, const Vertex& c);
+    // The batch a triangle with that box goes into: the latest of the present texture and mode that nothing queued
+    // after it overlaps, or a new one.
+    Batch& BatchFor(Rect box);
+    // Draws what is queued, batch by batch.
     void Flush();
     void ApplyClip();
     void DrawSliced(GLuint texture, Vector2 natural, Rect rect, const SpriteLook& look);
@@ -89,6 +101,10 @@ private:
     Pixels screen{1, 1};
     glm::mat3 transform{1};
     std::vector<Clip> clips;
+    // The batches queued under the present clip, in the order they are drawn; those past `batchCount` are kept only
+    // for their storage.
+    std::vector<Batch> batches;
+    std::size_t batchCount = 0;
     std::vector<Vertex> vertices;
     GLuint currentTexture = 0;
     Mode currentMode = Mode::Picture;

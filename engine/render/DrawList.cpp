@@ -1,5 +1,6 @@
 #include "engine/render/DrawList.h"
 
+#include "engine/core/ScratchList.h"
 #include "engine/render/LiveComponents.h"
 #include "engine/scene/SceneObject.h"
 
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <tuple>
 
 namespace Engine {
@@ -47,6 +49,10 @@ namespace {
 
 using Bones = SkinnedMeshRenderer::Bones;
 
+// How many renderers ahead of the one looked at a gathering asks the memory for, and the size of a cache line.
+constexpr std::size_t GatherAhead = 16;
+constexpr std::size_t CacheLine = 64;
+
 bool IsBlended(const Material& material) {
     return material.color.a < 1 || material.shading == Shading::Glow;
 }
@@ -65,44 +71,64 @@ Matrix BoneMatrix(const SkinnedMeshRenderer& renderer, int index) {
     return glm::translate(bone->WorldMatrix(), Vector3(0, 0, static_cast<float>(index) * renderer.Spacing()));
 }
 
+// One renderer that a view draws, with what its place in the list and its instance are worked out from, read once.
 struct Item {
     MeshRenderer* renderer = nullptr;
-    // What is drawn: the renderer's mesh, or its shadow caster in a view from the sun.
-    MeshPtr mesh;
-    bool isBlended = false;
-    float depth = 0;
+    // What is drawn: the renderer's mesh, or its shadow caster in a view from the sun, or a likeness. The renderer
+    // keeps it alive.
+    const MeshPtr* mesh = nullptr;
     // Only for an outline: its ink.
     const Outline* outline = nullptr;
+    // The first three rows of a rigid renderer's world matrix.
+    std::array<glm::vec4, 3> rows{};
+    std::uint64_t serial = 0;
+    int drawOrder = 0;
+    float depth = 0;
+    Shading shading = Shading::Lit;
+    bool isSkinned = false;
+    bool isBlended = false;
 };
 
+Item ItemOf(MeshRenderer& renderer, const MeshPtr& mesh, const Matrix& world) {
+    const Material& material = renderer.Material();
+    Item item;
+    item.renderer = &renderer;
+    item.mesh = &mesh;
+    item.serial = mesh->serial.Value();
+    item.drawOrder = material.drawOrder;
+    item.shading = material.shading;
+    item.isSkinned = renderer.AsSkinned() != nullptr;
+    if (!item.isSkinned)
+        item.rows = RowsOf(world);
+    return item;
+}
+
 bool SameDraw(const Draw& draw, const Item& item) {
-    const Material& material = item.renderer->Material();
-    return draw.mesh == item.mesh && draw.isSkinned == (item.renderer->AsSkinned() != nullptr) &&
-           draw.isOutline == (item.outline != nullptr) &&
-           (item.outline || (draw.shading == material.shading && draw.isBlended == item.isBlended));
+    return draw.mesh == *item.mesh && draw.isSkinned == item.isSkinned && draw.isOutline == (item.outline != nullptr) &&
+           (item.outline || (draw.shading == item.shading && draw.isBlended == item.isBlended));
 }
 
 void Add(DrawList& list, const Item& item) {
-    const MeshRenderer& renderer = *item.renderer;
-    const Material& material = renderer.Material();
+    const Material& material = item.renderer->Material();
     if (list.draws.empty() || !SameDraw(list.draws.back(), item)) {
-        list.draws.push_back({item.mesh, material.shading, renderer.AsSkinned() != nullptr, item.isBlended,
-                              item.outline != nullptr, static_cast<int>(list.instances.size()), 0});
+        list.draws.push_back({*item.mesh, material.shading, item.isSkinned, item.isBlended, item.outline != nullptr,
+                              static_cast<int>(list.instances.size()), 0});
     }
     ++list.draws.back().instanceCount;
 
     Instance& instance = list.instances.emplace_back();
     instance.color = item.outline ? item.outline->color : material.color;
     instance.emission = item.outline ? Colors::Black : material.emission;
-    if (const SkinnedMeshRenderer* skinned = renderer.AsSkinned()) {
+    if (item.isSkinned) {
+        const SkinnedMeshRenderer& skinned = *item.renderer->AsSkinned();
         const auto firstBone = static_cast<float>(list.boneRows.size() / 3);
-        instance.rows[0] = {firstBone, skinned->Spacing(), 0, 0};
+        instance.rows[0] = {firstBone, skinned.Spacing(), 0, 0};
         for (int index = 0; index < SkinnedMeshRenderer::BoneCount; ++index) {
-            for (const glm::vec4& row : RowsOf(BoneMatrix(*skinned, index)))
+            for (const glm::vec4& row : RowsOf(BoneMatrix(skinned, index)))
                 list.boneRows.push_back(row);
         }
     } else {
-        instance.rows = RowsOf(renderer.Object().WorldMatrix());
+        instance.rows = item.rows;
     }
 }
 
@@ -110,18 +136,48 @@ bool IsDrawable(const MeshRenderer& renderer, const View& view) {
     return view.layers.Contains(renderer.Object().Layer()) && !renderer.Mesh()->indices.empty();
 }
 
+// The box round a bent mesh: within its widest reach of any bone, whichever way the bones turn.
+Bounds SkinnedBounds(const SkinnedMeshRenderer& skinned) {
+    const Bounds& meshBounds = skinned.Mesh()->bounds;
+    float reach = 0;
+    for (const Vector3 corner : {meshBounds.min, meshBounds.max})
+        reach = std::max({reach, std::abs(corner.x), std::abs(corner.y)});
+    reach += skinned.Spacing();
+    Bounds bounds;
+    for (int index = 0; index < SkinnedMeshRenderer::BoneCount; ++index) {
+        const SceneObject* bone = skinned.BoneObjects()[index].Get();
+        const SceneObject& holder = bone ? *bone : skinned.Object();
+        const Vector3 scale = glm::abs(holder.Scale());
+        const float scaledReach = reach * std::max({scale.x, scale.y, scale.z});
+        bounds.Include(holder.Position() - Vector3(scaledReach));
+        bounds.Include(holder.Position() + Vector3(scaledReach));
+    }
+    return bounds;
+}
+
+// The renderer's box in the world; `world` is its object's world matrix, which a skinned renderer does not read.
+Bounds BoundsOf(const MeshRenderer& renderer, const Matrix& world) {
+    if (const SkinnedMeshRenderer* skinned = renderer.AsSkinned())
+        return SkinnedBounds(*skinned);
+    return Transformed(renderer.Mesh()->bounds, world);
+}
+
 // The renderers on and under each live outline that the view sees, by what they draw with.
 std::vector<Item> OutlinedItems(const View& view, const Frustum& frustum) {
     std::vector<Item> items;
     for (const Outline* outline : LiveComponents::Outlines()) {
         for (MeshRenderer* renderer : outline->Object().GetAllInChildren<MeshRenderer>()) {
-            if (renderer->IsLive() && IsDrawable(*renderer, view) && frustum.Overlaps(WorldBounds(*renderer)))
-                items.push_back({renderer, renderer->Mesh(), false, 0, outline});
+            if (!renderer->IsLive() || !IsDrawable(*renderer, view))
+                continue;
+            const Matrix world = renderer->Object().WorldMatrix();
+            if (!frustum.Overlaps(BoundsOf(*renderer, world)))
+                continue;
+            Item item = ItemOf(*renderer, renderer->Mesh(), world);
+            item.outline = outline;
+            items.push_back(item);
         }
     }
-    std::ranges::stable_sort(items, {}, [](const Item& item) {
-        return std::pair(item.renderer->AsSkinned() != nullptr, item.mesh->serial.Value());
-    });
+    std::ranges::stable_sort(items, {}, [](const Item& item) { return std::pair(item.isSkinned, item.serial); });
     return items;
 }
 
@@ -174,25 +230,7 @@ const MeshPtr& MeshSeen(const MeshRenderer& renderer, const View& view, const Bo
 } // namespace
 
 Bounds WorldBounds(const MeshRenderer& renderer) {
-    const Bounds& meshBounds = renderer.Mesh()->bounds;
-    const SkinnedMeshRenderer* skinned = renderer.AsSkinned();
-    if (!skinned)
-        return Transformed(meshBounds, renderer.Object().WorldMatrix());
-    // A bent mesh stays within its widest reach of any bone, whichever way the bones turn.
-    float reach = 0;
-    for (const Vector3 corner : {meshBounds.min, meshBounds.max})
-        reach = std::max({reach, std::abs(corner.x), std::abs(corner.y)});
-    reach += skinned->Spacing();
-    Bounds bounds;
-    for (int index = 0; index < SkinnedMeshRenderer::BoneCount; ++index) {
-        const SceneObject* bone = skinned->BoneObjects()[index].Get();
-        const SceneObject& holder = bone ? *bone : renderer.Object();
-        const Vector3 scale = glm::abs(holder.Scale());
-        const float scaledReach = reach * std::max({scale.x, scale.y, scale.z});
-        bounds.Include(holder.Position() - Vector3(scaledReach));
-        bounds.Include(holder.Position() + Vector3(scaledReach));
-    }
-    return bounds;
+    return BoundsOf(renderer, renderer.AsSkinned() ? Matrix(1) : renderer.Object().WorldMatrix());
 }
 
 DrawList Gather(const View& view) {
@@ -201,14 +239,31 @@ DrawList Gather(const View& view) {
     const std::optional<Frustum> receiver = view.isForShadows && view.receiverViewProjection
                                                 ? std::optional(Frustum(*view.receiverViewProjection))
                                                 : std::nullopt;
-    std::vector<Item> items;
-    for (MeshRenderer* renderer : LiveComponents::Renderers()) {
+    ScratchList<Item> items;
+    int skinnedCount = 0;
+    const std::vector<MeshRenderer*>& renderers = LiveComponents::Renderers();
+    const std::size_t count = renderers.size();
+    for (std::size_t at = 0; at < count; ++at) {
+        // A level has a thousand renderers or so, and the drawing of the frame before has pushed them and their objects
+        // out of the cache: asked for a few renderers ahead, they arrive together instead of one after another.
+        if (at + 2 * GatherAhead < count)
+            __builtin_prefetch(renderers[at + 2 * GatherAhead]);
+        if (at + GatherAhead < count) {
+            const MeshRenderer* ahead = renderers[at + GatherAhead];
+            const auto* object = reinterpret_cast<const char*>(&ahead->Object());
+            __builtin_prefetch(object);
+            __builtin_prefetch(object + CacheLine);
+            __builtin_prefetch(&ahead->Material());
+        }
+        MeshRenderer* renderer = renderers[at];
         const Material& material = renderer->Material();
         if (!IsDrawable(*renderer, view))
             continue;
         if (view.isForShadows && (!material.castsShadow || material.shading == Shading::Glow))
             continue;
-        const Bounds bounds = WorldBounds(*renderer);
+        const bool isSkinned = renderer->AsSkinned() != nullptr;
+        const Matrix world = isSkinned ? Matrix(1) : renderer->Object().WorldMatrix();
+        const Bounds bounds = BoundsOf(*renderer, world);
         if (!frustum.Overlaps(bounds)) {
             ++list.culledCount;
             continue;
@@ -221,36 +276,39 @@ DrawList Gather(const View& view) {
                 continue;
             }
         }
-        const bool isBlended = !view.isForShadows && IsBlended(material);
-        items.push_back({renderer, MeshSeen(*renderer, view, bounds), isBlended,
-                         glm::dot(bounds.Center() - view.position, view.forward)});
+        Item item = ItemOf(*renderer, MeshSeen(*renderer, view, bounds), world);
+        item.isBlended = !view.isForShadows && IsBlended(material);
+        item.depth = glm::dot(bounds.Center() - view.position, view.forward);
+        items->push_back(item);
+        skinnedCount += isSkinned ? 1 : 0;
     }
 
     // Solid ones by their draw order, then by what they draw with, in the order they went live; see-through ones
-    // farthest first.
-    const auto key = [](const Item& item) {
-        const Material& material = item.renderer->Material();
-        return std::tuple(material.drawOrder, item.renderer->AsSkinned() != nullptr, item.mesh->serial.Value(),
-                          material.shading);
-    };
-    std::stable_sort(items.begin(), items.end(), [&key](const Item& a, const Item& b) {
-        if (a.isBlended != b.isBlended)
-            return b.isBlended;
-        if (a.isBlended)
-            return a.depth > b.depth;
-        return std::less<>()(key(a), key(b));
+    // farthest first. The items stay where they are and their places are sorted.
+    ScratchList<const Item*> order;
+    order->reserve(items->size());
+    for (const Item& item : items)
+        order->push_back(&item);
+    std::stable_sort(order.begin(), order.end(), [](const Item* a, const Item* b) {
+        if (a->isBlended != b->isBlended)
+            return b->isBlended;
+        if (a->isBlended)
+            return a->depth > b->depth;
+        return std::tie(a->drawOrder, a->isSkinned, a->serial, a->shading) <
+               std::tie(b->drawOrder, b->isSkinned, b->serial, b->shading);
     });
 
-    list.instances.reserve(items.size());
-    const auto firstBlended = std::ranges::find_if(items, &Item::isBlended);
-    for (auto item = items.begin(); item != firstBlended; ++item)
-        Add(list, *item);
+    list.instances.reserve(items->size());
+    list.boneRows.reserve(static_cast<std::size_t>(skinnedCount) * SkinnedMeshRenderer::BoneCount * 3);
+    const auto firstBlended = std::ranges::find_if(order, &Item::isBlended);
+    for (auto item = order.begin(); item != firstBlended; ++item)
+        Add(list, **item);
     if (view.drawsOutlines && !view.isForShadows) {
         for (const Item& item : OutlinedItems(view, frustum))
             Add(list, item);
     }
-    for (auto item = firstBlended; item != items.end(); ++item)
-        Add(list, *item);
+    for (auto item = firstBlended; item != order.end(); ++item)
+        Add(list, **item);
     return list;
 }
 

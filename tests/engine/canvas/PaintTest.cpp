@@ -265,5 +265,24 @@ TEST_F(PaintTest, ACanvasOfHigherOrderIsPaintedOnTop) {
     EXPECT_LT(shown.b, 0.1f);
 }
 
+TEST_F(PaintTest, APictureDrawnOverAnotherOfItsOwnAfterSomethingElseStaysOnTopOfThatOnly) {
+    // Two frames and a green square between them in the painting order, each overlapping the next by half: the later
+    // frame must not be drawn together with the first, under the square.
+    AddWidget(root, "Below", {.at = {-200, 0}, .size = {400, 400}}).Add<Image>(Sprite{"Frame"});
+    AddWidget(root, "Between", {.size = {400, 400}}).Add<Image>(Sprite{}, Color::Rgb(0x00FF00));
+    AddWidget(root, "Above", {.at = {200, 0}, .size = {400, 400}}).Add<Image>(Sprite{"Frame"});
+    // A frame beside the rest, which nothing overlaps.
+    AddWidget(root, "Aside", {.at = {0, 600}, .size = {200, 200}}).Add<Image>(Sprite{"Frame"});
+    const Bitmap picture = Paint();
+    const Color underSquare = At(picture, {-100, 0});
+    EXPECT_GT(underSquare.g, 0.9f) << "the square covers the first frame";
+    EXPECT_LT(underSquare.b, 0.1f);
+    const Color overSquare = At(picture, {100, 0});
+    EXPECT_GT(overSquare.b, 0.9f) << "the later frame covers the square";
+    EXPECT_LT(overSquare.g, 0.1f);
+    EXPECT_GT(At(picture, {-300, 0}).b, 0.9f) << "the first frame shows where nothing covers it";
+    EXPECT_GT(At(picture, {0, 600}).b, 0.9f);
+}
+
 } // namespace
 } // namespace Engine::Testing
