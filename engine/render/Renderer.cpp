@@ -396,6 +396,7 @@ void Renderer::State::DrawCamera(const Camera& camera, const RenderTarget& targe
         view.receiverPosition = eye.Position();
         view.receiverForward = eye.Forward();
         view.receiverWidthShare = camera.WidthShare(aspect);
+        view.castsCoarsely = sparesSoftware;
         const Engine::DrawList casters = Gather(view);
         shadowMap.BindForDrawing();
         glClear(GL_DEPTH_BUFFER_BIT);
