@@ -36,7 +36,8 @@ struct Model {
 // small, where its colours still show; or in between, for a view that sees it at the size a level shows it, where
 // only an ellipsoid has fewer rings: fewer sectors would show corners round its outline, and a spot or a stripe
 // meshed more coarsely would sink into the surface it lies on.
-enum class Detail { Full, Shadow, Distant, Middle };
+// CoarseShadow is coarser still, for the smaller map of a software driver.
+enum class Detail { Full, Shadow, CoarseShadow, Distant, Middle };
 
 // The shadow's mesh has this share of the rings and sectors, and of a tube's points, down to these least counts,
 // and never more than the recipe's own.
@@ -51,6 +52,11 @@ constexpr int LeastShadowLumpSectors = 4;
 // Shapes narrower than this across, in units, leave no shadow worth drawing: stems, pupils, highlights.
 constexpr float LeastShadowWidth = 0.1f;
 
+// The coarser shadow has this share of the rings, no fewer than LeastShadowRings nor more than the shadow's, and of a
+// tube's points, and the shadow's sectors: in a map of half as many texels on a side an ellipsoid's outline still shows
+// its sectors, but a ring or a bend between bones moves the shadow's edge by less than a texel.
+constexpr int CoarseShadowDivisor = 4;
+
 // The middle likeness keeps this share of a larger ellipsoid's rings, rounded up, and no fewer than three.
 constexpr int MiddleRingsKept = 3;
 constexpr int MiddleRingsOf = 4;
@@ -61,6 +67,15 @@ constexpr int LeastMiddleRings = 3;
 int Coarsened(int count, int least, Detail detail) {
     const bool isKept = detail == Detail::Full || detail == Detail::Middle;
     return isKept ? count : std::min(count, std::max(least, count / ShadowDivisor));
+}
+
+// An ellipsoid's rings or a tube's points kept in one of every this many.
+int PointsDivisor(Detail detail) {
+    return detail == Detail::CoarseShadow ? CoarseShadowDivisor : ShadowDivisor;
+}
+
+bool IsShadow(Detail detail) {
+    return detail == Detail::Shadow || detail == Detail::CoarseShadow;
 }
 
 int MiddleRings(int rings) {
@@ -99,15 +114,18 @@ void AddShape(MeshBuilder& builder, const Data& shape, Detail detail) {
     const auto kind = shape.Get<std::string>("kind");
     const std::size_t mark = builder.VertexCount();
     const Vector3 extents = ExtentsOf(shape, kind);
-    if (detail == Detail::Shadow && extents.y < LeastShadowWidth)
+    if (IsShadow(detail) && extents.y < LeastShadowWidth)
         return;
     if (kind == "ellipsoid") {
         const bool isLump = extents.z <= ShadowLumpLength;
         const int rings = shape.Get<int>("rings", 8);
+        const int leastRings = isLump ? LeastShadowLumpRings : LeastShadowRings;
         builder.AddEllipsoid(
             shape.Get<Vector3>("at", {}), shape.Get<Vector3>("size"), surface,
-            detail == Detail::Middle ? MiddleRings(rings)
-                                     : Coarsened(rings, isLump ? LeastShadowLumpRings : LeastShadowRings, detail),
+            detail == Detail::Middle         ? MiddleRings(rings)
+            : detail == Detail::CoarseShadow ? std::min(Coarsened(rings, leastRings, Detail::Shadow),
+                                                        std::max(LeastShadowRings, rings / CoarseShadowDivisor))
+                                             : Coarsened(rings, leastRings, detail),
             Coarsened(shape.Get<int>("sectors", 12), isLump ? LeastShadowLumpSectors : LeastShadowSectors, detail));
     } else if (kind == "cone") {
         builder.AddCone(shape.Get<Vector3>("at", {}), shape.Get<Vector3>("axis", World::Up), shape.Get<float>("radius"),
@@ -127,11 +145,12 @@ void AddShape(MeshBuilder& builder, const Data& shape, Detail detail) {
             shape["points"].Fail("a tube needs two points or more");
         // The middle likeness keeps a tube's points: a snake's segment meets its neighbours, which may be drawn
         // whole, ring to ring.
-        if (detail == Detail::Shadow || detail == Detail::Distant) {
-            // Every other point between the ends.
+        if (IsShadow(detail) || detail == Detail::Distant) {
+            // One point of every few between the ends.
+            const auto divisor = static_cast<std::size_t>(PointsDivisor(detail));
             std::vector<MeshBuilder::PathPoint> kept;
             for (std::size_t index = 0; index < path.size(); ++index) {
-                if (index % ShadowDivisor == 0 || index + 1 == path.size())
+                if (index % divisor == 0 || index + 1 == path.size())
                     kept.push_back(path[index]);
             }
             path = std::move(kept);
@@ -195,7 +214,7 @@ Builders Build(const Data& recipe, Detail detail) {
     Builders built;
     // A recipe may give its main shadow as shapes of its own: a few round lumps for a whole bunch or heap, which
     // casts the same soft blot at the size it is seen.
-    const bool hasOwnShadow = detail == Detail::Shadow && recipe.Has("shadow");
+    const bool hasOwnShadow = IsShadow(detail) && recipe.Has("shadow");
     if (hasOwnShadow) {
         for (const Data& shape : recipe["shadow"].Items()) {
             AddShape(built.main, shape, Detail::Full);
@@ -220,16 +239,18 @@ Builders Build(const Data& recipe, Detail detail) {
     return built;
 }
 
-// The mesh with its coarse likeness to cast its shadow, its middle likeness where that has fewer triangles and,
+// The mesh with its coarse likenesses to cast its shadow, its middle likeness where that has fewer triangles and,
 // where the recipe asks for one, its likeness at a distance.
-MeshPtr WithLikenesses(const MeshBuilder& full, const MeshBuilder& coarse, const MeshBuilder& middle,
-                       const MeshBuilder* distant) {
+MeshPtr WithLikenesses(const MeshBuilder& full, const MeshBuilder& coarse, const MeshBuilder& coarser,
+                       const MeshBuilder& middle, const MeshBuilder* distant) {
     const auto isCoarser = [](const MeshPtr& likeness, const MeshPtr& mesh) {
         return !likeness->indices.empty() && likeness->indices.size() < mesh->indices.size();
     };
     auto mesh = std::const_pointer_cast<Engine::Mesh>(full.Build());
     if (MeshPtr caster = coarse.Build(); isCoarser(caster, mesh))
         mesh->shadowCaster = std::move(caster);
+    if (MeshPtr caster = coarser.Build(); isCoarser(caster, mesh->shadowCaster ? mesh->shadowCaster : mesh))
+        mesh->coarseShadowCaster = std::move(caster);
     if (MeshPtr between = middle.Build(); isCoarser(between, mesh))
         mesh->middle = std::move(between);
     if (distant) {
@@ -243,13 +264,15 @@ Model Mesh(const std::string& path) {
     const Data recipe = Resources::Load(path);
     Builders full = Build(recipe, Detail::Full);
     Builders coarse = Build(recipe, Detail::Shadow);
+    Builders coarser = Build(recipe, Detail::CoarseShadow);
     Builders middle = Build(recipe, Detail::Middle);
     std::optional<Builders> distant;
     if (recipe.Get<bool>("distantLikeness", false))
         distant = Build(recipe, Detail::Distant);
     Model model;
-    model.main = WithLikenesses(full.main, coarse.main, middle.main, distant ? &distant->main : nullptr);
-    model.whole = WithLikenesses(full.whole, coarse.whole, middle.whole, distant ? &distant->whole : nullptr);
+    model.main = WithLikenesses(full.main, coarse.main, coarser.main, middle.main, distant ? &distant->main : nullptr);
+    model.whole =
+        WithLikenesses(full.whole, coarse.whole, coarser.whole, middle.whole, distant ? &distant->whole : nullptr);
     for (auto& [name, builder] : full.parts) {
         const Data pivotField = recipe["parts"][name];
         const Vector3 pivot = pivotField.Get<Vector3>("pivot", {});
@@ -257,12 +280,14 @@ Model Mesh(const std::string& path) {
         builder.Transform(0, toPivot);
         MeshBuilder& coarsePart = coarse.parts[name];
         coarsePart.Transform(0, toPivot);
+        MeshBuilder& coarserPart = coarser.parts[name];
+        coarserPart.Transform(0, toPivot);
         MeshBuilder& middlePart = middle.parts[name];
         middlePart.Transform(0, toPivot);
         MeshBuilder* distantPart = distant ? &distant->parts[name] : nullptr;
         if (distantPart)
             distantPart->Transform(0, toPivot);
-        model.parts.push_back({name, pivot, WithLikenesses(builder, coarsePart, middlePart, distantPart)});
+        model.parts.push_back({name, pivot, WithLikenesses(builder, coarsePart, coarserPart, middlePart, distantPart)});
     }
     if (recipe.Has("clips")) {
         for (const Data& clip : recipe["clips"].Items())

@@ -218,6 +218,8 @@ bool SeenSmall(const MeshRenderer& renderer, const Bounds& bounds, Vector3 eye, 
 // distant or middle likeness where the view sees it small enough.
 const MeshPtr& MeshSeen(const MeshRenderer& renderer, const View& view, const Bounds& bounds) {
     const MeshPtr& mesh = renderer.Mesh();
+    if (view.isForShadows && view.castsCoarsely && mesh->coarseShadowCaster)
+        return mesh->coarseShadowCaster;
     if (view.isForShadows)
         return mesh->shadowCaster ? mesh->shadowCaster : mesh;
     if (SeenSmall(renderer, bounds, view.position, view.forward, view.widthShare))

@@ -82,6 +82,9 @@ struct View {
     float widthShare = 0;
     static constexpr float DistantShare = 0.075f;
     static constexpr float MiddleShare = 0.15f;
+    // For a view from the sun, each mesh by its coarser shadow caster where it has one: the map has too few texels to
+    // show the finer one.
+    bool castsCoarsely = false;
 };
 
 DrawList Gather(const View& view);

@@ -43,6 +43,8 @@ struct Mesh {
     // A coarser likeness drawn in its place into the shadow map, where the whole mesh covers a few texels; null
     // where the mesh casts its own shadow.
     std::shared_ptr<const Mesh> shadowCaster;
+    // Coarser still, for a map of fewer texels (View::castsCoarsely); null where it would have no fewer triangles.
+    std::shared_ptr<const Mesh> coarseShadowCaster;
     // A likeness whose ellipsoids have fewer rings, drawn in its place in a view that sees it spanning less than
     // View::MiddleShare of the picture's width; null where it would have no fewer triangles.
     std::shared_ptr<const Mesh> middle;

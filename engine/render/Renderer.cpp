@@ -46,11 +46,13 @@ struct ShaderProgram {
     GLint cameraPosition = -1;
     GLint shadowMap = -1;
     GLint shadowTexel = -1;
+    GLint viewHalfway = -1;
     GLint outlineWidth = -1;
 
-    ShaderProgram(bool isSkinned, Shaders::Fragments fragments, Shaders::ShadowLooks looks, bool isGlossy)
-        : program(Gl::Link(Shaders::Vertex(isSkinned, fragments == Shaders::Fragments::Depth),
-                           Shaders::Fragment(fragments, looks, isGlossy))) {
+    ShaderProgram(bool isSkinned, Shaders::Fragments fragments, Shaders::ShadowLooks looks, bool isGlossy,
+                  Shaders::LightAt light)
+        : program(Gl::Link(Shaders::Vertex(isSkinned, fragments == Shaders::Fragments::Depth, light, isGlossy),
+                           Shaders::Fragment(fragments, looks, isGlossy, light))) {
         const auto at = [this](const char* name) { return glGetUniformLocation(program.Id(), name); };
         viewProjection = at("viewProjection");
         shadowMatrix = at("shadowMatrix");
@@ -65,6 +67,7 @@ struct ShaderProgram {
         cameraPosition = at("cameraPosition");
         shadowMap = at("shadowMap");
         shadowTexel = at("shadowTexel");
+        viewHalfway = at("viewHalfway");
         outlineWidth = at("outlineWidth");
     }
 };
@@ -74,8 +77,9 @@ struct ProgramPair {
     ShaderProgram rigid;
     ShaderProgram skinned;
 
-    ProgramPair(Shaders::Fragments fragments, Shaders::ShadowLooks looks, bool isGlossy = false)
-        : rigid(false, fragments, looks, isGlossy), skinned(true, fragments, looks, isGlossy) {}
+    ProgramPair(Shaders::Fragments fragments, Shaders::ShadowLooks looks, bool isGlossy = false,
+                Shaders::LightAt light = Shaders::LightAt::Pixels)
+        : rigid(false, fragments, looks, isGlossy, light), skinned(true, fragments, looks, isGlossy, light) {}
     ShaderProgram& For(bool isSkinned) { return isSkinned ? skinned : rigid; }
 };
 
@@ -156,6 +160,8 @@ struct Lighting {
     Color sun;
     Vector3 towardSun{};
     Vector3 eye{};
+    // The way the eye looks.
+    Vector3 forward = World::Forward;
     bool hasShadows = false;
 };
 
@@ -169,11 +175,13 @@ struct Renderer::State {
     const Shaders::ShadowLooks shadowLooks = sparesSoftware ? Shaders::SparedShadowLooks : Shaders::FullShadowLooks;
     ProgramPair depth{Shaders::Fragments::Depth, shadowLooks};
     ProgramPair unlit{Shaders::Fragments::Unlit, shadowLooks};
+    // A software driver lights at the vertices, and leaves its drawing threads a sum at each pixel.
+    const Shaders::LightAt lightAt = sparesSoftware ? Shaders::LightAt::Vertices : Shaders::LightAt::Pixels;
     // Lit ones apart for meshes with gloss and those without, which need no highlight.
-    ProgramPair lit{Shaders::Fragments::Lit, shadowLooks};
-    ProgramPair litGlossy{Shaders::Fragments::Lit, shadowLooks, true};
-    ProgramPair shadowed{Shaders::Fragments::Shadowed, shadowLooks};
-    ProgramPair shadowedGlossy{Shaders::Fragments::Shadowed, shadowLooks, true};
+    ProgramPair lit{Shaders::Fragments::Lit, shadowLooks, false, lightAt};
+    ProgramPair litGlossy{Shaders::Fragments::Lit, shadowLooks, true, lightAt};
+    ProgramPair shadowed{Shaders::Fragments::Shadowed, shadowLooks, false, lightAt};
+    ProgramPair shadowedGlossy{Shaders::Fragments::Shadowed, shadowLooks, true, lightAt};
     // Whether the view being drawn looks its sunlight up in the shadow map.
     bool isShadowed = false;
     MeshCache meshes;
@@ -391,6 +399,7 @@ void Renderer::State::DrawCamera(const Camera& camera, const RenderTarget& targe
         view.receiverPosition = eye.Position();
         view.receiverForward = eye.Forward();
         view.receiverWidthShare = camera.WidthShare(aspect);
+        view.castsCoarsely = sparesSoftware;
         const Engine::DrawList casters = Gather(view);
         shadowMap.BindForDrawing();
         glClear(GL_DEPTH_BUFFER_BIT);
@@ -407,7 +416,7 @@ void Renderer::State::DrawCamera(const Camera& camera, const RenderTarget& targe
     glClear(clearsColor ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
 
     SetLighting({AmbientLight::Current(), sun ? sun->color : Colors::Black, sun ? -sun->Object().Forward() : World::Up,
-                 eye.Position(), hasShadows});
+                 eye.Position(), eye.Forward(), hasShadows});
 
     const bool drawsOutlines = eye.Get<OutlineRenderer>() && eye.Get<OutlineRenderer>()->IsLive();
     outlineWidth = 2 * OutlineShare / projection[1][1];
@@ -430,6 +439,8 @@ void Renderer::State::SetLighting(const Lighting& lighting) {
         SetColor(program->sunColor, lighting.sun);
         glUniform3f(program->towardSun, lighting.towardSun.x, lighting.towardSun.y, lighting.towardSun.z);
         glUniform3f(program->cameraPosition, lighting.eye.x, lighting.eye.y, lighting.eye.z);
+        const Vector3 halfway = Normalized(lighting.towardSun - lighting.forward);
+        glUniform3f(program->viewHalfway, halfway.x, halfway.y, halfway.z);
         glUniform1i(program->shadowMap, ShadowUnit);
         const float texel = 1.0f / static_cast<float>(shadowMap.Size());
         glUniform2f(program->shadowTexel, texel, texel);
@@ -595,7 +606,8 @@ const RenderTarget& Renderer::State::IconOf(const std::string& path, Pixels size
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     // The light of a sunny island, whatever the scene's, from above the viewer's left shoulder.
-    SetLighting({AmbientLight{}, Engine::Light().color, look * Normalized({-0.5f, 1, -0.7f}), eye, false});
+    SetLighting({AmbientLight{}, Engine::Light().color, look * Normalized({-0.5f, 1, -0.7f}), eye,
+                 look * World::Forward, false});
     Engine::DrawList list;
     list.instances.push_back({RowsOf(model), Colors::White, Colors::Black});
     list.draws.push_back({mesh, Shading::Lit, false, false, false, 0, 1});

@@ -29,12 +29,35 @@ uniform highp sampler2D bones;
 uniform float outlineWidth;
 uniform vec3 cameraPosition;
 
+#if LIGHT_AT_VERTICES
+uniform vec3 skyColor;
+uniform vec3 equatorColor;
+uniform vec3 groundColor;
+uniform vec3 sunColor;
+uniform vec3 towardSun;
+
+// What the sun's shadow leaves: the sky's light, the rim and the glow, and the colour's alpha.
+out vec4 unshaded;
+#if GLOSSY
+// The colour in the sun's light, and the gloss.
+out vec4 sunTint;
+// The normal, for the terminator and the highlight at each pixel, and the point in the sun's map, whose view is
+// orthographic so that it needs no w.
+out vec4 normalAndShadowX;
+out vec2 shadowYZ;
+#else
+// What the sun adds where no shadow falls.
+out vec3 sunlit;
+out vec3 shadowPlace;
+#endif
+#else
 out vec3 worldPosition;
 out vec3 worldNormal;
 out vec4 color;
 out vec3 emission;
 out float shininess;
 out vec4 shadowCoordinate;
+#endif
 
 vec4 BoneRow(int bone, int row) {
     int texel = bone * 3 + row;
@@ -77,6 +100,28 @@ void main() {
     // The shadow map keeps depth alone: no outline is pushed out, and nothing is passed on to shade, so that the
     // normal and what follows from it are not worked out at all.
     gl_Position = viewProjection * vec4(place, 1.0);
+#elif LIGHT_AT_VERTICES
+    // Lit draws are never outlines, which are ink.
+    vec3 n = normalize(direction);
+    vec4 base = shading == 1 ? instanceColor : vertexColor * instanceColor;
+    vec3 ambient = n.y >= 0.0 ? mix(equatorColor, skyColor, n.y) : mix(equatorColor, groundColor, -n.y);
+    vec3 always = base.rgb * ambient + instanceEmission.rgb;
+    vec3 shadowAt = (shadowMatrix * vec4(place + n * shadowNormalOffset, 1.0)).xyz;
+#if GLOSSY
+    // The rim changes slowly over a surface and is blended between corners; the terminator and the highlight, which
+    // change fast and would show the triangles, are left to each pixel.
+    float away = 1.0 - max(dot(n, normalize(cameraPosition - place)), 0.0);
+    unshaded = vec4(always + gloss * skyColor * away * away * away * 0.3, base.a);
+    sunTint = vec4(base.rgb * sunColor, gloss);
+    normalAndShadowX = vec4(n, shadowAt.x);
+    shadowYZ = shadowAt.yz;
+#else
+    unshaded = vec4(always, base.a);
+    // A smooth step on the light's angle keeps the terminator soft, as on a toy.
+    sunlit = base.rgb * sunColor * smoothstep(-0.05, 0.55, dot(n, towardSun));
+    shadowPlace = shadowAt;
+#endif
+    gl_Position = viewProjection * vec4(place, 1.0);
 #else
     worldNormal = normalize(direction);
     if (outlineWidth > 0.0)
@@ -95,12 +140,24 @@ void main() {
 // a software driver works out both sides of a branch, even one that a uniform decides, so unlit fragments would pay
 // for the light and the shadow look-ups too, and the ground, which has no gloss, for the highlight and the rim.
 constexpr const char* ColorFragment = R"(
+#if LIGHT_AT_VERTICES
+in vec4 unshaded;
+#if GLOSSY
+in vec4 sunTint;
+in vec4 normalAndShadowX;
+in vec2 shadowYZ;
+#else
+in vec3 sunlit;
+in vec3 shadowPlace;
+#endif
+#else
 in vec3 worldPosition;
 in vec3 worldNormal;
 in vec4 color;
 in vec3 emission;
 in float shininess;
 in vec4 shadowCoordinate;
+#endif
 
 uniform vec3 skyColor;
 uniform vec3 equatorColor;
@@ -110,13 +167,20 @@ uniform vec3 towardSun;
 uniform vec3 cameraPosition;
 uniform highp sampler2DShadow shadowMap;
 uniform vec2 shadowTexel;
+uniform vec3 viewHalfway;
 
 out vec4 fragmentColor;
 
 #if SHADOWED
 // Filtered looks on a square round the point, SHADOW_LOOKS across and SHADOW_SPACING texels apart, for a soft edge.
 float Sunlit() {
+#if LIGHT_AT_VERTICES && GLOSSY
+    vec3 at = vec3(normalAndShadowX.w, shadowYZ);
+#elif LIGHT_AT_VERTICES
+    vec3 at = shadowPlace;
+#else
     vec3 at = shadowCoordinate.xyz / shadowCoordinate.w;
+#endif
     if (any(lessThan(at, vec3(0.0))) || any(greaterThan(at, vec3(1.0))))
         return 1.0;
     float middle = 0.5 * float(SHADOW_LOOKS - 1);
@@ -134,6 +198,26 @@ float Sunlit() {
 void main() {
 #if !LIT
     fragmentColor = vec4(color.rgb + emission, color.a);
+#elif LIGHT_AT_VERTICES
+#if SHADOWED
+    float lit = Sunlit();
+#else
+    float lit = 1.0;
+#endif
+#if GLOSSY
+    vec3 n = normalize(normalAndShadowX.xyz);
+    float sun = smoothstep(-0.05, 0.55, dot(n, towardSun));
+    // Halfway between the sun and the view's own direction rather than the eye's direction from each point: the
+    // highlight keeps its size and brightness and moves a little on the things at the picture's sides.
+    float facingHalfway = max(dot(n, viewHalfway), 0.0);
+    float power2 = facingHalfway * facingHalfway;
+    float power4 = power2 * power2;
+    float power16 = power4 * power4 * power4 * power4;
+    float highlight = power16 * power16 * power16 * 0.45 * sunTint.a;
+    fragmentColor = vec4(unshaded.rgb + (sunTint.rgb + vec3(highlight)) * (sun * lit), unshaded.a);
+#else
+    fragmentColor = vec4(unshaded.rgb + sunlit * lit, unshaded.a);
+#endif
 #else
     vec3 n = normalize(worldNormal);
     vec3 ambient = n.y >= 0.0 ? mix(equatorColor, skyColor, n.y) : mix(equatorColor, groundColor, -n.y);
@@ -171,19 +255,21 @@ void main() {}
 
 } // namespace
 
-std::string Vertex(bool isSkinned, bool isForShadows) {
+std::string Vertex(bool isSkinned, bool isForShadows, LightAt light, bool isGlossy) {
     return fmt::format(
         "#version 300 es\nprecision highp float;\nprecision highp int;\n#define SKINNED {}\n#define SHADOW_PASS {}\n"
-        "#define BONE_TEXTURE_WIDTH {}\n{}",
-        isSkinned ? 1 : 0, isForShadows ? 1 : 0, BoneTextureWidth, VertexBody);
+        "#define LIGHT_AT_VERTICES {}\n#define GLOSSY {}\n#define BONE_TEXTURE_WIDTH {}\n{}",
+        isSkinned ? 1 : 0, isForShadows ? 1 : 0, light == LightAt::Vertices ? 1 : 0, isGlossy ? 1 : 0, BoneTextureWidth,
+        VertexBody);
 }
 
-std::string Fragment(Fragments fragments, ShadowLooks looks, bool isGlossy) {
+std::string Fragment(Fragments fragments, ShadowLooks looks, bool isGlossy, LightAt light) {
     const bool isLit = fragments == Fragments::Lit || fragments == Fragments::Shadowed;
     return fmt::format(
         "#version 300 es\nprecision highp float;\nprecision highp int;\n#define LIT {}\n#define SHADOWED {}\n"
-        "#define GLOSSY {}\n#define SHADOW_LOOKS {}\n#define SHADOW_SPACING {:.3f}\n{}",
-        isLit ? 1 : 0, fragments == Fragments::Shadowed ? 1 : 0, isGlossy ? 1 : 0, looks.across, looks.spacing,
+        "#define GLOSSY {}\n#define LIGHT_AT_VERTICES {}\n#define SHADOW_LOOKS {}\n#define SHADOW_SPACING {:.3f}\n{}",
+        isLit ? 1 : 0, fragments == Fragments::Shadowed ? 1 : 0, isGlossy ? 1 : 0,
+        isLit && light == LightAt::Vertices ? 1 : 0, looks.across, looks.spacing,
         fragments == Fragments::Depth ? DepthFragment : ColorFragment);
 }
 

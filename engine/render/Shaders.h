@@ -23,7 +23,16 @@ enum Attribute : unsigned {
 // Bones are read from a float texture this many texels wide, three texels a bone.
 constexpr int BoneTextureWidth = 1020;
 
-std::string Vertex(bool isSkinned, bool isForShadows);
+// Where a lit program works out the light. At each pixel every term is exact. At the vertices, blended between them,
+// the sky's light, the rim and the sun's on a mesh without gloss are worked out once a corner, and the fragment
+// shader is passed what the shadow look scales and what it leaves, in three slots instead of six; a glossy mesh keeps
+// its terminator and its highlight at each pixel, which between corners would show the triangles, and takes the
+// highlight's halfway direction from the view's own direction, in four slots. A software driver pays for each slot
+// in setting up every triangle and for each sum at every pixel.
+enum class LightAt { Pixels, Vertices };
+
+// `light` and `isGlossy` matter only where the fragment shader is lit.
+std::string Vertex(bool isSkinned, bool isForShadows, LightAt light = LightAt::Pixels, bool isGlossy = false);
 
 // What a fragment shader works out. Each is a program of its own rather than a branch on a uniform, which a software
 // driver would pay for on both sides.
@@ -54,6 +63,6 @@ constexpr ShadowLooks SparedShadowLooks{1, 0};
 
 // A lit fragment shader adds the highlight and the rim only where `isGlossy`: a mesh with no gloss at any corner would
 // add nothing with them, and pay for the sums at every pixel.
-std::string Fragment(Fragments fragments, ShadowLooks looks, bool isGlossy);
+std::string Fragment(Fragments fragments, ShadowLooks looks, bool isGlossy, LightAt light = LightAt::Pixels);
 
 } // namespace Engine::Shaders

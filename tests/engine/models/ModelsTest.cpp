@@ -114,6 +114,9 @@ TEST_F(ModelsTest, AMeshCastsItsShadowWithACoarserLikenessAndATubeMayBeOpen) {
     EXPECT_EQ(ball->shadowCaster->indices.size() / 3, 36u);
     EXPECT_FALSE(ball->shadowCaster->shadowCaster);
     EXPECT_NEAR(ball->shadowCaster->bounds.max.y, 0.6f, 1e-4f) << "the stem casts nothing";
+    // For a smaller map, a coarser one still: a quarter of the rings, but no fewer than three, and the same sectors.
+    ASSERT_TRUE(ball->coarseShadowCaster);
+    EXPECT_EQ(ball->coarseShadowCaster->indices.size() / 3, 2u * 6 * 2);
 
     EXPECT_FALSE(ball->distant) << "a recipe that does not ask for one has no distant likeness";
 
@@ -159,6 +162,15 @@ TEST_F(ModelsTest, AMeshCastsItsShadowWithACoarserLikenessAndATubeMayBeOpen) {
     // A mesh whose shapes the middle likeness would keep as they are has none.
     Write("Models/Crate", R"({"shapes": [{"kind": "box", "size": [1, 1, 1]}]})");
     EXPECT_FALSE(Models::LoadMesh("Models/Crate")->middle);
+
+    // A tube's shadow keeps every other point between its ends, and the coarser one every fourth, each with six of
+    // its eight sectors.
+    Write("Models/Long", R"({"shapes": [{"kind": "tube", "points": [[0, 0, 0, 0.4], [0, 0, -0.2, 0.4],
+        [0, 0, -0.4, 0.4], [0, 0, -0.6, 0.4], [0, 0, -0.8, 0.4]], "sectors": 8}]})");
+    const MeshPtr long_ = Models::LoadMesh("Models/Long");
+    ASSERT_TRUE(long_->shadowCaster && long_->coarseShadowCaster);
+    EXPECT_EQ(long_->shadowCaster->indices.size() / 3, 2u * 6 * 2 + 2 * 6);
+    EXPECT_EQ(long_->coarseShadowCaster->indices.size() / 3, 2u * 6 + 2 * 6);
 
     EXPECT_EQ(tube("Closed", ""), 2u * 8 * 2 + 2 * 8);
     EXPECT_EQ(tube("Open", R"(, "firstCap": false, "lastCap": false)"), 2u * 8 * 2);

@@ -204,9 +204,18 @@ TEST_F(DrawListTest, TheSunDrawsTheCastersOfWhatTheViewSeesByTheirShadowCasters)
         coarseCount += draw.mesh == coarse ? draw.instanceCount : 0;
     }
     EXPECT_EQ(coarseCount, 2);
+    // A view from the sun into a smaller map takes the coarser caster where a mesh has one, and the caster elsewhere.
+    const MeshPtr coarser = Cube(Colors::Black, 0.25f);
+    detailed->coarseShadowCaster = coarser;
+    fromSun.castsCoarsely = true;
+    int coarserCount = 0;
+    for (const Draw& draw : Gather(fromSun).draws)
+        coarserCount += draw.mesh == coarser ? draw.instanceCount : 0;
+    EXPECT_EQ(coarserCount, 2);
+    EXPECT_EQ(Gather(fromSun).instances.size(), 3u);
     EXPECT_EQ(Seen(camera).draws.size(), 2u);
     for (const Draw& draw : Seen(camera).draws)
-        EXPECT_NE(draw.mesh, coarse) << "the camera draws the meshes themselves";
+        EXPECT_TRUE(draw.mesh != coarse && draw.mesh != coarser) << "the camera draws the meshes themselves";
 }
 
 // Cubes with a middle and a distant likeness straight ahead of the camera: one near, one farther, one far, and one as

@@ -59,6 +59,8 @@ inline std::map<const Mesh*, std::string> MeshNames() {
         names.try_emplace(renderer->Mesh().get(), renderer->Object().Name());
         if (const auto& caster = renderer->Mesh()->shadowCaster)
             names.try_emplace(caster.get(), renderer->Object().Name());
+        if (const auto& caster = renderer->Mesh()->coarseShadowCaster)
+            names.try_emplace(caster.get(), renderer->Object().Name() + " (coarse shadow)");
         if (const auto& middle = renderer->Mesh()->middle)
             names.try_emplace(middle.get(), renderer->Object().Name() + " (middle)");
         if (const auto& distant = renderer->Mesh()->distant)

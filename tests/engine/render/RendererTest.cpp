@@ -207,6 +207,65 @@ TEST_F(RendererTest, ASparedSoftwareDriverDrawsOnTheWindowWithItsDepth) {
     EXPECT_EQ(onWindow.rgba, Draw().rgba);
 }
 
+// The spared renderer lights at the vertices what a GPU lights at each pixel: a plain lit scene (balls glossy and matte
+// in the sky's light and the sun's, the ground, a block's shadow) looks the same, but for a few pixels along the
+// shadow's edge, which a coarser map softens otherwise.
+// The brightest pixel of a picture, by the sum of its channels.
+Color Brightest(const Bitmap& image) {
+    Color brightest = Colors::Black;
+    for (int y = 0; y < image.size.y; ++y) {
+        for (int x = 0; x < image.size.x; ++x) {
+            const Color each = image.At({x, y});
+            if (each.r + each.g + each.b > brightest.r + brightest.g + brightest.b)
+                brightest = each;
+        }
+    }
+    return brightest;
+}
+
+TEST_F(RendererTest, ASparedSoftwareDriverLightsAPlainSceneAsAGpuDoes) {
+    Renderer spared;
+    if (!spared.SparesSoftware())
+        GTEST_SKIP() << "the driver here draws on a GPU";
+    Screen::qualityLevel = 0;
+    AmbientLight::Current() = {
+        .sky = {0.5f, 0.55f, 0.65f}, .equator = {0.45f, 0.4f, 0.35f}, .ground = {0.2f, 0.15f, 0.1f}};
+    Look({0, 5, -6}, {0, 0.5f, 0.5f}, {.background = Colors::Black});
+    Sun({0.5f, -1, 0.7f}, {0.6f, 0.55f, 0.45f});
+    Show(Panel(20, Color::Rgb(0x7BC74D)), {});
+    const auto ball = [](Color color, float gloss) {
+        return MeshBuilder().AddEllipsoid({}, {0.8f, 0.8f, 0.8f}, {.color = color, .gloss = gloss}).Build();
+    };
+    Show(ball(Color::Rgb(0xE03C31), 1), {-0.9f, 0.8f, 0});
+    Show(ball(Color::Rgb(0x3C7DE0), 0), {0.9f, 0.8f, 0.2f});
+    Show(Cube(Color::Rgb(0x9E8A6A), 0.6f), {-0.3f, 0.3f, 2.2f});
+
+    const Bitmap gpu = Draw();
+    spared.Draw(ScreenSize);
+    const Bitmap software = spared.CaptureScreen();
+    ASSERT_EQ(software.size, gpu.size);
+    constexpr int Tolerance = 12;
+    double sum = 0;
+    int beyond = 0;
+    int lit = 0;
+    for (std::size_t index = 0; index < gpu.rgba.size(); index += 4) {
+        int most = 0;
+        for (std::size_t channel = 0; channel < 3; ++channel) {
+            const int difference = std::abs(gpu.rgba[index + channel] - software.rgba[index + channel]);
+            sum += difference;
+            most = std::max(most, difference);
+        }
+        beyond += most > Tolerance ? 1 : 0;
+        lit += gpu.rgba[index] + gpu.rgba[index + 1] + gpu.rgba[index + 2] > 60 ? 1 : 0;
+    }
+    const int pixels = ScreenSize.x * ScreenSize.y;
+    EXPECT_GT(lit, pixels * 9 / 10) << "the scene fills the picture";
+    EXPECT_LT(sum / (pixels * 3), 2.0) << "the mean difference of a channel, of 255";
+    EXPECT_LT(beyond, pixels / 16) << "pixels that differ by more than " << Tolerance;
+    // The glossy ball's highlight, too small a share of the picture to tell by the sums above.
+    ExpectColorNear(Brightest(software), Brightest(gpu), 0.06f);
+}
+
 TEST_F(RendererTest, ResolutionScaleDrawsFewerPixelsAndStretchesThemOverTheScreen) {
     Screen::qualityLevel = 0;
     Look({0, 0, -10}, {}, {.background = Colors::Black});
