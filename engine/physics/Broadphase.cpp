@@ -1,5 +1,7 @@
 #include "engine/physics/Broadphase.h"
 
+#include "engine/core/Prefetch.h"
+
 #include <bit>
 #include <new>
 #include <utility>
@@ -81,12 +83,13 @@ void SplitBroadphase::EachTreeOf(std::uint32_t groups, Visit&& visit) {
 
 btBroadphaseProxy* SplitBroadphase::createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int, void* userPtr,
                                                 int collisionFilterGroup, int collisionFilterMask, btDispatcher*) {
-    auto* proxy = new (btAlignedAlloc(sizeof(btDbvtProxy), 16))
-        btDbvtProxy(aabbMin, aabbMax, userPtr, collisionFilterGroup, collisionFilterMask);
+    auto* proxy = new (btAlignedAlloc(sizeof(LooseProxy), 16))
+        LooseProxy(aabbMin, aabbMax, userPtr, collisionFilterGroup, collisionFilterMask);
     proxy->m_uniqueId = ++m_gid;
     // The fixed stage marks a proxy that no body carries.
     proxy->stage = isCarried(*proxy) ? m_stageCurrent : STAGECOUNT;
-    proxy->leaf = TreeOf(*proxy).insert(btDbvtVolume::FromMM(aabbMin, aabbMax), proxy);
+    proxy->loose = btDbvtVolume::FromMM(aabbMin, aabbMax);
+    proxy->leaf = TreeOf(*proxy).insert(proxy->loose, proxy);
     Link(proxy, m_stageRoots[proxy->stage]);
     return proxy;
 }
@@ -102,28 +105,40 @@ void SplitBroadphase::destroyProxy(btBroadphaseProxy* handle, btDispatcher* disp
 
 void SplitBroadphase::setAabb(btBroadphaseProxy* handle, const btVector3& aabbMin, const btVector3& aabbMax,
                               btDispatcher*) {
-    auto* proxy = static_cast<btDbvtProxy*>(handle);
+    MoveAabb(handle, aabbMin, aabbMax, 0);
+}
+
+void SplitBroadphase::MoveAabb(btBroadphaseProxy* handle, const btVector3& aabbMin, const btVector3& aabbMax,
+                               btScalar ahead) {
+    auto* proxy = static_cast<LooseProxy*>(handle);
     btDbvtVolume box = btDbvtVolume::FromMM(aabbMin, aabbMax);
-    if (proxy->leaf->volume.Contain(box)) {
+    if (proxy->loose.Contain(box)) {
         // A move within the leaf's loose box, which it keeps.
-    } else if (Intersect(proxy->leaf->volume, box)) {
-        // A move out of it: the leaf grows a margin round the new box.
-        TreeOf(*proxy).update(proxy->leaf, box, btVector3(0, 0, 0), gDbvtMargin);
+    } else if (Intersect(proxy->loose, box)) {
+        // A move out of it: the leaf grows a margin round the new box, and reaches on the way it went.
+        const btVector3 along = (aabbMin - proxy->m_aabbMin) * ahead;
+        TreeOf(*proxy).update(proxy->leaf, box, along, gDbvtMargin);
+        proxy->loose = proxy->leaf->volume;
     } else {
         // A jump.
         TreeOf(*proxy).update(proxy->leaf, box);
+        proxy->loose = box;
     }
     proxy->m_aabbMin = aabbMin;
     proxy->m_aabbMax = aabbMax;
+}
+
+void SplitBroadphase::Prefetch(const btBroadphaseProxy* proxy) {
+    Engine::Prefetch(proxy, sizeof(LooseProxy));
 }
 
 void SplitBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
     btBroadphasePairArray& pairs = m_paircache->getOverlappingPairArray();
     // From the back, as a removal moves the last pair into the place of the removed one.
     for (int at = pairs.size() - 1; at >= 0; --at) {
-        const auto* first = static_cast<const btDbvtProxy*>(pairs[at].m_pProxy0);
-        const auto* second = static_cast<const btDbvtProxy*>(pairs[at].m_pProxy1);
-        if (!Intersect(first->leaf->volume, second->leaf->volume))
+        const auto* first = static_cast<const LooseProxy*>(pairs[at].m_pProxy0);
+        const auto* second = static_cast<const LooseProxy*>(pairs[at].m_pProxy1);
+        if (!Intersect(first->loose, second->loose))
             m_paircache->removeOverlappingPair(pairs[at].m_pProxy0, pairs[at].m_pProxy1, dispatcher);
     }
     PairCollider collider(*m_paircache);
