@@ -173,8 +173,28 @@ void SplitBroadphase::aabbTest(const btVector3& aabbMin, const btVector3& aabbMa
 void SplitBroadphase::Query(const btVector3& aabbMin, const btVector3& aabbMax, std::uint32_t groups,
                             btDbvt::ICollide& collide) {
     const btDbvtVolume bounds = btDbvtVolume::FromMM(aabbMin, aabbMax);
-    EachTreeOf(groups,
-               [&](const btDbvt& tree) { tree.collideTVNoStackAlloc(tree.m_root, bounds, queryStack, collide); });
+    // Bullet's walk of a tree in a box, in the same order, that also asks `collide` before going below a node, and
+    // asks for a node's children as it meets them: the nodes lie all over memory.
+    EachTreeOf(groups, [&](const btDbvt& tree) {
+        if (!tree.m_root)
+            return;
+        queryStack.resize(0);
+        queryStack.push_back(tree.m_root);
+        do {
+            const btDbvtNode* node = queryStack[queryStack.size() - 1];
+            queryStack.pop_back();
+            if (!Intersect(node->volume, bounds))
+                continue;
+            if (node->isleaf()) {
+                collide.Process(node);
+            } else if (collide.Descent(node)) {
+                Engine::Prefetch(node->childs[0], sizeof(btDbvtNode));
+                Engine::Prefetch(node->childs[1], sizeof(btDbvtNode));
+                queryStack.push_back(node->childs[0]);
+                queryStack.push_back(node->childs[1]);
+            }
+        } while (queryStack.size() > 0);
+    });
 }
 
 void SplitBroadphase::getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) const {

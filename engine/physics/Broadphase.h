@@ -44,7 +44,8 @@ public:
     // The layers, as a group's bits, that Bullet's casts and box queries look for until they are limited again; a
     // proxy's group is the bit of its layer.
     void LimitQueries(std::uint32_t groups) { queried = groups; }
-    // Each leaf of the trees of `groups` and of the carried tree whose box meets the one given.
+    // Each leaf of the trees of `groups` and of the carried tree whose box meets the one given, below the nodes that
+    // `collide` descends into.
     void Query(const btVector3& aabbMin, const btVector3& aabbMax, std::uint32_t groups, btDbvt::ICollide& collide);
 
 private:

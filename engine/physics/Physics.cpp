@@ -622,6 +622,11 @@ public:
         : origin(origin), reach((length + 2 * FanBoxSlack) * (length + 2 * FanBoxSlack)), layers(layers), found(found) {
     }
 
+    // A node's box holds those of all the leaves below it: none of them is within reach unless it is.
+    bool Descent(const btDbvtNode* node) override {
+        return IsWithinReach(FromBullet(node->volume.Mins()), FromBullet(node->volume.Maxs()));
+    }
+
     void Process(const btDbvtNode* leaf) override {
         if (!IsWithinReach(FromBullet(leaf->volume.Mins()), FromBullet(leaf->volume.Maxs())))
             return;
@@ -637,6 +642,10 @@ public:
         if (holdsOrigin && StartsInside(ProxyOf(handle), origin, 0))
             return;
         found.push_back({handle, least - Vector3(FanBoxSlack), most + Vector3(FanBoxSlack)});
+        // The rays read the record's shape and pose once one meets the box: asked for now, it comes meanwhile.
+        const ColliderProxy& proxy = ProxyOf(handle);
+        Prefetch(&proxy.position, static_cast<std::size_t>(reinterpret_cast<const char*>(&proxy.shapeIsStale) -
+                                                           reinterpret_cast<const char*>(&proxy.position)));
     }
 
 private:
