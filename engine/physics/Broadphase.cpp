@@ -1,5 +1,7 @@
 #include "engine/physics/Broadphase.h"
 
+#include "engine/core/Prefetch.h"
+
 #include <bit>
 #include <new>
 #include <utility>
@@ -81,12 +83,13 @@ void SplitBroadphase::EachTreeOf(std::uint32_t groups, Visit&& visit) {
 
 btBroadphaseProxy* SplitBroadphase::createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int, void* userPtr,
                                                 int collisionFilterGroup, int collisionFilterMask, btDispatcher*) {
-    auto* proxy = new (btAlignedAlloc(sizeof(btDbvtProxy), 16))
-        btDbvtProxy(aabbMin, aabbMax, userPtr, collisionFilterGroup, collisionFilterMask);
+    auto* proxy = new (btAlignedAlloc(sizeof(LooseProxy), 16))
+        LooseProxy(aabbMin, aabbMax, userPtr, collisionFilterGroup, collisionFilterMask);
     proxy->m_uniqueId = ++m_gid;
     // The fixed stage marks a proxy that no body carries.
     proxy->stage = isCarried(*proxy) ? m_stageCurrent : STAGECOUNT;
-    proxy->leaf = TreeOf(*proxy).insert(btDbvtVolume::FromMM(aabbMin, aabbMax), proxy);
+    proxy->loose = btDbvtVolume::FromMM(aabbMin, aabbMax);
+    proxy->leaf = TreeOf(*proxy).insert(proxy->loose, proxy);
     Link(proxy, m_stageRoots[proxy->stage]);
     return proxy;
 }
@@ -102,28 +105,40 @@ void SplitBroadphase::destroyProxy(btBroadphaseProxy* handle, btDispatcher* disp
 
 void SplitBroadphase::setAabb(btBroadphaseProxy* handle, const btVector3& aabbMin, const btVector3& aabbMax,
                               btDispatcher*) {
-    auto* proxy = static_cast<btDbvtProxy*>(handle);
+    MoveAabb(handle, aabbMin, aabbMax, 0);
+}
+
+void SplitBroadphase::MoveAabb(btBroadphaseProxy* handle, const btVector3& aabbMin, const btVector3& aabbMax,
+                               btScalar ahead) {
+    auto* proxy = static_cast<LooseProxy*>(handle);
     btDbvtVolume box = btDbvtVolume::FromMM(aabbMin, aabbMax);
-    if (proxy->leaf->volume.Contain(box)) {
+    if (proxy->loose.Contain(box)) {
         // A move within the leaf's loose box, which it keeps.
-    } else if (Intersect(proxy->leaf->volume, box)) {
-        // A move out of it: the leaf grows a margin round the new box.
-        TreeOf(*proxy).update(proxy->leaf, box, btVector3(0, 0, 0), gDbvtMargin);
+    } else if (Intersect(proxy->loose, box)) {
+        // A move out of it: the leaf grows a margin round the new box, and reaches on the way it went.
+        const btVector3 along = (aabbMin - proxy->m_aabbMin) * ahead;
+        TreeOf(*proxy).update(proxy->leaf, box, along, gDbvtMargin);
+        proxy->loose = proxy->leaf->volume;
     } else {
         // A jump.
         TreeOf(*proxy).update(proxy->leaf, box);
+        proxy->loose = box;
     }
     proxy->m_aabbMin = aabbMin;
     proxy->m_aabbMax = aabbMax;
+}
+
+void SplitBroadphase::Prefetch(const btBroadphaseProxy* proxy) {
+    Engine::Prefetch(proxy, sizeof(LooseProxy));
 }
 
 void SplitBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
     btBroadphasePairArray& pairs = m_paircache->getOverlappingPairArray();
     // From the back, as a removal moves the last pair into the place of the removed one.
     for (int at = pairs.size() - 1; at >= 0; --at) {
-        const auto* first = static_cast<const btDbvtProxy*>(pairs[at].m_pProxy0);
-        const auto* second = static_cast<const btDbvtProxy*>(pairs[at].m_pProxy1);
-        if (!Intersect(first->leaf->volume, second->leaf->volume))
+        const auto* first = static_cast<const LooseProxy*>(pairs[at].m_pProxy0);
+        const auto* second = static_cast<const LooseProxy*>(pairs[at].m_pProxy1);
+        if (!Intersect(first->loose, second->loose))
             m_paircache->removeOverlappingPair(pairs[at].m_pProxy0, pairs[at].m_pProxy1, dispatcher);
     }
     PairCollider collider(*m_paircache);
@@ -158,8 +173,28 @@ void SplitBroadphase::aabbTest(const btVector3& aabbMin, const btVector3& aabbMa
 void SplitBroadphase::Query(const btVector3& aabbMin, const btVector3& aabbMax, std::uint32_t groups,
                             btDbvt::ICollide& collide) {
     const btDbvtVolume bounds = btDbvtVolume::FromMM(aabbMin, aabbMax);
-    EachTreeOf(groups,
-               [&](const btDbvt& tree) { tree.collideTVNoStackAlloc(tree.m_root, bounds, queryStack, collide); });
+    // Bullet's walk of a tree in a box, in the same order, that also asks `collide` before going below a node, and
+    // asks for a node's children as it meets them: the nodes lie all over memory.
+    EachTreeOf(groups, [&](const btDbvt& tree) {
+        if (!tree.m_root)
+            return;
+        queryStack.resize(0);
+        queryStack.push_back(tree.m_root);
+        do {
+            const btDbvtNode* node = queryStack[queryStack.size() - 1];
+            queryStack.pop_back();
+            if (!Intersect(node->volume, bounds))
+                continue;
+            if (node->isleaf()) {
+                collide.Process(node);
+            } else if (collide.Descent(node)) {
+                Engine::Prefetch(node->childs[0], sizeof(btDbvtNode));
+                Engine::Prefetch(node->childs[1], sizeof(btDbvtNode));
+                queryStack.push_back(node->childs[0]);
+                queryStack.push_back(node->childs[1]);
+            }
+        } while (queryStack.size() > 0);
+    });
 }
 
 void SplitBroadphase::getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) const {

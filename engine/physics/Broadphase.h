@@ -28,6 +28,11 @@ public:
     void destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
     void setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
                  btDispatcher* dispatcher) override;
+    // As setAabb, but a leaf that has to grow reaches `ahead` times the move further the way the box went, so that a
+    // box that keeps going the same way leaves its loose box less often.
+    void MoveAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax, btScalar ahead);
+    // Asks for what a move of the proxy reads to be brought near, without waiting for it.
+    static void Prefetch(const btBroadphaseProxy* proxy);
     // Ends the pairs whose boxes no longer touch and adds those that began to, carried against everything.
     void calculateOverlappingPairs(btDispatcher* dispatcher) override;
     // Through the layers of `LimitQueries`.
@@ -39,10 +44,18 @@ public:
     // The layers, as a group's bits, that Bullet's casts and box queries look for until they are limited again; a
     // proxy's group is the bit of its layer.
     void LimitQueries(std::uint32_t groups) { queried = groups; }
-    // Each leaf of the trees of `groups` and of the carried tree whose box meets the one given.
+    // Each leaf of the trees of `groups` and of the carried tree whose box meets the one given, below the nodes that
+    // `collide` descends into.
     void Query(const btVector3& aabbMin, const btVector3& aabbMax, std::uint32_t groups, btDbvt::ICollide& collide);
 
 private:
+    // A proxy with a copy of its leaf's loose box, so that a move within it reaches for nothing but the proxy.
+    struct LooseProxy final : btDbvtProxy {
+        LooseProxy(const btVector3& aabbMin, const btVector3& aabbMax, void* userPtr, int group, int mask)
+            : btDbvtProxy(aabbMin, aabbMax, userPtr, group, mask) {}
+        btDbvtVolume loose;
+    };
+
     static constexpr int Carried = 0;
     // Proxies whose group is not the bit of one layer.
     static constexpr int Mixed = 1;

@@ -18,35 +18,38 @@
 
 namespace Engine {
 
-// What the world keeps of one collider. It outlives the collider's spells in the world, so that it keeps its shape.
-struct ColliderProxy {
+// What the world keeps of one collider: Bullet's collision object itself, so that what Bullet hands back is the
+// record without a reach for a pointer, and after it what each step and cast read of a collider, side by side. It
+// outlives the collider's spells in the world, so that it keeps its shape.
+struct ColliderProxy final : btCollisionObject {
     static constexpr std::size_t Outside = std::numeric_limits<std::size_t>::max();
 
-    explicit ColliderProxy(Collider& owner) : owner(&owner), kind(owner.Shape()) { object.setUserPointer(this); }
+    explicit ColliderProxy(Collider& owner) : owner(&owner), kind(owner.Shape()) {}
 
+    // A box's half sizes with Bullet's margin round them, from which its bounds in the world are worked out.
+    btVector3 boxReach{0, 0, 0};
     Collider* owner;
-    // The collider's shape, which never changes, kept here so that casts need not reach for the collider.
-    ColliderShape kind;
-    btCollisionObject object;
-    // The mesh's triangles outlive the shape made of them.
-    std::unique_ptr<btTriangleMesh> triangles;
-    std::unique_ptr<btCollisionShape> shape;
-    RigidBody* body = nullptr;
-    Layer layer = Layer::Default;
-    // The place in the world's list, or Outside.
-    std::size_t index = Outside;
-    // Rises each time the collider enters the world, so that a contact found before it last left can be told apart.
-    std::uint32_t generation = 0;
-    bool shapeIsStale = true;
-    // The narrowphase round in which it last moved: a pair that neither side moved in keeps its old result.
-    std::uint64_t movedIn = 0;
-    Vector3 appliedScale{1};
+    // The broadphase's handle while in the world, kept here rather than read from Bullet's object at each move.
+    btBroadphaseProxy* handle = nullptr;
     // The centre's pose in the world and the scaled half sizes, for telling where a cast starts.
     Vector3 position{};
     Quaternion rotation = NoRotation;
     Vector3 extent{};
-    // A box's half sizes with Bullet's margin round them, from which its bounds in the world are worked out.
-    btVector3 boxReach{0, 0, 0};
+    Vector3 appliedScale{1};
+    // The collider's shape, which never changes, kept here so that casts need not reach for the collider.
+    ColliderShape kind;
+    bool shapeIsStale = true;
+    Layer layer = Layer::Default;
+    // The place in the world's list, or Outside.
+    std::size_t index = Outside;
+    // The narrowphase round in which it last moved: a pair that neither side moved in keeps its old result.
+    std::uint64_t movedIn = 0;
+    RigidBody* body = nullptr;
+    // Rises each time the collider enters the world, so that a contact found before it last left can be told apart.
+    std::uint32_t generation = 0;
+    // The mesh's triangles outlive the shape made of them.
+    std::unique_ptr<btTriangleMesh> triangles;
+    std::unique_ptr<btCollisionShape> shape;
 };
 
 // What a fan of rays may meet: its box from the tree, grown a little, and once a ray meets that box, its inverse turn

@@ -1,6 +1,7 @@
 #include "engine/physics/Physics.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Prefetch.h"
 #include "engine/physics/CollisionWorld.h"
 #include "engine/physics/Shapes.h"
 #include "engine/scene/Behaviour.h"
@@ -23,11 +24,25 @@ constexpr float Smallest = 1e-4f;
 // Contacts that a step has room for before its lists first grow: some ten times what a level crowded with eight
 // long snakes has at once.
 constexpr std::size_t ContactRoom = 256;
+// How far ahead in the queue of moved colliders their records, and then their broadphase proxies, are asked for.
+constexpr std::size_t RecordsAhead = 16;
+constexpr std::size_t ProxiesAhead = 8;
+// How many moves ahead a box that no body carries reaches, the way it went, when it leaves its loose box.
+constexpr float StepsAhead = 4;
 // Bullet rounds the corners of a box by this much at most.
 constexpr float BoxMargin = 0.04f;
 
+// Every collision object in the world is a collider's record.
 ColliderProxy& ProxyOf(const btCollisionObject* object) {
-    return *static_cast<ColliderProxy*>(object->getUserPointer());
+    return static_cast<ColliderProxy&>(const_cast<btCollisionObject&>(*object));
+}
+
+// What bringing a collider up to date reads and writes of its record: the pose Bullet's object keeps at its start,
+// and the record's own fields after it, up to the round in which it last moved.
+void PrefetchRecord(const ColliderProxy& proxy) {
+    Prefetch(&proxy.getWorldTransform(), sizeof(btTransform));
+    Prefetch(&proxy.boxReach, static_cast<std::size_t>(reinterpret_cast<const char*>(&proxy.body) -
+                                                       reinterpret_cast<const char*>(&proxy.boxReach)));
 }
 
 ColliderProxy& ProxyOf(const btBroadphaseProxy* proxy) {
@@ -113,7 +128,7 @@ public:
     void OfferSimple(const ColliderProxy& proxy, const Quaternion& inverse, Vector3 localOrigin) {
         const auto hit = RayMeetsShape(proxy, localOrigin, inverse * direction);
         if (hit && hit->distance <= length)
-            Take(&proxy.object, hit->distance / length, proxy.rotation * hit->normal, nullptr);
+            Take(&proxy, hit->distance / length, proxy.rotation * hit->normal, nullptr);
     }
 
     // Returns the fraction beyond which later hits are of no use.
@@ -308,8 +323,9 @@ void CollisionWorld::Refilter() {
     // The filter is asked only when a pair first overlaps, so every collider enters anew. Contacts are kept by the
     // colliders' own numbers and carry on.
     for (ColliderProxy* proxy : inWorld) {
-        world.removeCollisionObject(&proxy->object);
-        world.addCollisionObject(&proxy->object, GroupOf(proxy->layer), btBroadphaseProxy::AllFilter);
+        world.removeCollisionObject(proxy);
+        world.addCollisionObject(proxy, GroupOf(proxy->layer), btBroadphaseProxy::AllFilter);
+        proxy->handle = proxy->getBroadphaseHandle();
         proxy->movedIn = currentRound;
     }
 }
@@ -330,13 +346,14 @@ void CollisionWorld::Add(Collider& collider) {
 }
 
 void CollisionWorld::Insert(ColliderProxy& proxy) {
-    proxy.object.setActivationState(DISABLE_DEACTIVATION);
+    proxy.setActivationState(DISABLE_DEACTIVATION);
     proxy.index = inWorld.size();
     proxy.owner->isInWorld = true;
     inWorld.push_back(&proxy);
     ++proxy.generation;
     proxy.movedIn = currentRound;
-    world.addCollisionObject(&proxy.object, GroupOf(proxy.layer), btBroadphaseProxy::AllFilter);
+    world.addCollisionObject(&proxy, GroupOf(proxy.layer), btBroadphaseProxy::AllFilter);
+    proxy.handle = proxy.getBroadphaseHandle();
 }
 
 void CollisionWorld::Remove(Collider& collider) {
@@ -352,7 +369,8 @@ void CollisionWorld::Erase(ColliderProxy& proxy) {
     }
     if (proxy.index == ColliderProxy::Outside)
         return;
-    world.removeCollisionObject(&proxy.object);
+    world.removeCollisionObject(&proxy);
+    proxy.handle = nullptr;
     inWorld[proxy.index] = inWorld.back();
     inWorld[proxy.index]->index = proxy.index;
     inWorld.pop_back();
@@ -472,7 +490,7 @@ void CollisionWorld::BuildShape(ColliderProxy& proxy, Vector3 scale) {
     }
     }
     // The shape changes in place, so the pairs it is in and their results carry on.
-    proxy.object.setCollisionShape(shape.get());
+    proxy.setCollisionShape(shape.get());
     proxy.shape = std::move(shape);
 }
 
@@ -489,14 +507,16 @@ void CollisionWorld::Sync(ColliderProxy& proxy) {
     proxy.position = position + rotation * (scale * proxy.owner->Center());
     proxy.rotation = rotation;
     const btTransform pose(btQuaternion(rotation.x, rotation.y, rotation.z, rotation.w), ToBullet(proxy.position));
-    proxy.object.setWorldTransform(pose);
+    // Written in place: the count of changes that setting it would raise is read only by compound shapes, which
+    // no collider makes, and lies in a part of the object that nothing else here reads.
+    proxy.getWorldTransform() = pose;
     proxy.movedIn = currentRound;
     if (proxy.index == ColliderProxy::Outside)
         return;
     if (proxy.kind == ColliderShape::Box)
         PlaceBox(proxy, pose);
     else
-        world.updateSingleAabb(&proxy.object);
+        world.updateSingleAabb(&proxy);
 }
 
 void CollisionWorld::PlaceBox(ColliderProxy& proxy, const btTransform& pose) {
@@ -511,14 +531,26 @@ void CollisionWorld::PlaceBox(ColliderProxy& proxy, const btTransform& pose) {
     btVector3 most = pose.getOrigin() + extent;
     least -= threshold;
     most += threshold;
-    broadphase.setAabb(proxy.object.getBroadphaseHandle(), least, most, &dispatcher);
+    // The leaf of a box that no body carries reaches on the way the box goes, as a snake's bones and tail keep going
+    // along its trail. That keeps a pair of it a little longer, while the loose boxes still meet. The bones and tails
+    // meet only the heads' spheres, a simple pair that is worked out afresh whenever a side moves and keeps nothing
+    // from step to step, so what is found is the same.
+    broadphase.MoveAabb(proxy.handle, least, most, proxy.body ? 0 : StepsAhead);
 }
 
 void CollisionWorld::Flush() {
-    // Reading a pose calls nothing back, so the queue cannot grow while it is worked off.
-    for (ColliderProxy* proxy : queued) {
-        proxy->owner->syncIsQueued = false;
-        Sync(*proxy);
+    // Reading a pose calls nothing back, so the queue cannot grow while it is worked off. A snake's bones are a
+    // thousand records and broadphase proxies apart in memory, each a wait when reached: the records a few places
+    // ahead are asked for while this one is worked out, and the proxies of those nearer, whose records have come.
+    const std::size_t count = queued.size();
+    for (std::size_t at = 0; at < count; ++at) {
+        if (at + RecordsAhead < count)
+            PrefetchRecord(*queued[at + RecordsAhead]);
+        if (at + ProxiesAhead < count && queued[at + ProxiesAhead]->handle)
+            broadphase.Prefetch(queued[at + ProxiesAhead]->handle);
+        ColliderProxy& proxy = *queued[at];
+        proxy.owner->syncIsQueued = false;
+        Sync(proxy);
     }
     queued.clear();
 }
@@ -590,6 +622,11 @@ public:
         : origin(origin), reach((length + 2 * FanBoxSlack) * (length + 2 * FanBoxSlack)), layers(layers), found(found) {
     }
 
+    // A node's box holds those of all the leaves below it: none of them is within reach unless it is.
+    bool Descent(const btDbvtNode* node) override {
+        return IsWithinReach(FromBullet(node->volume.Mins()), FromBullet(node->volume.Maxs()));
+    }
+
     void Process(const btDbvtNode* leaf) override {
         if (!IsWithinReach(FromBullet(leaf->volume.Mins()), FromBullet(leaf->volume.Maxs())))
             return;
@@ -605,6 +642,10 @@ public:
         if (holdsOrigin && StartsInside(ProxyOf(handle), origin, 0))
             return;
         found.push_back({handle, least - Vector3(FanBoxSlack), most + Vector3(FanBoxSlack)});
+        // The rays read the record's shape and pose once one meets the box: asked for now, it comes meanwhile.
+        const ColliderProxy& proxy = ProxyOf(handle);
+        Prefetch(&proxy.position, static_cast<std::size_t>(reinterpret_cast<const char*>(&proxy.shapeIsStale) -
+                                                           reinterpret_cast<const char*>(&proxy.position)));
     }
 
 private:
@@ -666,8 +707,8 @@ void CollisionWorld::CastFan(Vector3 origin, std::span<const Vector3> directions
                 }
                 collector.OfferSimple(proxy, candidate.inverse, candidate.origin);
             } else if (meshes.m_closestHitFraction > 0) {
-                btCollisionWorld::rayTestSingle(from, to, &proxy.object, proxy.object.getCollisionShape(),
-                                                proxy.object.getWorldTransform(), meshes);
+                btCollisionWorld::rayTestSingle(from, to, &proxy, proxy.getCollisionShape(), proxy.getWorldTransform(),
+                                                meshes);
             }
         }
         if (!fanHits.empty())
@@ -701,7 +742,7 @@ void CollisionWorld::MoveBodies() {
 void CollisionWorld::NotePush(const ColliderProxy& proxy, const btPersistentManifold& manifold, float share) {
     float deepest = 0;
     Vector3 push{};
-    const bool isFirst = manifold.getBody0() == &proxy.object;
+    const bool isFirst = manifold.getBody0() == &proxy;
     for (int index = 0; index < manifold.getNumContacts(); ++index) {
         const btManifoldPoint& point = manifold.getContactPoint(index);
         if (point.getDistance() < deepest) {

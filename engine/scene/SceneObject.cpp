@@ -1,5 +1,6 @@
 #include "engine/scene/SceneObject.h"
 
+#include "engine/core/Prefetch.h"
 #include "engine/core/ScratchList.h"
 #include "engine/core/Time.h"
 
@@ -281,6 +282,18 @@ void SceneObject::MarkMoved() {
         child->MarkMoved();
 }
 
+void SceneObject::PrefetchPose() const {
+    Prefetch(this, static_cast<std::size_t>(reinterpret_cast<const char*>(&components) -
+                                            reinterpret_cast<const char*>(this)));
+}
+
+void SceneObject::PrefetchMoveWatchers() const {
+    // The first lines of a component, where a collider keeps whether it is queued.
+    constexpr std::size_t WatcherBytes = 128;
+    if (moveWatcher)
+        Prefetch(moveWatcher, WatcherBytes);
+}
+
 Matrix SceneObject::WorldMatrix() const {
     const Pose& pose = WorldPose();
     return glm::scale(glm::translate(Matrix(1), pose.position) * glm::mat4_cast(pose.rotation), pose.scale);
@@ -304,17 +317,41 @@ SceneObject& SceneObject::SetRotation(Quaternion rotation) {
     return SetLocalRotation(parent ? glm::inverse(parent->Rotation()) * rotation : rotation);
 }
 
-SceneObject& SceneObject::SetForward(Vector3 direction) {
+std::optional<Quaternion> SceneObject::Facing(Vector3 direction) {
     const float length = glm::length(direction);
     if (length <= 1e-5f)
-        return *this;
+        return std::nullopt;
     direction /= length;
     if (glm::length(glm::cross(direction, World::Up)) <= 1e-5f) {
         // Straight up or down: tip forward about the right axis, which takes forward toward down for a positive turn.
         const float angle = direction.y > 0 ? -Pi / 2 : Pi / 2;
-        return SetRotation(glm::angleAxis(angle, World::Right));
+        return glm::angleAxis(angle, World::Right);
     }
-    return SetRotation(glm::quatLookAtLH(direction, World::Up));
+    return glm::quatLookAtLH(direction, World::Up);
+}
+
+SceneObject& SceneObject::SetForward(Vector3 direction) {
+    if (const auto rotation = Facing(direction))
+        SetRotation(*rotation);
+    return *this;
+}
+
+SceneObject& SceneObject::SetPositionAndForward(Vector3 position, Vector3 direction) {
+    const auto rotation = Facing(direction);
+    if (!parent) {
+        local.position = position;
+        if (rotation)
+            local.rotation = glm::normalize(*rotation);
+    } else {
+        // The same sums as ToLocal and SetRotation, so that the pose is the same to the bit.
+        const Pose& above = parent->WorldPose();
+        const Quaternion inverse = glm::inverse(above.rotation);
+        local.position = DivideByScale(inverse * (position - above.position), above.scale);
+        if (rotation)
+            local.rotation = glm::normalize(inverse * *rotation);
+    }
+    MarkMoved();
+    return *this;
 }
 
 SceneObject& SceneObject::Rotate(Quaternion turn) {

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -139,12 +140,21 @@ public:
     SceneObject& SetRotation(Quaternion rotation);
     // A zero vector leaves the rotation as it is.
     SceneObject& SetForward(Vector3 direction);
+    // SetPosition and then SetForward, to the same pose, with one look at the parent and one move heard: a snake's
+    // bones are placed so every physics step.
+    SceneObject& SetPositionAndForward(Vector3 position, Vector3 direction);
     // Turns by `turn` about the object's own axes, or about an axis of the world.
     SceneObject& Rotate(Quaternion turn);
     SceneObject& RotateAbout(Vector3 worldAxis, float degrees);
 
     // For the frame loop: carries out the destructions that are due.
     static void DestroyDoomed();
+
+    // Ask for what placing the object reads and writes to be brought near, without waiting for it, and change
+    // nothing: code that places many objects one after another asks for those a little ahead. The watchers of moves
+    // are found through the object, so they are best asked for once the object itself has had time to come.
+    void PrefetchPose() const;
+    void PrefetchMoveWatchers() const;
 
 private:
     friend class Component;
@@ -162,6 +172,8 @@ private:
     }
     void UpdateWorldPose() const;
     void MarkMoved();
+    // The rotation in the world that faces `direction`, or none for a zero vector.
+    static std::optional<Quaternion> Facing(Vector3 direction);
 
     Component& Attach(std::unique_ptr<Component> component);
     std::unique_ptr<SceneObject> Detach();
@@ -183,12 +195,12 @@ private:
     bool doomed = false;
     Engine::Layer layer = Engine::Layer::Default;
     SceneObject* parent = nullptr;
-    std::vector<std::unique_ptr<SceneObject>> children;
-    std::vector<std::unique_ptr<Component>> components;
     // The components that hear of moves, kept apart from the rest so that a move reaches only them: the first here,
-    // as most objects have one at most, and any others after it.
+    // as most objects have one at most, and any others after it. Beside the pose, which a move reads as well.
     Component* moveWatcher = nullptr;
     std::vector<Component*> moreMoveWatchers;
+    std::vector<std::unique_ptr<SceneObject>> children;
+    std::vector<std::unique_ptr<Component>> components;
     std::string name;
     std::string tag;
 };

@@ -117,22 +117,30 @@ void BodyController::TrailStep() {
     // Between the older (0) and the newer (1) of each bone's two points, so the bones glide without jumps.
     const float t = Clamp01(value);
 
+    // The bones lie all over memory: those of the segment after next are asked for while this one is placed, and
+    // their colliders a segment ahead, once the bones have come.
+    const auto ask = [this](std::size_t segment, bool watchers) {
+        for (std::size_t m = 0; m < Body::BoneCount && 5 * segment + m < bones.size(); ++m) {
+            if (const SceneObject* bone = bones[5 * segment + m].Get())
+                watchers ? bone->PrefetchMoveWatchers() : bone->PrefetchPose();
+        }
+    };
     for (std::size_t k = 0; k < bodySegments.size(); ++k) {
         const std::size_t j = 4 * k;
+        ask(k + 2, false);
+        ask(k + 1, true);
         SceneObject& first = *bones[5 * k];
         const SceneObject& joint = k == 0 ? Object() : *bones[5 * k - 1];
-        first.SetPosition(joint.Position());
-        first.SetForward(joint.Forward());
+        first.SetPositionAndForward(joint.Position(), joint.Forward());
         for (std::size_t m = 1; m < Body::BoneCount; ++m) {
             SceneObject& bone = *bones[5 * k + m];
-            bone.SetPosition(positions[j + m] + (positions[j + m - 1] - positions[j + m]) * t);
-            bone.SetForward(directions[j + m] + (directions[j + m - 1] - directions[j + m]) * t);
+            bone.SetPositionAndForward(positions[j + m] + (positions[j + m - 1] - positions[j + m]) * t,
+                                       directions[j + m] + (directions[j + m - 1] - directions[j + m]) * t);
         }
     }
     if (SceneObject* tailObject = tailTransform.Get()) {
         const SceneObject& end = bones.empty() ? Object() : *bones.back();
-        tailObject->SetPosition(end.Position());
-        tailObject->SetForward(end.Forward());
+        tailObject->SetPositionAndForward(end.Position(), end.Forward());
     }
     // The bones' colliders, while the bones are fresh in memory.
     Physics::SyncTransforms();
