@@ -8,6 +8,9 @@
 #include "game/Scripts/UI/Event/TaskComponentPanel.h"
 #include "game/Scripts/UI/Event/TaskPanel.h"
 #include "game/Scripts/UI/Leaderboard/LeaderBoardPosition.h"
+#include "game/Scripts/UI/ScreenShapeLayout.h"
+
+#include <algorithm>
 
 namespace Zorvek::Content {
 
@@ -17,6 +20,7 @@ using namespace kit;
 using Scripts::Game::Events::EventTaskNotification;
 using Scripts::Game::Events::UITaskManager;
 using Scripts::UI::PreviewSkinPanel;
+using Scripts::UI::ScreenShapeLayout;
 using Scripts::UI::Event::EventPanel;
 using Scripts::UI::Event::EventTimerPanel;
 using Scripts::UI::Event::OpenEventSkinPanel;
@@ -33,6 +37,9 @@ constexpr Vector2 PreviewSize{960, 720};
 // flower or horns on a prize's head stay clear of the timer's line while its chin stays clear of the prize's pill.
 constexpr Vector2 ScreenPreviewAt = PreviewAt - Vector2(0, 20);
 constexpr float TimerY = -205;
+constexpr Vector2 TimerSize{800, 80};
+constexpr Vector2 PrizeAt{0, 130};
+constexpr Vector2 PrizeSize{460, 100};
 constexpr float TopY = 850;
 constexpr float EdgeInset = 110;
 constexpr float BackSide = 130;
@@ -45,6 +52,13 @@ constexpr float StandingsSpacing = 120;
 constexpr Vector2 StandingSize{860, 108};
 constexpr int StandingRows = 4;
 constexpr Color PlayerName = Color::Rgb(0xFFD93B);
+// A screen taller than a phone's shares out the height it adds: the prize's pill, the task and the standings go down
+// by this share of it, so that the room under the standings stays about as on a phone, and the preview grows into the
+// room that opens between the timer and the pill, up to this much, with what is left of that room split above and
+// below it.
+constexpr float TallDropShare = 0.5f;
+constexpr float MostPreviewGrowth = 1.5f;
+constexpr float PhoneCanvasHeight = 1920;
 constexpr Vector2 PrizePopupSize{860, 1240};
 constexpr float PrizePopupY = 100;
 
@@ -70,10 +84,13 @@ TaskPanel& BuildTaskBlock(SceneObject& parent, std::string name) {
         .taskName = title, .root = rows, .taskComponentPanelPrefab = Template("Event Task Row", &BuildTaskRow)});
 }
 
+Vector2 StandingAt(int index) {
+    return {0, StandingsTop - StandingsSpacing * static_cast<float>(index)};
+}
+
 LeaderBoardPosition& BuildStanding(SceneObject& parent, int index) {
     SceneObject& row =
-        AddWidget(parent, "Standing " + std::to_string(index + 1),
-                  {.at = {0, StandingsTop - StandingsSpacing * static_cast<float>(index)}, .size = StandingSize});
+        AddWidget(parent, "Standing " + std::to_string(index + 1), {.at = StandingAt(index), .size = StandingSize});
     Image& background = row.Add<Image>(Sprite{"UI/Ranking/Row"});
     background.border = 14;
     Label& place =
@@ -94,6 +111,42 @@ LeaderBoardPosition& BuildStanding(SceneObject& parent, int index) {
     });
 }
 
+// Where the prize, its preview and what stands under it go for a canvas of this size; on a phone's shape and a wide one
+// they stay where they were built.
+ScreenShapeLayout::Arrange EventArrangement(SceneObject& glow, SceneObject& picture, SceneObject& prize,
+                                            SceneObject& tasks,
+                                            const std::vector<Ref<LeaderBoardPosition>>& standings) {
+    std::vector<Ref<RectTransform>> rows;
+    for (const auto& standing : standings)
+        rows.emplace_back(standing->Object().Require<RectTransform>());
+    return [glow = Ref<SceneObject>(glow), picture = Ref<RectTransform>(picture.Require<RectTransform>()),
+            prize = Ref<RectTransform>(prize.Require<RectTransform>()),
+            tasks = Ref<RectTransform>(tasks.Require<RectTransform>()), rows](Vector2 canvas) {
+        if (!glow || !picture || !prize || !tasks)
+            return;
+        const float drop = std::max(0.0f, canvas.y - PhoneCanvasHeight) * TallDropShare;
+        prize->SetAnchoredPosition(PrizeAt - Vector2(0, drop));
+        tasks->SetAnchoredPosition({0, TaskY - drop});
+        for (size_t index = 0; index < rows.size(); ++index)
+            if (rows[index])
+                rows[index]->SetAnchoredPosition(StandingAt(static_cast<int>(index)) - Vector2(0, drop));
+
+        // The room between the timer's bottom and the pill's top, on this canvas and on a phone's.
+        const auto roomTop = [](float height) { return height * 0.5f + TimerY - TimerSize.y * 0.5f; };
+        const float phoneBottom = PrizeAt.y + PrizeSize.y * 0.5f;
+        const float bottom = phoneBottom - drop;
+        const float room = std::max(roomTop(canvas.y), roomTop(PhoneCanvasHeight)) - bottom;
+        const float phoneRoom = roomTop(PhoneCanvasHeight) - phoneBottom;
+        const float growth = std::clamp(room / phoneRoom, 1.0f, MostPreviewGrowth);
+        const Vector2 middle{0,
+                             bottom + (room - phoneRoom * growth) * 0.5f + (ScreenPreviewAt.y - phoneBottom) * growth};
+        picture->SetAnchoredPosition(middle);
+        picture->SetSize(PreviewSize * growth);
+        glow->Require<RectTransform>().SetAnchoredPosition(middle);
+        glow->SetLocalScale(growth);
+    };
+}
+
 } // namespace
 
 EventPanels BuildEventPanels(SceneObject& canvas, const PreviewSkinPanel& preview) {
@@ -102,7 +155,8 @@ EventPanels BuildEventPanels(SceneObject& canvas, const PreviewSkinPanel& previe
     screen.Add<Image>(Sprite{}, EventBackground).blocksTouches = true;
     SceneObject& glow = AddWidget(screen, "Prize Glow", {.at = ScreenPreviewAt});
     ParticleSystem& vfx = glow.Add<ParticleSystem>("Effects/Rarity Glow");
-    SkinPreviewPicture(screen, "Prize Preview", preview, {.at = ScreenPreviewAt, .size = PreviewSize});
+    SceneObject& picture =
+        SkinPreviewPicture(screen, "Prize Preview", preview, {.at = ScreenPreviewAt, .size = PreviewSize});
     SceneObject& back = Button(screen, "Back",
                                {.tone = Tone::Blue,
                                 .at = {EdgeInset, -EdgeInset},
@@ -113,10 +167,10 @@ EventPanels BuildEventPanels(SceneObject& canvas, const PreviewSkinPanel& previe
          {.at = {40, -EdgeInset}, .size = {620, 110}, .anchor = Anchor::Top});
     TextStyle timerStyle = OutlinedText(54);
     timerStyle.markup = true;
-    Label& timer = Text(screen, "Timer", "", timerStyle, {.at = {0, TimerY}, .size = {800, 80}, .anchor = Anchor::Top});
+    Label& timer = Text(screen, "Timer", "", timerStyle, {.at = {0, TimerY}, .size = TimerSize, .anchor = Anchor::Top});
     screen.Add<EventTimerPanel>(EventTimerPanel::Settings{.timer = timer, .isMainMenu = false});
 
-    SceneObject& prize = AddWidget(screen, "First Prize", {.at = {0, 130}, .size = {460, 100}});
+    SceneObject& prize = AddWidget(screen, "First Prize", {.at = PrizeAt, .size = PrizeSize});
     prize.Add<Image>(Sprite{"UI/Pill"}, Color::Rgb(0x23305C, 0.6f)).border = 47;
     Image& prizeIcon =
         Picture(prize, "Icon", Sprite{}, {.at = {60, 0}, .size = Vector2(90), .anchor = Anchor::Left}).Require<Image>();
@@ -130,6 +184,7 @@ EventPanels BuildEventPanels(SceneObject& canvas, const PreviewSkinPanel& previe
     std::vector<Ref<LeaderBoardPosition>> standings;
     for (int index = 0; index < StandingRows; ++index)
         standings.emplace_back(BuildStanding(screen, index));
+    screen.Add<ScreenShapeLayout>(EventArrangement(glow, picture, prize, tasks, standings));
 
     // The prize popup, over the event screen when the event ends while it is up.
     SceneObject& panel =

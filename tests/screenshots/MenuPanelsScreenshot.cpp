@@ -1,6 +1,7 @@
 // The daily challenge's popup and the weekly event's panels over the menu, opened by taps: the challenge in hand with
 // its skip for an ad, the chest opened on its reward, the event screen, and the prize popup of a won event. Drawn
-// offscreen into challenge.png, challenge-chest.png, event.png and event-prize.png.
+// offscreen into challenge.png, challenge-chest.png, event.png (and event-tall.png, event-wide.png) and
+// event-prize.png.
 #include "game/Scripts/Game/ChallengesSystem/ChallengeManager.h"
 #include "game/Scripts/Game/Data/EventManager.h"
 #include "tests/game/Scripts/Game/Level/GameLevel.h"
@@ -10,11 +11,14 @@ namespace Zorvek::Tests {
 namespace {
 
 // The menu with its ads loaded and a moment to settle, `before` done, and the picture taken.
-void DrawMenuPanel(const char* file, const std::function<void(App&)>& before) {
-    DrawMenuWithAds(file, [&](App& app) {
-        app.Run(1.5f);
-        before(app);
-    });
+void DrawMenuPanel(const char* file, const std::function<void(App&)>& before, Pixels size = PhonePicture) {
+    DrawMenuWithAds(
+        file,
+        [&](App& app) {
+            app.Run(1.5f);
+            before(app);
+        },
+        size);
 }
 
 TEST(MenuPanelsScreenshot, TheChallengeInHand) {
@@ -35,12 +39,19 @@ TEST(MenuPanelsScreenshot, TheOpenedChest) {
     });
 }
 
+// On a phone's screen, a tall one and a wide one.
 TEST(MenuPanelsScreenshot, TheEventScreen) {
-    DrawMenuPanel("event.png", [](App& app) {
-        EventManager::UpdateEventData({.FoodTypes = {FoodType::Apple}, .FoodsCount = {25}});
-        app.Tap("Event Button");
-        app.Run(1.5f);
-    });
+    for (const auto& [size, file] :
+         {std::pair{PhonePicture, "event.png"}, std::pair{Pixels{540, 1260}, "event-tall.png"},
+          std::pair{Pixels{960, 540}, "event-wide.png"}})
+        DrawMenuPanel(
+            file,
+            [](App& app) {
+                EventManager::UpdateEventData({.FoodTypes = {FoodType::Apple}, .FoodsCount = {25}});
+                app.Tap("Event Button");
+                app.Run(1.5f);
+            },
+            size);
 }
 
 TEST(MenuPanelsScreenshot, TheWonPrize) {

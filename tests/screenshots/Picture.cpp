@@ -58,10 +58,10 @@ void DrawMenu(const char* file, const std::function<void(App&)>& before, Pixels 
     });
 }
 
-void DrawMenuWithAds(const char* file, const std::function<void(App&)>& before) {
+void DrawMenuWithAds(const char* file, const std::function<void(App&)>& before, Pixels size) {
     Phone phone;
     phone.Launch([&](App& app) {
-        Picture picture(app);
+        Picture picture(app, size);
         app.consent.isConsentRegion = false;
         PassConsentAndLoadAds(app);
         before(app);

@@ -39,6 +39,6 @@ void LaunchInYardForPicture(Pixels size, const PictureScript& script);
 void DrawMenu(const char* file, const std::function<void(App&)>& before = {}, Pixels size = PhonePicture);
 // A launch outside the regions that ask for consent, the consent passed and both kinds of ad loaded, `before` done
 // (which waits as long as its picture needs), and the picture saved.
-void DrawMenuWithAds(const char* file, const std::function<void(App&)>& before);
+void DrawMenuWithAds(const char* file, const std::function<void(App&)>& before, Pixels size = PhonePicture);
 
 } // namespace Zorvek::Tests

@@ -10,6 +10,8 @@
 #include "tests/support/App.h"
 #include "tests/support/TemporaryFolder.h"
 
+#include <algorithm>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -47,6 +49,11 @@ private:
     TemporaryFolder own;
     std::filesystem::path folder;
 };
+
+// Screen pixels to a canvas unit on a screen of that size, where the canvas's 1080 x 1920 units fit.
+inline float CanvasScale(Pixels screen) {
+    return std::min(static_cast<float>(screen.x) / 1080, static_cast<float>(screen.y) / 1920);
+}
 
 // Switches the ads off for this phone, so that no consent window lies over what a test taps.
 void TurnAdsOff(Phone& phone);

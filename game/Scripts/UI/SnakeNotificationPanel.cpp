@@ -28,10 +28,35 @@ bool NextIslandIsNear() {
     return true;
 }
 
+// Narrows a wrapping label, from the width it was built with, to the least in which its text keeps as many lines at
+// its full size, so that a hint of two lines shares its words out between them instead of leaving one word alone on
+// the second.
+void EvenOutLines(Label& label, Vector2 builtSize) {
+    constexpr int Halvings = 12;
+    RectTransform& box = label.Object().Require<RectTransform>();
+    box.SetSize(builtSize);
+    const TextLayout whole(label.Text(), label.style, builtSize);
+    const int lines = whole.LineCount();
+    if (lines < 2 || whole.Scale() < 1 || whole.Truncated())
+        return;
+    float narrow = builtSize.x / static_cast<float>(lines);
+    float wide = builtSize.x;
+    for (int halving = 0; halving < Halvings; ++halving) {
+        const float middle = (narrow + wide) / 2;
+        const TextLayout tried(label.Text(), label.style, {middle, builtSize.y});
+        if (tried.LineCount() == lines && tried.Scale() >= 1 && !tried.Truncated())
+            wide = middle;
+        else
+            narrow = middle;
+    }
+    box.SetSize({wide, builtSize.y});
+}
+
 } // namespace
 
 void SnakeNotificationPanel::OnCreate() {
     settings._rectTransform->SetAnchoredPosition(settings._startPoint->AnchoredPosition());
+    textSize = settings._text->Object().Require<RectTransform>().Size();
 }
 
 void SnakeNotificationPanel::OnFrame() {
@@ -65,8 +90,10 @@ void SnakeNotificationPanel::ShowNotification() {
         return;
     const SnakeNotificationSettings& kind = *kinds[static_cast<std::size_t>(Random::IndexIn(kinds))];
     const auto& texts = kind.Descriptions();
-    if (!texts.empty())
+    if (!texts.empty()) {
         settings._text->SetText(texts[static_cast<std::size_t>(Random::IndexIn(texts))]);
+        EvenOutLines(*settings._text, textSize);
+    }
     if (!settings._snakeSprites.empty())
         settings._snakeImage->sprite =
             settings._snakeSprites[static_cast<std::size_t>(Random::IndexIn(settings._snakeSprites))];

@@ -54,6 +54,8 @@ protected:
 
 private:
     Settings settings;
+    // The text's size as built, before a hint of two lines narrows it to share its words out.
+    Vector2 textSize{};
     bool _active = false;
 };
 

@@ -1,3 +1,4 @@
+#include "engine/canvas/RectTransform.h"
 #include "game/Scripts/Game/Data/EventManager.h"
 #include "game/Scripts/UI/Event/EventTimerPanel.h"
 #include "tests/game/Scripts/UI/MenuPanels.h"
@@ -112,6 +113,47 @@ TEST(EventPanels, TheStandingsPlaceThePlayer) {
             app.Tap("Event Panel/Back");
         }
     });
+}
+
+// On a phone, a tall and a wide screen the prize's preview stands between the timer and the prize's pill and every
+// standing is on the screen; on the tall one the preview grows into the added height instead of leaving it empty over
+// the prize, and the room under the standings stays about as on a phone.
+TEST(EventPanels, TheScreenSharesOutEachShapesHeight) {
+    struct Shape {
+        Pixels size;
+        bool grows;
+    };
+    // The preview's height on a phone, and the most room under the lowest standing, in canvas units: a phone has
+    // some 250.
+    constexpr float PhoneHeight = 720;
+    constexpr float MostRoomBelow = 350;
+    for (const Shape shape : {Shape{{540, 960}, false}, Shape{{540, 1260}, true}, Shape{{960, 540}, false}}) {
+        SCOPED_TRACE(shape.size.x * 10000 + shape.size.y);
+        Phone phone;
+        LaunchMenu(phone, [&](App& app) {
+            app.device.screenSize = shape.size;
+            EventManager::PlayerTotalFruitsCountEvent = 0;
+            EventManager::UpdatePlayerPosition();
+            app.Tap("Event Button");
+            app.Run(0.5f);
+            ASSERT_TRUE(app.IsVisible("Event Panel/Standing 4"));
+            const auto rect = [&app](const char* path) {
+                return app.Find(path)->Require<RectTransform>().ScreenRect();
+            };
+            const Rect preview = rect("Event Panel/Prize Preview");
+            EXPECT_LT(preview.Center().y, rect("Event Panel/Timer").min.y);
+            EXPECT_GT(preview.Center().y, rect("Event Panel/First Prize").max.y);
+            const Rect lowest = rect("Event Panel/Standing 4");
+            EXPECT_GT(lowest.min.y, 0);
+
+            const float scale = CanvasScale(shape.size);
+            if (shape.grows)
+                EXPECT_GT(preview.Size().y, 1.2f * PhoneHeight * scale);
+            else
+                EXPECT_NEAR(preview.Size().y, PhoneHeight * scale, 1);
+            EXPECT_LT(lowest.min.y / scale, MostRoomBelow);
+        });
+    }
 }
 
 // An event that ends while the menu is up pays its prize and presents it; the prize popup keeps its preview also

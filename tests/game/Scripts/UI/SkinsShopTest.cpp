@@ -478,8 +478,7 @@ TEST(SkinsShop, ThePreviewAndThePanelShareTheScreenAtEachShape) {
             else
                 EXPECT_GT(preview.Center().y, panel.max.y);
             // The width the preview has on a phone, 960 of the canvas's 1080 units, at this screen's scale.
-            const float scale =
-                std::min(static_cast<float>(shape.size.x) / 1080, static_cast<float>(shape.size.y) / 1920);
+            const float scale = Tests::CanvasScale(shape.size);
             const float phoneWidth = 960 * scale;
             if (shape.grows)
                 EXPECT_GT(preview.Size().x, 1.1f * phoneWidth);

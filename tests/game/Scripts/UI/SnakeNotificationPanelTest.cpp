@@ -3,6 +3,8 @@
 #include "game/Scripts/Game/Data/EventManager.h"
 #include "tests/game/Scripts/UI/MenuPopups.h"
 
+#include <set>
+
 namespace Zorvek::Tests {
 namespace {
 
@@ -114,6 +116,43 @@ TEST(SnakeNotificationPanel, SlidesInAndGoesAtTheFirstTouchAfterItArrived) {
         Hint().ShowNotification();
         app.Run(0.5f);
         EXPECT_EQ(HintAt(), PointAt("Hint Finish"));
+    });
+}
+
+// Every hint that wraps shares its words out between its lines instead of leaving one word alone on the last: each of
+// its lines is at least half as wide as the widest.
+TEST(SnakeNotificationPanel, AHintOfTwoLinesLeavesNoWordAlone) {
+    constexpr float LeastShareOfTheWidest = 0.5f;
+    constexpr int MostShows = 400;
+    Phone phone;
+    LaunchMenu(phone, false, [](App& app) {
+        GameCurrencyManager::SetCurrencyAmount(5000);
+        GameDataManager::CurrentBoost = nullptr;
+        std::set<std::string> unseen;
+        for (const SnakeNotificationSettings* kind : Hint().GetAvailableNotifications())
+            unseen.insert(kind->Descriptions().begin(), kind->Descriptions().end());
+        ASSERT_GE(unseen.size(), 6u);
+        int wrapped = 0;
+        const Label& label = app.Find("Hint/Text")->Require<Label>();
+        for (int show = 0; show < MostShows && !unseen.empty(); ++show) {
+            Hint().ShowNotification();
+            if (!unseen.erase(label.Text()))
+                continue;
+            const TextLayout& layout = label.Layout();
+            EXPECT_EQ(layout.Scale(), 1) << label.Text();
+            std::vector<Vector2> spans(static_cast<std::size_t>(layout.LineCount()), Vector2(1e9f, -1e9f));
+            for (const PlacedGlyph& glyph : layout.Glyphs()) {
+                Vector2& span = spans.at(static_cast<std::size_t>(glyph.line));
+                span = {std::min(span.x, glyph.position.x), std::max(span.y, glyph.position.x)};
+            }
+            const auto width = [](Vector2 span) { return span.y - span.x; };
+            const float widest = width(*std::ranges::max_element(spans, {}, width));
+            wrapped += spans.size() > 1 ? 1 : 0;
+            for (const Vector2 span : spans)
+                EXPECT_GE(width(span), LeastShareOfTheWidest * widest) << label.Text();
+        }
+        EXPECT_TRUE(unseen.empty()) << "a hint never shown: " << *unseen.begin();
+        EXPECT_GT(wrapped, 0) << "no hint took two lines";
     });
 }
 
