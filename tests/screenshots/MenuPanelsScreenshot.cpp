@@ -2,6 +2,7 @@
 // its skip for an ad, the chest opened on its reward, the event screen, and the prize popup of a won event. Drawn
 // offscreen into challenge.png, challenge-chest.png, event.png (and event-tall.png, event-wide.png) and
 // event-prize.png.
+#include "engine/core/Random.h"
 #include "game/Scripts/Game/ChallengesSystem/ChallengeManager.h"
 #include "game/Scripts/Game/Data/EventManager.h"
 #include "tests/game/Scripts/Game/Level/GameLevel.h"
@@ -39,11 +40,12 @@ TEST(MenuPanelsScreenshot, TheOpenedChest) {
     });
 }
 
-// On a phone's screen, a tall one and a wide one.
+// On a phone's screen, a tall one and a wide one, each with the same rivals.
 TEST(MenuPanelsScreenshot, TheEventScreen) {
     for (const auto& [size, file] :
          {std::pair{PhonePicture, "event.png"}, std::pair{Pixels{540, 1260}, "event-tall.png"},
-          std::pair{Pixels{960, 540}, "event-wide.png"}})
+          std::pair{Pixels{960, 540}, "event-wide.png"}}) {
+        Random::Seed(11);
         DrawMenuPanel(
             file,
             [](App& app) {
@@ -52,6 +54,7 @@ TEST(MenuPanelsScreenshot, TheEventScreen) {
                 app.Run(1.5f);
             },
             size);
+    }
 }
 
 TEST(MenuPanelsScreenshot, TheWonPrize) {
