@@ -57,7 +57,15 @@ Figures Launched(const Tests::PhoneSettings& phone, const std::function<Figures(
 Drawing::Drawing(Engine::Pixels size) : size(size), window(size) {}
 
 void Drawing::Draw() {
+    Send();
+    Finish();
+}
+
+void Drawing::Send() {
     renderer.Draw(size);
+}
+
+void Drawing::Finish() {
     glFinish();
 }
 

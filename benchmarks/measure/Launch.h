@@ -22,6 +22,10 @@ public:
 
     // Draws the frame that the game left and waits until every pixel of it is there.
     void Draw();
+    // The same in two halves, so that the game's next frame can run between them as in the desktop loop: the frame
+    // is sent to the driver, and then waited for.
+    void Send();
+    static void Finish();
     const Engine::FrameStats& Stats() const { return renderer.Stats(); }
 
 private:

@@ -165,9 +165,12 @@ std::vector<Frame> PlayHeavyLevel(App& app, int island, int segments, int frames
         const double mainThreadStart = ProcessorMilliseconds(CLOCK_THREAD_CPUTIME_ID);
         const double processStart = ProcessorMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
         const auto start = Clock::now();
-        app.Step(1);
-        if (isDrawn && options.draw)
+        const bool draws = isDrawn && options.draw;
+        if (draws)
             options.draw();
+        app.Step(1);
+        if (draws && options.finish)
+            options.finish();
         frame.milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         frame.mainThreadMilliseconds = ProcessorMilliseconds(CLOCK_THREAD_CPUTIME_ID) - mainThreadStart;
         frame.processMilliseconds = ProcessorMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - processStart;

@@ -42,8 +42,10 @@ struct Frame {
 };
 
 struct PlayOptions {
-    // Runs after each measured frame's work and is timed with it.
+    // Drawing, timed with each frame as the desktop game's loop has it: `draw` sends the picture that the frame before
+    // left, the frame's work runs while the driver draws it, and `finish` waits until it is all there.
     std::function<void()> draw;
+    std::function<void()> finish;
     // Tells which frames made nothing, which takes a look at the whole scene before and after each frame.
     bool countsAllocations = false;
 };

@@ -91,12 +91,14 @@ Figures DrawnFigures(const HeavyPhone& phone) {
         Drawing drawing(PhoneScreen);
         int mostDraws = 0;
         int mostTriangles = 0;
-        const std::vector<Frame> frames = PlayHeavyLevel(app, phone.island, HeavySegments, DrawnFrames, {.draw = [&] {
-                                                             drawing.Draw();
-                                                             mostDraws = std::max(mostDraws, drawing.Stats().drawCalls);
-                                                             mostTriangles =
-                                                                 std::max(mostTriangles, drawing.Stats().triangles);
-                                                         }});
+        const PlayOptions options{.draw =
+                                      [&] {
+                                          drawing.Send();
+                                          mostDraws = std::max(mostDraws, drawing.Stats().drawCalls);
+                                          mostTriangles = std::max(mostTriangles, drawing.Stats().triangles);
+                                      },
+                                  .finish = Drawing::Finish};
+        const std::vector<Frame> frames = PlayHeavyLevel(app, phone.island, HeavySegments, DrawnFrames, options);
         std::vector<double> times, mainThread, process;
         for (const Frame& frame : frames) {
             times.push_back(frame.milliseconds);

@@ -76,15 +76,29 @@ int RunLoop(DesktopDevice& device, Window& window, Renderer& renderer) {
     auto frameStart = Clock::now();
     Seconds measured = FrameInterval(window);
     bool hasShownAScene = false;
+    int lastDrawnScene = -1;
+    Application::RunFrame(measured.count());
     while (!isStopSignalled && !device.IsCloseRequested() && !Application::IsQuitting()) {
-        Application::RunFrame(measured.count());
+        // The picture of the frame just run is sent to the driver, and the next frame runs while the driver draws
+        // it: a driver that draws in software does so on threads of its own, which would else sit idle during the
+        // frame's work while the main thread waited for them at the end. The first picture after a switch to another
+        // scene goes to the screen before the next frame runs, so that the scene shows as soon as it has loaded rather
+        // than after the work of its first frame, where everything in it starts.
+        const int drawnScene = Scenes::CurrentIndex();
+        const bool isNewScene = drawnScene != lastDrawnScene;
+        lastDrawnScene = drawnScene;
         renderer.Draw(window.DrawableSize());
-        window.Swap();
-        // How long the game takes to start is timed to this line.
-        if (!hasShownAScene && Scenes::CurrentIndex() >= 0) {
-            hasShownAScene = true;
-            Log::Info("The first frame of scene {} is on screen", Scenes::CurrentIndex());
+        if (isNewScene) {
+            window.Swap();
+            // How long the game takes to start is timed to this line.
+            if (!hasShownAScene && drawnScene >= 0) {
+                hasShownAScene = true;
+                Log::Info("The first frame of scene {} is on screen", drawnScene);
+            }
         }
+        Application::RunFrame(measured.count());
+        if (!isNewScene)
+            window.Swap();
         pacer.WaitForNextFrame();
         const auto now = Clock::now();
         measured = now - frameStart;
