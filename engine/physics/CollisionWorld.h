@@ -152,10 +152,11 @@ private:
     std::vector<Push> pushes;
     btManifoldArray manifolds;
 
-    // What a fan of rays may meet, those of it that some ray meets, and the hit of the ray under way: kept from one
-    // fan to the next.
+    // What a fan of rays may meet, those of it that some ray meets, the same laid out ray by ray, and the hit of the
+    // ray under way: kept from one fan to the next.
     std::vector<FanCandidate> fanCandidates;
     std::vector<FanCandidate*> metCandidates;
+    std::vector<FanCandidate*> rayCandidates;
     std::vector<RayHit> fanHits;
 };
 

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -727,7 +728,9 @@ void CollisionWorld::CastFan(Vector3 origin, std::span<const Vector3> directions
             for (std::size_t axis = 0; axis < 3; ++axis)
                 block.inverse[axis][lane] = 1 / direction[static_cast<int>(axis)];
         }
-        // Each ray then looks only at the candidates that some ray meets, in the order they were gathered.
+        // Each ray then looks only at the candidates whose boxes it meets, in the order they were gathered: they are
+        // laid out ray by ray, counted first.
+        std::array<std::uint32_t, FanRaysAtOnce + 1> starts{};
         metCandidates.clear();
         for (FanCandidate& candidate : fanCandidates) {
             std::uint64_t meets = 0;
@@ -736,13 +739,24 @@ void CollisionWorld::CastFan(Vector3 origin, std::span<const Vector3> directions
                              LanesMeetingBox(lanes[block], origin, length, candidate.least, candidate.most))
                          << (block * FanLanes);
             }
-            if (meets != 0) {
-                candidate.meetsRays = meets;
-                metCandidates.push_back(&candidate);
-            }
+            if (meets == 0)
+                continue;
+            candidate.meetsRays = meets;
+            metCandidates.push_back(&candidate);
+            for (std::uint64_t left = meets; left != 0; left &= left - 1)
+                ++starts[static_cast<std::size_t>(std::countr_zero(left)) + 1];
+        }
+        for (std::size_t ray = 0; ray < count; ++ray)
+            starts[ray + 1] += starts[ray];
+        rayCandidates.resize(starts[count]);
+        std::array<std::uint32_t, FanRaysAtOnce> next{};
+        std::copy_n(starts.begin(), count, next.begin());
+        for (FanCandidate* candidate : metCandidates) {
+            for (std::uint64_t left = candidate->meetsRays; left != 0; left &= left - 1)
+                rayCandidates[next[static_cast<std::size_t>(std::countr_zero(left))]++] = candidate;
         }
         for (std::size_t ray = 0; ray < count; ++ray) {
-            if ((lanes[ray / FanLanes].live >> ray % FanLanes & 1) == 0)
+            if (starts[ray] == starts[ray + 1])
                 continue;
             const Vector3 direction = Normalized(directions[first + ray]);
             const Vector3 end = origin + direction * length;
@@ -751,10 +765,8 @@ void CollisionWorld::CastFan(Vector3 origin, std::span<const Vector3> directions
             RayCollector meshes(collector);
             const btTransform from(btQuaternion::getIdentity(), ToBullet(origin));
             const btTransform to(btQuaternion::getIdentity(), ToBullet(end));
-            for (FanCandidate* met : metCandidates) {
-                FanCandidate& candidate = *met;
-                if ((candidate.meetsRays >> ray & 1) == 0)
-                    continue;
+            for (std::uint32_t at = starts[ray]; at < starts[ray + 1]; ++at) {
+                FanCandidate& candidate = *rayCandidates[at];
                 ColliderProxy& proxy = ProxyOf(candidate.handle);
                 if (proxy.kind != ColliderShape::Mesh) {
                     // The candidate's turn and where the origin lies in its space are the same for every ray.
