@@ -27,6 +27,10 @@ constexpr float Smallest = 1e-4f;
 // Contacts that a step has room for before its lists first grow: some ten times what a level crowded with eight
 // long snakes has at once.
 constexpr std::size_t ContactRoom = 256;
+// What a fan's lists have room for before they first grow: in the heavy level a rival's fan gathers some 80 colliders
+// and its rays meet their boxes some 115 times, so a fan some ten times as crowded does not allocate either.
+constexpr std::size_t FanCandidateRoom = 1024;
+constexpr std::size_t FanMeetingRoom = 4096;
 // How far ahead in the queue of moved colliders their records, and then their broadphase proxies, are asked for.
 constexpr std::size_t RecordsAhead = 16;
 constexpr std::size_t ProxiesAhead = 8;
@@ -294,12 +298,15 @@ CollisionWorld::CollisionWorld()
     // enough to keep the trees in shape as snakes wind through them. A tenth, with a thousand bones in the tree of
     // all that no body carries, cost a crowded level a twentieth of its step, and the step is quicker without it.
     broadphase.m_dupdates = 1;
-    // Room for the contacts of a crowded level from the start, so that a step with more of them than any before it
-    // does not allocate either.
+    // Room for the contacts and fans of a crowded level from the start, so that a step with more of them than any
+    // before it does not allocate either.
     contacts.reserve(ContactRoom);
     begun.reserve(ContactRoom);
     going.reserve(ContactRoom);
     ended.reserve(ContactRoom);
+    fanCandidates.reserve(FanCandidateRoom);
+    metCandidates.reserve(FanCandidateRoom);
+    rayCandidates.reserve(FanMeetingRoom);
 }
 
 bool CollisionWorld::CanMeet(const ColliderProxy& first, const ColliderProxy& second) const {
