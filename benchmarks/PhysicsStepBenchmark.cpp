@@ -8,8 +8,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -162,6 +164,20 @@ public:
         Physics::Step();
     }
 
+    // The steering snakes' looks round as the game casts them, a fan each, without moving anything.
+    void LookAround() {
+        std::array<Vector3, FanRays> directions{};
+        for (int ray = 0; ray < FanRays; ++ray)
+            directions[static_cast<std::size_t>(ray)] =
+                AngleAxis(static_cast<float>(ray) * 20, World::Up) * World::Forward;
+        std::array<std::optional<RayHit>, FanRays> hits;
+        for (int index = 0; index < SteeringSnakes; ++index) {
+            const Vector3 from = snakes[static_cast<std::size_t>(index)].root->Position();
+            Physics::RaycastFan(from, directions, 4, LayerMask{Wall, Snake}, hits);
+            benchmark::DoNotOptimize(hits);
+        }
+    }
+
 private:
     static Vector3 PointOnPath(const SnakeOnIsland& snake, float angle) {
         return snake.centre + Vector3{std::cos(angle) * snake.radius, 0, std::sin(angle) * snake.radius};
@@ -187,6 +203,16 @@ void CrowdedPhysicsStepWithoutCasts(benchmark::State& state) {
         crowd.Step(false);
 }
 BENCHMARK(CrowdedPhysicsStepWithoutCasts)->Unit(benchmark::kMillisecond);
+
+// The fans alone, over the crowd as a step has left it: the bones' tree searched in each fan's reach and each ray
+// tested against what was found.
+void CrowdedFans(benchmark::State& state) {
+    Crowd crowd;
+    crowd.Step();
+    for (auto _ : state)
+        crowd.LookAround();
+}
+BENCHMARK(CrowdedFans)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace Engine

@@ -52,12 +52,14 @@ struct ColliderProxy final : btCollisionObject {
     std::unique_ptr<btCollisionShape> shape;
 };
 
-// What a fan of rays may meet: its box from the tree, grown a little, and once a ray meets that box, its inverse turn
-// and the fan's origin in its space.
+// What a fan of rays may meet: its box from the tree, grown a little, which of the rays meet it, and once one does,
+// its inverse turn and the fan's origin in its space.
 struct FanCandidate {
     const btBroadphaseProxy* handle;
     Vector3 least;
     Vector3 most;
+    // Which rays of the part of the fan under way meet the box, a bit for each.
+    std::uint64_t meetsRays = 0;
     bool isFramed = false;
     Quaternion inverse = NoRotation;
     Vector3 origin{};
@@ -150,8 +152,11 @@ private:
     std::vector<Push> pushes;
     btManifoldArray manifolds;
 
-    // What a fan of rays may meet, and the hit of the ray under way: kept from one fan to the next.
+    // What a fan of rays may meet, those of it that some ray meets, the same laid out ray by ray, and the hit of the
+    // ray under way: kept from one fan to the next.
     std::vector<FanCandidate> fanCandidates;
+    std::vector<FanCandidate*> metCandidates;
+    std::vector<FanCandidate*> rayCandidates;
     std::vector<RayHit> fanHits;
 };
 

@@ -9,7 +9,10 @@
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace Engine {
 
@@ -24,6 +27,10 @@ constexpr float Smallest = 1e-4f;
 // Contacts that a step has room for before its lists first grow: some ten times what a level crowded with eight
 // long snakes has at once.
 constexpr std::size_t ContactRoom = 256;
+// What a fan's lists have room for before they first grow: in the heavy level a rival's fan gathers some 80 colliders
+// and its rays meet their boxes some 115 times, so a fan some ten times as crowded does not allocate either.
+constexpr std::size_t FanCandidateRoom = 1024;
+constexpr std::size_t FanMeetingRoom = 4096;
 // How far ahead in the queue of moved colliders their records, and then their broadphase proxies, are asked for.
 constexpr std::size_t RecordsAhead = 16;
 constexpr std::size_t ProxiesAhead = 8;
@@ -291,12 +298,15 @@ CollisionWorld::CollisionWorld()
     // enough to keep the trees in shape as snakes wind through them. A tenth, with a thousand bones in the tree of
     // all that no body carries, cost a crowded level a twentieth of its step, and the step is quicker without it.
     broadphase.m_dupdates = 1;
-    // Room for the contacts of a crowded level from the start, so that a step with more of them than any before it
-    // does not allocate either.
+    // Room for the contacts and fans of a crowded level from the start, so that a step with more of them than any
+    // before it does not allocate either.
     contacts.reserve(ContactRoom);
     begun.reserve(ContactRoom);
     going.reserve(ContactRoom);
     ended.reserve(ContactRoom);
+    fanCandidates.reserve(FanCandidateRoom);
+    metCandidates.reserve(FanCandidateRoom);
+    rayCandidates.reserve(FanMeetingRoom);
 }
 
 bool CollisionWorld::CanMeet(const ColliderProxy& first, const ColliderProxy& second) const {
@@ -587,27 +597,56 @@ namespace {
 // much so that rounding never loses a hit; the box is already larger than the shape by Bullet's margins.
 constexpr float FanBoxSlack = 1e-3f;
 
-// Whether the segment from `origin` along the unit `direction` for `length` meets the box.
-bool SegmentMeetsBox(Vector3 origin, Vector3 direction, Vector3 inverseDirection, float length, Vector3 least,
-                     Vector3 most) {
-    float enter = 0;
-    float leave = length;
-    for (int axis = 0; axis < 3; ++axis) {
-        if (direction[axis] == 0) {
-            if (origin[axis] < least[axis] || origin[axis] > most[axis])
-                return false;
-            continue;
+// A fan's rays are tested against each box a block at a time, side by side in lanes, with the same sums for each
+// lane as a lone segment against a box, and without a branch for each ray and axis, which a fan's rays take every way.
+constexpr std::size_t FanLanes = 8;
+// The rays whose tests are kept together for each box, a bit each: a fan of more is worked through in parts.
+constexpr std::size_t FanRaysAtOnce = 64;
+constexpr std::size_t FanBlocks = FanRaysAtOnce / FanLanes;
+
+struct FanBlock {
+    // For each axis and lane, 1 over the unit direction there: infinite where the ray runs flat along the axis.
+    std::array<std::array<float, FanLanes>, 3> inverse{};
+    // A bit for each lane with a ray: none there, a zero one or one that runs off to no end meets nothing.
+    std::uint32_t live = 0;
+};
+
+// Which lanes' segments, from `origin` for `length`, meet the box: a bit for each lane. A lane enters the box's slab
+// on each axis no earlier than it leaves it on another. The enter and leave distances only ever grow and shrink, so a
+// lane that comes out of one axis beyond reach stays out, and all three axes can be worked out before it is looked
+// at. A ray flat along an axis, with its infinite inverse, is pushed out there to both ends when it starts beside the
+// slab, and left as it was when it starts within it: infinities of either sign, or where it starts on a face, an
+// undefined distance, which neither comparison takes.
+std::uint32_t LanesMeetingBox(const FanBlock& block, Vector3 origin, float length, Vector3 least, Vector3 most) {
+    std::array<float, FanLanes> enter{};
+    std::array<float, FanLanes> leave{};
+    leave.fill(length);
+    for (std::size_t axis = 0; axis < 3; ++axis) {
+        const int at = static_cast<int>(axis);
+        const float low = least[at] - origin[at];
+        const float high = most[at] - origin[at];
+        const auto& inverse = block.inverse[axis];
+        for (std::size_t lane = 0; lane < FanLanes; ++lane) {
+            const float near = low * inverse[lane];
+            const float far = high * inverse[lane];
+            const bool isBackward = near > far;
+            const float nearer = isBackward ? far : near;
+            const float farther = isBackward ? near : far;
+            enter[lane] = enter[lane] < nearer ? nearer : enter[lane];
+            leave[lane] = farther < leave[lane] ? farther : leave[lane];
         }
-        float near = (least[axis] - origin[axis]) * inverseDirection[axis];
-        float far = (most[axis] - origin[axis]) * inverseDirection[axis];
-        if (near > far)
-            std::swap(near, far);
-        enter = std::max(enter, near);
-        leave = std::min(leave, far);
-        if (enter > leave)
-            return false;
     }
-    return true;
+    // Each lane's bit taken from a table rather than shifted, so that the lanes are gathered side by side too.
+    constexpr auto bits = [] {
+        std::array<std::uint32_t, FanLanes> each{};
+        for (std::size_t lane = 0; lane < FanLanes; ++lane)
+            each[lane] = 1u << lane;
+        return each;
+    }();
+    std::uint32_t meets = 0;
+    for (std::size_t lane = 0; lane < FanLanes; ++lane)
+        meets |= bits[lane] & (0u - static_cast<std::uint32_t>(!(enter[lane] > leave[lane])));
+    return meets & block.live;
 }
 
 // Gathers the colliders of a fan's layers whose boxes come within the rays' reach and that the fan does not start
@@ -681,38 +720,77 @@ void CollisionWorld::CastFan(Vector3 origin, std::span<const Vector3> directions
     fanCandidates.clear();
     FanCandidates gather(origin, length, layers, fanCandidates);
     broadphase.Query(ToBullet(least), ToBullet(most), layers.bits, gather);
-    for (std::size_t ray = 0; ray < directions.size() && ray < hits.size(); ++ray) {
-        const Vector3 direction = Normalized(directions[ray]);
-        const Vector3 end = origin + direction * length;
-        if (IsZero(direction) || !IsFinite(end))
-            continue;
-        HitCollector collector(origin, 0, direction, length, layers, false, fanHits);
-        fanHits.clear();
-        RayCollector meshes(collector);
-        const btTransform from(btQuaternion::getIdentity(), ToBullet(origin));
-        const btTransform to(btQuaternion::getIdentity(), ToBullet(end));
-        Vector3 inverseDirection{};
-        for (int axis = 0; axis < 3; ++axis)
-            inverseDirection[axis] = direction[axis] != 0 ? 1 / direction[axis] : 0;
-        for (FanCandidate& candidate : fanCandidates) {
-            if (!SegmentMeetsBox(origin, direction, inverseDirection, length, candidate.least, candidate.most))
+    const std::size_t rays = std::min(directions.size(), hits.size());
+    for (std::size_t first = 0; first < rays; first += FanRaysAtOnce) {
+        const std::size_t count = std::min(FanRaysAtOnce, rays - first);
+        const std::size_t blocks = (count + FanLanes - 1) / FanLanes;
+        std::array<FanBlock, FanBlocks> lanes;
+        for (std::size_t ray = 0; ray < count; ++ray) {
+            const Vector3 direction = Normalized(directions[first + ray]);
+            if (IsZero(direction) || !IsFinite(origin + direction * length))
                 continue;
-            ColliderProxy& proxy = ProxyOf(candidate.handle);
-            if (proxy.kind != ColliderShape::Mesh) {
-                // The candidate's turn and where the origin lies in its space are the same for every ray.
-                if (!candidate.isFramed) {
-                    candidate.inverse = glm::inverse(proxy.rotation);
-                    candidate.origin = candidate.inverse * (origin - proxy.position);
-                    candidate.isFramed = true;
-                }
-                collector.OfferSimple(proxy, candidate.inverse, candidate.origin);
-            } else if (meshes.m_closestHitFraction > 0) {
-                btCollisionWorld::rayTestSingle(from, to, &proxy, proxy.getCollisionShape(), proxy.getWorldTransform(),
-                                                meshes);
-            }
+            FanBlock& block = lanes[ray / FanLanes];
+            const std::size_t lane = ray % FanLanes;
+            block.live |= 1u << lane;
+            for (std::size_t axis = 0; axis < 3; ++axis)
+                block.inverse[axis][lane] = 1 / direction[static_cast<int>(axis)];
         }
-        if (!fanHits.empty())
-            hits[ray] = fanHits.front();
+        // Each ray then looks only at the candidates whose boxes it meets, in the order they were gathered: they are
+        // laid out ray by ray, counted first.
+        std::array<std::uint32_t, FanRaysAtOnce + 1> starts{};
+        metCandidates.clear();
+        for (FanCandidate& candidate : fanCandidates) {
+            std::uint64_t meets = 0;
+            for (std::size_t block = 0; block < blocks; ++block) {
+                meets |= static_cast<std::uint64_t>(
+                             LanesMeetingBox(lanes[block], origin, length, candidate.least, candidate.most))
+                         << (block * FanLanes);
+            }
+            if (meets == 0)
+                continue;
+            candidate.meetsRays = meets;
+            metCandidates.push_back(&candidate);
+            for (std::uint64_t left = meets; left != 0; left &= left - 1)
+                ++starts[static_cast<std::size_t>(std::countr_zero(left)) + 1];
+        }
+        for (std::size_t ray = 0; ray < count; ++ray)
+            starts[ray + 1] += starts[ray];
+        rayCandidates.resize(starts[count]);
+        std::array<std::uint32_t, FanRaysAtOnce> next{};
+        std::copy_n(starts.begin(), count, next.begin());
+        for (FanCandidate* candidate : metCandidates) {
+            for (std::uint64_t left = candidate->meetsRays; left != 0; left &= left - 1)
+                rayCandidates[next[static_cast<std::size_t>(std::countr_zero(left))]++] = candidate;
+        }
+        for (std::size_t ray = 0; ray < count; ++ray) {
+            if (starts[ray] == starts[ray + 1])
+                continue;
+            const Vector3 direction = Normalized(directions[first + ray]);
+            const Vector3 end = origin + direction * length;
+            HitCollector collector(origin, 0, direction, length, layers, false, fanHits);
+            fanHits.clear();
+            RayCollector meshes(collector);
+            const btTransform from(btQuaternion::getIdentity(), ToBullet(origin));
+            const btTransform to(btQuaternion::getIdentity(), ToBullet(end));
+            for (std::uint32_t at = starts[ray]; at < starts[ray + 1]; ++at) {
+                FanCandidate& candidate = *rayCandidates[at];
+                ColliderProxy& proxy = ProxyOf(candidate.handle);
+                if (proxy.kind != ColliderShape::Mesh) {
+                    // The candidate's turn and where the origin lies in its space are the same for every ray.
+                    if (!candidate.isFramed) {
+                        candidate.inverse = glm::inverse(proxy.rotation);
+                        candidate.origin = candidate.inverse * (origin - proxy.position);
+                        candidate.isFramed = true;
+                    }
+                    collector.OfferSimple(proxy, candidate.inverse, candidate.origin);
+                } else if (meshes.m_closestHitFraction > 0) {
+                    btCollisionWorld::rayTestSingle(from, to, &proxy, proxy.getCollisionShape(),
+                                                    proxy.getWorldTransform(), meshes);
+                }
+            }
+            if (!fanHits.empty())
+                hits[first + ray] = fanHits.front();
+        }
     }
 }
 
