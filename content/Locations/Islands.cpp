@@ -28,9 +28,6 @@ constexpr int WallStretches = 120;
 constexpr float WallHeight = 3;
 constexpr float WallThickness = 0.6f;
 constexpr float WallOverlap = 0.3f;
-// The fade trigger reaches this far round an obstacle's solid, and this far above it.
-constexpr float FadeMargin = 0.6f;
-constexpr float FadeHeadroom = 1.0f;
 // Where the sea's surface lies, a little below the shallows.
 constexpr float SeaLevel = -0.03f;
 constexpr float SeaSide = 400;
@@ -128,17 +125,16 @@ void AddObstacle(SceneObject& obstacles, const PlacedProp& prop) {
     MeshRenderer& renderer = Models::Attach(object, prop.kind->model);
     object.Add<CapsuleCollider>(ColliderKind::Solid, radius, height, Vector3(0, height / 2, 0));
 
-    // The trigger reaches a margin round the solid and holds the whole model besides: a palm's crown leans out well
-    // past its trunk, and it is the crown that hides a snake.
-    Bounds footprint = renderer.Mesh()->bounds;
-    const float reach = radius + FadeMargin;
-    footprint.Include({-reach, height, -reach});
-    footprint.Include({reach, 0, reach});
+    // The trigger is the model's own bounds, from the ground up: a palm's crown leans out well past its trunk, and it
+    // is the crown that hides a snake. It reaches no farther and no higher, since the camera's sight is a snake's width
+    // already and looks down so steeply that its line to the snake passes over a rock beside the snake, which hides
+    // nothing there and stays solid.
+    const Bounds& model = renderer.Mesh()->bounds;
     SceneObject& fade = object.AddChild("Fade");
     fade.SetLayer(Layers::ObstacleFade);
-    const Vector2 side(footprint.Size().x, footprint.Size().z);
-    const float tall = footprint.max.y + FadeHeadroom;
-    const Vector2 middle(footprint.Center().x, footprint.Center().z);
+    const Vector2 side(model.Size().x, model.Size().z);
+    const float tall = model.max.y;
+    const Vector2 middle(model.Center().x, model.Center().z);
     fade.Add<BoxCollider>(ColliderKind::Trigger, Vector3(side.x, tall, side.y), Vector3(middle.x, tall / 2, middle.y));
     fade.Add<Scripts::Game::Obstacle>().meshRenderer = renderer;
 }

@@ -24,9 +24,9 @@ namespace Zorvek::Content {
 namespace {
 
 constexpr Color Sky = Color::Rgb(0x2FA6EA);
-// The camera's trigger reaches from the camera toward the snake and stops this short of it, so that what stands
-// between them fades and what stands beside the snake does not.
-constexpr float SightShort = 1;
+// The camera's trigger reaches from the camera toward the snake and stops this short of it, about a head's length, so
+// that what stands between them fades, a pine just before the head too, and what stands beside the snake does not.
+constexpr float SightShort = 0.5f;
 // About a snake's width: an obstacle fades when it hides the snake, not when it only stands near.
 constexpr float SightWidth = 0.6f;
 

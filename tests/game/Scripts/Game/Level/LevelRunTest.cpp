@@ -189,6 +189,49 @@ TEST(GameCamera, AnObstacleFadesWhileItHidesWhatTheCameraFollows) {
     });
 }
 
+// The camera looks down steeply, so that its line to the snake passes over a low obstacle beside the snake: one of
+// each low kind, with the snake's head just clear of either side of it, stays solid.
+TEST(GameCamera, ALowObstacleBesideTheSnakeStaysSolid) {
+    struct Low {
+        int island;
+        const char* kind;
+    };
+    for (const Low low : {Low{0, "Rock"}, Low{6, "Sandstone"}, Low{11, "Ice Block"}}) {
+        SCOPED_TRACE(low.kind);
+        Phone phone;
+        phone.Launch([low](App& app) {
+            LoadLevel(app, low.island);
+            HoldSnakes();
+            const auto obstacles = Scenes::Root().Find("Obstacles")->Children();
+            const auto found =
+                std::ranges::find(obstacles, std::string(low.kind), [](const auto& each) { return each->Name(); });
+            ASSERT_NE(found, obstacles.end());
+            SceneObject& obstacle = **found;
+            // How far the model reaches from its middle along a way on the ground, however it is turned.
+            const Bounds bounds = obstacle.Require<MeshRenderer>().Mesh()->bounds;
+            const auto extent = [&](Vector3 way) {
+                float farthest = 0;
+                for (const float x : {bounds.min.x, bounds.max.x}) {
+                    for (const float z : {bounds.min.z, bounds.max.z}) {
+                        const Vector3 corner = obstacle.Rotation() * (Vector3(x, 0, z) * obstacle.Scale());
+                        farthest = std::max(farthest, glm::dot(corner, way));
+                    }
+                }
+                return farthest;
+            };
+            SceneObject& target = Scenes::Root().AddChild("Target");
+            for (const Vector3 side : {World::Right, -World::Right}) {
+                // Half a unit clear of the model: a head's width and a little more.
+                target.SetPosition(obstacle.Position() + side * (extent(side) + 0.5f) + World::Up * 0.5f);
+                LevelCamera().SetTarget(target);
+                LevelCamera().Object().SetPosition(Flattened(target.Position()));
+                app.Run(1);
+                EXPECT_EQ(obstacle.Require<MeshRenderer>().Material().color.a, 1) << "on the side " << side.x;
+            }
+        });
+    }
+}
+
 // The crown of a palm leans far out past its trunk, and the rig looks ahead of the snake rather than at it: a crown
 // between the camera and the player's head fades whichever way the palm leans and however far the camera has stepped
 // back, and one that stands clear of the sight stays solid.
