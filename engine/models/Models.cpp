@@ -260,6 +260,23 @@ MeshPtr WithLikenesses(const MeshBuilder& full, const MeshBuilder& coarse, const
     return mesh;
 }
 
+// The recipe's own sketch of its main mesh, meshed as its shapes ask: a few shapes that keep the model's outline and
+// main colours where it is seen some 15 to 50 pixels across. It must have fewer triangles than the mesh it stands for.
+MeshPtr Sketch(const Data& shapes, const Engine::Mesh& mesh) {
+    MeshBuilder builder;
+    for (const Data& shape : shapes.Items()) {
+        if (shape.Has("part"))
+            shape["part"].Fail("a sketch stands for the main mesh alone");
+        if (shape.Has("mirror"))
+            shape["mirror"].Fail("a sketch gives each of its shapes");
+        AddShape(builder, shape, Detail::Full);
+    }
+    MeshPtr sketch = builder.Build();
+    if (sketch->indices.empty() || sketch->indices.size() >= mesh.indices.size())
+        shapes.Fail("a sketch needs some triangles and fewer than the model's own");
+    return sketch;
+}
+
 Model Mesh(const std::string& path) {
     const Data recipe = Resources::Load(path);
     Builders full = Build(recipe, Detail::Full);
@@ -271,6 +288,8 @@ Model Mesh(const std::string& path) {
         distant = Build(recipe, Detail::Distant);
     Model model;
     model.main = WithLikenesses(full.main, coarse.main, coarser.main, middle.main, distant ? &distant->main : nullptr);
+    if (recipe.Has("sketch"))
+        std::const_pointer_cast<Engine::Mesh>(model.main)->sketch = Sketch(recipe["sketch"], *model.main);
     model.whole =
         WithLikenesses(full.whole, coarse.whole, coarser.whole, middle.whole, distant ? &distant->whole : nullptr);
     for (auto& [name, builder] : full.parts) {

@@ -17,7 +17,9 @@
 // itself: half the rings, sectors and tube points, and nothing of shapes too thin to show in the shadow map. "mirror"
 // adds a copy across x = 0 and "turn" turns a shape about its "at" by Euler angles in degrees. A clip's tracks key the
 // "position", "rotation" (Euler degrees), "scale" and "color" of a part, or of the whole model where "part" is left
-// out, against seconds.
+// out, against seconds. A recipe may also give "sketch" shapes, meshed as they ask: a likeness of its main mesh in
+// far fewer triangles that keeps its outline and main colours, which a view with a sketchShare draws where it is seen
+// small.
 #pragma once
 
 #include "engine/render/MeshRenderer.h"

@@ -215,13 +215,15 @@ bool SeenSmall(const MeshRenderer& renderer, const Bounds& bounds, Vector3 eye, 
 }
 
 // What the renderer draws in this view: its mesh, the mesh's shadow caster in a view from the sun, or the mesh's
-// distant or middle likeness where the view sees it small enough.
+// sketch, distant or middle likeness where the view sees it small enough.
 const MeshPtr& MeshSeen(const MeshRenderer& renderer, const View& view, const Bounds& bounds) {
     const MeshPtr& mesh = renderer.Mesh();
     if (view.isForShadows && view.castsCoarsely && mesh->coarseShadowCaster)
         return mesh->coarseShadowCaster;
     if (view.isForShadows)
         return mesh->shadowCaster ? mesh->shadowCaster : mesh;
+    if (mesh->sketch && SeenWithin(view.sketchShare, renderer, bounds, view.position, view.forward, view.widthShare))
+        return mesh->sketch;
     if (SeenSmall(renderer, bounds, view.position, view.forward, view.widthShare))
         return mesh->distant;
     if (mesh->middle && SeenWithin(View::MiddleShare, renderer, bounds, view.position, view.forward, view.widthShare))

@@ -82,6 +82,11 @@ struct View {
     float widthShare = 0;
     static constexpr float DistantShare = 0.075f;
     static constexpr float MiddleShare = 0.15f;
+    // A mesh with a sketch whose bounds span less than this share of the width is drawn as its sketch, before any
+    // other likeness; 0 draws no sketch. A software driver pays for every small triangle on the main thread, so its
+    // views draw small fruit so (SketchShare); a GPU draws them as they are.
+    float sketchShare = 0;
+    static constexpr float SketchShare = 0.1f;
     // For a view from the sun, each mesh by its coarser shadow caster where it has one: the map has too few texels to
     // show the finer one.
     bool castsCoarsely = false;

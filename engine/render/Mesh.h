@@ -51,6 +51,9 @@ struct Mesh {
     // A coarser likeness with every colour of the mesh, drawn in its place in a view that sees it spanning less than
     // View::DistantShare of the picture's width; null where the mesh is always drawn whole.
     std::shared_ptr<const Mesh> distant;
+    // A hand-made sketch of the mesh: its outline and main colours in few triangles, drawn in its place in a view
+    // with a sketchShare that sees it spanning less than that share of the picture's width; null where it has none.
+    std::shared_ptr<const Mesh> sketch;
 };
 
 // A mesh never changes once it is shared. Renderers of the same mesh are drawn together.

@@ -222,7 +222,7 @@ TEST_F(DrawListTest, TheSunDrawsTheCastersOfWhatTheViewSeesByTheirShadowCasters)
 // far but grown four times. Each is drawn by the likeness for the share of the picture's width its bounds span (whole
 // above View::MiddleShare, the distant one below View::DistantShare, the middle one between), and a view that does
 // not say how wide the picture is draws every mesh whole.
-TEST_F(DrawListTest, AMeshSeenSmallIsDrawnByItsMiddleOrDistantLikeness) {
+TEST_F(DrawListTest, AMeshSeenSmallIsDrawnByItsMiddleOrDistantLikenessOrItsSketch) {
     const Camera& camera = Look({0, 0, 0}, {0, 0, 1});
     auto detailed = std::const_pointer_cast<Mesh>(Cube());
     const MeshPtr middle = Cube(Colors::White, 0.5f);
@@ -247,6 +247,16 @@ TEST_F(DrawListTest, AMeshSeenSmallIsDrawnByItsMiddleOrDistantLikeness) {
         EXPECT_EQ(draw.instanceCount, draw.mesh == MeshPtr(detailed) ? 2 : 1);
     EXPECT_EQ(std::ranges::count(list.draws, middle, &Draw::mesh), 1);
     EXPECT_EQ(std::ranges::count(list.draws, distant, &Draw::mesh), 1);
+
+    // A sketch is drawn only by a view that asks for sketches, and there in place of the distant likeness.
+    const MeshPtr sketch = Cube(Colors::Black, 0.25f);
+    detailed->sketch = sketch;
+    EXPECT_EQ(std::ranges::count(Gather(view).draws, sketch, &Draw::mesh), 0);
+    view.sketchShare = View::SketchShare;
+    const DrawList sketched = Gather(view);
+    EXPECT_EQ(std::ranges::count(sketched.draws, sketch, &Draw::mesh), 1);
+    EXPECT_EQ(std::ranges::count(sketched.draws, distant, &Draw::mesh), 0);
+    EXPECT_EQ(std::ranges::count(sketched.draws, middle, &Draw::mesh), 1);
 }
 
 // The same cubes seen from the sun, for that camera's view: the far one, which the camera draws by its likeness, casts

@@ -1,0 +1,111 @@
+// Each food's sketch, the few triangles a software driver draws it by where it is seen small, against the food drawn
+// whole: seen at a level's pitch and size, the two must cover about the same pixels in about the same colours.
+#include "engine/models/Models.h"
+#include "engine/resources/Resources.h"
+#include "tests/engine/render/OffscreenDrawing.h"
+#include "tests/engine/render/RenderScene.h"
+#include "tests/support/TestDevice.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace Engine::Testing {
+namespace {
+
+constexpr Pixels PictureSize{64, 64};
+
+// What a picture of one food on black shows: the pixels it covers, and their mean colour.
+struct Seen {
+    std::vector<bool> covered;
+    int count = 0;
+    Color mean = Colors::Black;
+};
+
+Seen SeenIn(const Bitmap& picture) {
+    // Above this brightness of 255 in any channel, a pixel shows the food rather than the background.
+    constexpr int CoveredAbove = 8;
+    Seen seen;
+    double sums[3] = {};
+    for (std::size_t index = 0; index < picture.rgba.size(); index += 4) {
+        const bool isCovered =
+            std::max({picture.rgba[index], picture.rgba[index + 1], picture.rgba[index + 2]}) > CoveredAbove;
+        seen.covered.push_back(isCovered);
+        if (!isCovered)
+            continue;
+        ++seen.count;
+        for (std::size_t channel = 0; channel < 3; ++channel)
+            sums[channel] += picture.rgba[index + channel] / 255.0;
+    }
+    if (seen.count > 0)
+        seen.mean = {static_cast<float>(sums[0] / seen.count), static_cast<float>(sums[1] / seen.count),
+                     static_cast<float>(sums[2] / seen.count)};
+    return seen;
+}
+
+class FoodSketchesTest : public RenderScene {
+protected:
+    static void SetUpTestSuite() { drawing = std::make_unique<OffscreenDrawing>(PictureSize); }
+    static void TearDownTestSuite() { drawing.reset(); }
+    void SetUp() override {
+        device.screenSize = PictureSize;
+        Device::SetCurrent(&device);
+    }
+    void TearDown() override { Device::SetCurrent(nullptr); }
+
+    Bitmap Draw() {
+        drawing->renderer.Draw(PictureSize);
+        return drawing->renderer.CaptureScreen();
+    }
+
+    Zorvek::Tests::TestDevice device;
+    static inline std::unique_ptr<OffscreenDrawing> drawing;
+};
+
+TEST_F(FoodSketchesTest, ASketchCoversAboutTheSamePixelsInAboutTheSameColoursAsTheFoodDrawnWhole) {
+    // Looking down as a level's camera does, from as far as puts a food some 20 to 30 pixels across.
+    Look({0, 2.3f, -1.6f}, {0, 0.3f, 0}, {.background = Colors::Black});
+    Sun({0.45f, -0.8f, 0.4f}, {0.6f, 0.55f, 0.45f});
+    int sketched = 0;
+    for (const Data& food : Resources::Load("Foods Settings")["foods"].Items()) {
+        const auto path = food.Get<std::string>("sprite");
+        SceneObject& whole = Place("Whole", {});
+        const MeshPtr sketch = Models::Attach(whole, path).Mesh()->sketch;
+        if (!sketch) {
+            whole.Destroy();
+            SceneObject::DestroyDoomed();
+            continue;
+        }
+        ++sketched;
+        SceneObject& drawn = Show(sketch, {}).Object();
+        for (const float yaw : {0.0f, 130.0f, 250.0f}) {
+            SCOPED_TRACE(path + " turned " + std::to_string(static_cast<int>(yaw)));
+            for (SceneObject* object : {&whole, &drawn})
+                object->SetLocalRotation(AngleAxis(yaw, World::Up));
+            drawn.Hide();
+            whole.Show();
+            const Seen asWhole = SeenIn(Draw());
+            whole.Hide();
+            drawn.Show();
+            const Seen asSketch = SeenIn(Draw());
+            ASSERT_GT(asWhole.count, 150) << "the food is seen some 20 pixels across or more";
+            int both = 0;
+            int either = 0;
+            for (std::size_t index = 0; index < asWhole.covered.size(); ++index) {
+                both += asWhole.covered[index] && asSketch.covered[index] ? 1 : 0;
+                either += asWhole.covered[index] || asSketch.covered[index] ? 1 : 0;
+            }
+            EXPECT_GT(static_cast<float>(both) / static_cast<float>(either), 0.75f) << "the same outline";
+            EXPECT_NEAR(static_cast<float>(asSketch.count) / static_cast<float>(asWhole.count), 1, 0.15f) << "as large";
+            for (const auto channel : {&Color::r, &Color::g, &Color::b})
+                EXPECT_NEAR(asSketch.mean.*channel, asWhole.mean.*channel, 0.06f) << "the same colours";
+        }
+        whole.Destroy();
+        drawn.Destroy();
+        SceneObject::DestroyDoomed();
+    }
+    EXPECT_GT(sketched, 0);
+}
+
+} // namespace
+} // namespace Engine::Testing
