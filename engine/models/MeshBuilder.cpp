@@ -1,6 +1,12 @@
 #include "engine/models/MeshBuilder.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
+#include <map>
+#include <numeric>
+#include <optional>
 
 namespace Engine {
 
@@ -53,6 +59,7 @@ void MeshBuilder::Facet(std::size_t firstIndex) {
 }
 
 MeshBuilder& MeshBuilder::AddBox(Vector3 center, Vector3 size, Surface surface) {
+    const std::size_t firstIndex = mesh.indices.size();
     const Vector3 half = size * 0.5f;
     for (int axis = 0; axis < 3; ++axis) {
         for (const float side : {-1.0f, 1.0f}) {
@@ -69,6 +76,7 @@ MeshBuilder& MeshBuilder::AddBox(Vector3 center, Vector3 size, Surface surface) 
             AddQuad(corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1));
         }
     }
+    EndShape(firstIndex);
     return *this;
 }
 
@@ -94,6 +102,7 @@ MeshBuilder& MeshBuilder::AddEllipsoid(Vector3 center, Vector3 radii, Surface su
     }
     if (surface.isFaceted)
         Facet(firstIndex);
+    EndShape(firstIndex);
     return *this;
 }
 
@@ -122,12 +131,14 @@ MeshBuilder& MeshBuilder::AddCone(Vector3 base, Vector3 axis, float radius, floa
     }
     if (surface.isFaceted)
         Facet(firstIndex);
+    EndShape(firstIndex);
     return *this;
 }
 
 MeshBuilder& MeshBuilder::AddTube(std::span<const PathPoint> path, float gloss, int sectors, TubeEnds ends) {
     if (path.size() < 2)
         return *this;
+    const std::size_t firstIndex = mesh.indices.size();
     const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
     // Each ring lies across the path's direction there, turned as little as can be from the ring before.
     Vector3 direction = Normalized(path[1].position - path[0].position);
@@ -172,6 +183,7 @@ MeshBuilder& MeshBuilder::AddTube(std::span<const PathPoint> path, float gloss, 
             AddTriangle(center, corner, corner + 1);
         }
     }
+    EndShape(firstIndex);
     return *this;
 }
 
@@ -179,6 +191,7 @@ MeshBuilder& MeshBuilder::AddTurned(Vector3 center, const std::function<float(fl
                                     std::span<const ProfileStep> profile, int sectors, float gloss) {
     if (profile.empty())
         return *this;
+    const std::size_t firstIndex = mesh.indices.size();
     const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
     const auto pointAt = [&](std::size_t step, int sector) {
         const float degrees = 360.0f * static_cast<float>(sector % sectors) / static_cast<float>(sectors);
@@ -213,6 +226,7 @@ MeshBuilder& MeshBuilder::AddTurned(Vector3 center, const std::function<float(fl
     mesh.vertices.push_back({center + Vector3(0, top.height, 0), World::Up, top.color, gloss});
     for (int sector = 0; sector < sectors; ++sector)
         AddTriangle(middle, at(profile.size() - 1, sector), at(profile.size() - 1, sector + 1));
+    EndShape(firstIndex);
     return *this;
 }
 
@@ -237,6 +251,181 @@ MeshPtr MeshBuilder::Build() const {
     built->bounds = {};
     for (const Vertex& vertex : built->vertices)
         built->bounds.Include(vertex.position);
+    return built;
+}
+
+namespace {
+
+// A half-space: a point lies inside by `depth` where dot(normal, point) <= offset - depth.
+struct Plane {
+    Vector3 normal{};
+    float offset = 0;
+};
+
+// A convex shape as the planes of its faces, with the box round it.
+struct Solid {
+    std::vector<Plane> planes;
+    Bounds bounds;
+
+    bool Holds(Vector3 point, float depth) const {
+        if (glm::any(glm::lessThan(point, bounds.min)) || glm::any(glm::greaterThan(point, bounds.max)))
+            return false;
+        return std::ranges::all_of(
+            planes, [&](const Plane& plane) { return glm::dot(plane.normal, point) <= plane.offset - depth; });
+    }
+};
+
+// Corners that share a place share a key, so that a tube's seam, whose first and last sectors are corners of their
+// own, still closes it.
+std::array<std::int64_t, 3> PlaceKey(Vector3 position) {
+    constexpr float Grid = 1e5f;
+    return {std::llround(position.x * Grid), std::llround(position.y * Grid), std::llround(position.z * Grid)};
+}
+
+// Tolerance, in units, of a shape's corners against the planes of its own faces.
+constexpr float FlatEnough = 1e-4f;
+
+// The planes across the loops of edges that only one triangle of the shape uses, facing out of it; false where a loop
+// is not flat.
+bool CloseOpenEnds(const Mesh& mesh, std::size_t first, std::size_t end, Vector3 center, std::vector<Plane>& planes) {
+    std::map<std::array<std::int64_t, 3>, int> keys;
+    std::vector<Vector3> places;
+    const auto idOf = [&](std::uint32_t index) {
+        const Vector3 position = mesh.vertices[index].position;
+        const auto [found, isNew] = keys.try_emplace(PlaceKey(position), static_cast<int>(places.size()));
+        if (isNew)
+            places.push_back(position);
+        return found->second;
+    };
+    std::map<std::pair<int, int>, int> edges;
+    for (std::size_t index = first; index + 2 < end; index += 3) {
+        const std::array<int, 3> ids{idOf(mesh.indices[index]), idOf(mesh.indices[index + 1]),
+                                     idOf(mesh.indices[index + 2])};
+        for (int side = 0; side < 3; ++side) {
+            const int a = ids[side];
+            const int b = ids[(side + 1) % 3];
+            ++edges[{std::min(a, b), std::max(a, b)}];
+        }
+    }
+    // The open edges' corners, joined into loops.
+    std::vector<int> leader(places.size());
+    std::iota(leader.begin(), leader.end(), 0);
+    const auto leaderOf = [&](int id) {
+        while (leader[id] != id)
+            id = leader[id] = leader[leader[id]];
+        return id;
+    };
+    std::vector<bool> isOpen(places.size(), false);
+    for (const auto& [edge, uses] : edges) {
+        if (uses != 1)
+            continue;
+        isOpen[edge.first] = isOpen[edge.second] = true;
+        leader[leaderOf(edge.first)] = leaderOf(edge.second);
+    }
+    std::map<int, std::vector<Vector3>> loops;
+    for (std::size_t id = 0; id < places.size(); ++id) {
+        if (isOpen[id])
+            loops[leaderOf(static_cast<int>(id))].push_back(places[id]);
+    }
+    for (const auto& [leaderId, loop] : loops) {
+        if (loop.size() < 3)
+            return false;
+        // Across the loop: its first corner, the corner farthest from it and the corner farthest from the line
+        // between them.
+        const Vector3 start = loop.front();
+        const Vector3 far = *std::ranges::max_element(
+            loop, [&](Vector3 a, Vector3 b) { return glm::distance(a, start) < glm::distance(b, start); });
+        const Vector3 line = Normalized(far - start);
+        const auto offLine = [&](Vector3 point) { return Length(glm::cross(point - start, line)); };
+        const Vector3 side =
+            *std::ranges::max_element(loop, [&](Vector3 a, Vector3 b) { return offLine(a) < offLine(b); });
+        Vector3 normal = Normalized(glm::cross(far - start, side - start));
+        if (IsZero(normal))
+            return false;
+        Vector3 middle{};
+        for (const Vector3 point : loop)
+            middle += point / static_cast<float>(loop.size());
+        if (glm::dot(normal, middle - center) < 0)
+            normal = -normal;
+        const float offset = glm::dot(normal, start);
+        if (std::ranges::any_of(loop,
+                                [&](Vector3 point) { return std::abs(glm::dot(normal, point) - offset) > FlatEnough; }))
+            return false;
+        planes.push_back({normal, offset});
+    }
+    return true;
+}
+
+// The shape made by the triangles from `first` to `end` of the indices as a solid, where it is convex.
+std::optional<Solid> SolidOf(const Mesh& mesh, std::size_t first, std::size_t end) {
+    // Fewer faces than a tetrahedron's hold nothing.
+    if (end - first < 3 * 4)
+        return std::nullopt;
+    Solid solid;
+    for (std::size_t index = first; index < end; ++index)
+        solid.bounds.Include(mesh.vertices[mesh.indices[index]].position);
+    for (std::size_t index = first; index + 2 < end; index += 3) {
+        const Vector3 a = mesh.vertices[mesh.indices[index]].position;
+        const Vector3 b = mesh.vertices[mesh.indices[index + 1]].position;
+        const Vector3 c = mesh.vertices[mesh.indices[index + 2]].position;
+        // A clockwise front face's cross product points out of it.
+        const Vector3 normal = Normalized(glm::cross(b - a, c - a));
+        if (IsZero(normal))
+            continue;
+        solid.planes.push_back({normal, glm::dot(normal, a)});
+    }
+    if (!CloseOpenEnds(mesh, first, end, solid.bounds.Center(), solid.planes))
+        return std::nullopt;
+    for (std::size_t index = first; index < end; ++index) {
+        const Vector3 corner = mesh.vertices[mesh.indices[index]].position;
+        for (const Plane& plane : solid.planes) {
+            if (glm::dot(plane.normal, corner) > plane.offset + FlatEnough)
+                return std::nullopt;
+        }
+    }
+    return solid;
+}
+
+} // namespace
+
+MeshPtr MeshBuilder::BuildWithoutHidden(float depth) const {
+    std::vector<std::optional<Solid>> solids;
+    for (const ShapeIndices& shape : shapes)
+        solids.push_back(SolidOf(mesh, shape.first, shape.end));
+    std::vector<bool> isHidden(mesh.indices.size() / 3, false);
+    bool isAnyHidden = false;
+    for (std::size_t shape = 0; shape < shapes.size(); ++shape) {
+        for (std::size_t index = shapes[shape].first; index + 2 < shapes[shape].end; index += 3) {
+            const std::array<Vector3, 3> corners{mesh.vertices[mesh.indices[index]].position,
+                                                 mesh.vertices[mesh.indices[index + 1]].position,
+                                                 mesh.vertices[mesh.indices[index + 2]].position};
+            for (std::size_t other = 0; other < solids.size(); ++other) {
+                if (other == shape || !solids[other])
+                    continue;
+                if (std::ranges::all_of(corners, [&](Vector3 corner) { return solids[other]->Holds(corner, depth); })) {
+                    isHidden[index / 3] = true;
+                    isAnyHidden = true;
+                    break;
+                }
+            }
+        }
+    }
+    if (!isAnyHidden)
+        return nullptr;
+    auto built = std::make_shared<Mesh>();
+    constexpr auto Unused = std::numeric_limits<std::uint32_t>::max();
+    std::vector<std::uint32_t> renumbered(mesh.vertices.size(), Unused);
+    for (std::size_t index = 0; index < mesh.indices.size(); ++index) {
+        if (isHidden[index / 3])
+            continue;
+        std::uint32_t& kept = renumbered[mesh.indices[index]];
+        if (kept == Unused) {
+            kept = static_cast<std::uint32_t>(built->vertices.size());
+            built->vertices.push_back(mesh.vertices[mesh.indices[index]]);
+            built->bounds.Include(built->vertices.back().position);
+        }
+        built->indices.push_back(kept);
+    }
     return built;
 }
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -62,6 +63,10 @@ constexpr int MiddleRingsKept = 3;
 constexpr int MiddleRingsOf = 4;
 constexpr int LeastMiddleRings = 3;
 
+// How deep inside another shape, in units, a triangle must lie to be left out of a lean likeness: deeper than a bend
+// between a segment's bones or a bone swelling out of step with its neighbour brings it towards the surface.
+constexpr float HiddenDepth = 0.01f;
+
 // Rings, sectors or a cone's sectors as the detail has them: the middle likeness keeps them, but for an ellipsoid's
 // rings.
 int Coarsened(int count, int least, Detail detail) {
@@ -107,8 +112,12 @@ Vector3 ExtentsOf(const Data& shape, const std::string& kind) {
     return {sorted[0], sorted[1], sorted[2]};
 }
 
+// Which tube ends a lean likeness closes: a body segment's tubes (a recipe that "joinsNeighbours") meet their
+// neighbours' ring to ring at their ends, which no view sees.
+enum class Ends { AsRecipe, OpenWhereJoined };
+
 // Adds one shape of the recipe, turned about its own place when it says so.
-void AddShape(MeshBuilder& builder, const Data& shape, Detail detail) {
+void AddShape(MeshBuilder& builder, const Data& shape, Detail detail, Ends ends) {
     const MeshBuilder::Surface surface{shape.Get<Color>("color", Colors::White), shape.Get<float>("gloss", 0),
                                        shape.Get<bool>("faceted", false)};
     const auto kind = shape.Get<std::string>("kind");
@@ -155,8 +164,9 @@ void AddShape(MeshBuilder& builder, const Data& shape, Detail detail) {
             }
             path = std::move(kept);
         }
+        const bool isOpen = ends == Ends::OpenWhereJoined;
         builder.AddTube(path, surface.gloss, Coarsened(shape.Get<int>("sectors", 12), LeastShadowSectors, detail),
-                        {shape.Get<bool>("firstCap", true), shape.Get<bool>("lastCap", true)});
+                        {!isOpen && shape.Get<bool>("firstCap", true), !isOpen && shape.Get<bool>("lastCap", true)});
     } else {
         shape["kind"].Fail("is not one of ellipsoid, cone, box and tube");
     }
@@ -210,15 +220,16 @@ struct Builders {
     MeshBuilder whole;
 };
 
-Builders Build(const Data& recipe, Detail detail) {
+Builders Build(const Data& recipe, Detail detail, bool isLean = false) {
     Builders built;
+    const Ends ends = isLean && recipe.Get<bool>("joinsNeighbours", false) ? Ends::OpenWhereJoined : Ends::AsRecipe;
     // A recipe may give its main shadow as shapes of its own: a few round lumps for a whole bunch or heap, which
     // casts the same soft blot at the size it is seen.
     const bool hasOwnShadow = IsShadow(detail) && recipe.Has("shadow");
     if (hasOwnShadow) {
         for (const Data& shape : recipe["shadow"].Items()) {
-            AddShape(built.main, shape, Detail::Full);
-            AddShape(built.whole, shape, Detail::Full);
+            AddShape(built.main, shape, Detail::Full, ends);
+            AddShape(built.whole, shape, Detail::Full, ends);
         }
     }
     for (const Data& shape : recipe["shapes"].Items()) {
@@ -227,11 +238,11 @@ Builders Build(const Data& recipe, Detail detail) {
         const std::string part = shape.Get<std::string>("part", "");
         MeshBuilder& builder = part.empty() ? built.main : built.parts[part];
         for (MeshBuilder* target : {&builder, &built.whole}) {
-            AddShape(*target, shape, detail);
+            AddShape(*target, shape, detail, ends);
             // Mirrored across x = 0, for the other eye or the other leg.
             if (shape.Get<bool>("mirror", false)) {
                 const std::size_t mirrored = target->VertexCount();
-                AddShape(*target, shape, detail);
+                AddShape(*target, shape, detail, ends);
                 target->Transform(mirrored, glm::scale(Matrix(1), {-1, 1, 1}));
             }
         }
@@ -239,22 +250,70 @@ Builders Build(const Data& recipe, Detail detail) {
     return built;
 }
 
+// A recipe meshed at each detail: `lean` are its meshes for a view that spares a software driver, built with the ends
+// of a body segment's tubes open.
+struct Details {
+    Builders full;
+    Builders shadow;
+    // Only a software driver's shadow map draws it, so it is built lean.
+    Builders coarseShadow;
+    Builders middle;
+    std::optional<Builders> distant;
+    Builders leanFull;
+    Builders leanMiddle;
+    std::optional<Builders> leanDistant;
+};
+
+// One mesh of the recipe (the main one, a part's or the whole) at each detail.
+struct MeshAtDetails {
+    MeshBuilder* full;
+    MeshBuilder* shadow;
+    MeshBuilder* coarseShadow;
+    MeshBuilder* middle;
+    MeshBuilder* distant;
+    MeshBuilder* leanFull;
+    MeshBuilder* leanMiddle;
+    MeshBuilder* leanDistant;
+
+    std::array<MeshBuilder*, 8> All() const {
+        return {full, shadow, coarseShadow, middle, distant, leanFull, leanMiddle, leanDistant};
+    }
+};
+
+bool IsCoarser(const MeshPtr& likeness, const MeshPtr& mesh) {
+    return likeness && !likeness->indices.empty() && likeness->indices.size() < mesh->indices.size();
+}
+
+// The lean form of a likeness: meshed with a segment's joined ends open, without what lies hidden inside its shapes.
+MeshPtr LeanOf(const MeshBuilder& lean, const MeshPtr& likeness) {
+    MeshPtr built = lean.BuildWithoutHidden(HiddenDepth);
+    if (!built)
+        built = lean.Build();
+    return IsCoarser(built, likeness) ? built : nullptr;
+}
+
+// The likeness with its lean form.
+MeshPtr WithLean(const MeshBuilder& builder, const MeshBuilder& lean) {
+    auto mesh = std::const_pointer_cast<Engine::Mesh>(builder.Build());
+    mesh->lean = LeanOf(lean, mesh);
+    return mesh;
+}
+
 // The mesh with its coarse likenesses to cast its shadow, its middle likeness where that has fewer triangles and,
-// where the recipe asks for one, its likeness at a distance.
-MeshPtr WithLikenesses(const MeshBuilder& full, const MeshBuilder& coarse, const MeshBuilder& coarser,
-                       const MeshBuilder& middle, const MeshBuilder* distant) {
-    const auto isCoarser = [](const MeshPtr& likeness, const MeshPtr& mesh) {
-        return !likeness->indices.empty() && likeness->indices.size() < mesh->indices.size();
-    };
-    auto mesh = std::const_pointer_cast<Engine::Mesh>(full.Build());
-    if (MeshPtr caster = coarse.Build(); isCoarser(caster, mesh))
+// where the recipe asks for one, its likeness at a distance, each with its lean form.
+MeshPtr WithLikenesses(const MeshAtDetails& at) {
+    auto mesh = std::const_pointer_cast<Engine::Mesh>(WithLean(*at.full, *at.leanFull));
+    if (MeshPtr caster = at.shadow->Build(); IsCoarser(caster, mesh))
         mesh->shadowCaster = std::move(caster);
-    if (MeshPtr caster = coarser.Build(); isCoarser(caster, mesh->shadowCaster ? mesh->shadowCaster : mesh))
-        mesh->coarseShadowCaster = std::move(caster);
-    if (MeshPtr between = middle.Build(); isCoarser(between, mesh))
+    MeshPtr coarser = at.coarseShadow->BuildWithoutHidden(HiddenDepth);
+    if (!coarser)
+        coarser = at.coarseShadow->Build();
+    if (IsCoarser(coarser, mesh->shadowCaster ? mesh->shadowCaster : mesh))
+        mesh->coarseShadowCaster = std::move(coarser);
+    if (MeshPtr between = WithLean(*at.middle, *at.leanMiddle); IsCoarser(between, mesh))
         mesh->middle = std::move(between);
-    if (distant) {
-        if (MeshPtr far = distant->Build(); isCoarser(far, mesh))
+    if (at.distant) {
+        if (MeshPtr far = WithLean(*at.distant, *at.leanDistant); IsCoarser(far, mesh))
             mesh->distant = std::move(far);
     }
     return mesh;
@@ -262,36 +321,45 @@ MeshPtr WithLikenesses(const MeshBuilder& full, const MeshBuilder& coarse, const
 
 Model Mesh(const std::string& path) {
     const Data recipe = Resources::Load(path);
-    Builders full = Build(recipe, Detail::Full);
-    Builders coarse = Build(recipe, Detail::Shadow);
-    Builders coarser = Build(recipe, Detail::CoarseShadow);
-    Builders middle = Build(recipe, Detail::Middle);
-    std::optional<Builders> distant;
-    if (recipe.Get<bool>("distantLikeness", false))
-        distant = Build(recipe, Detail::Distant);
+    Details details{.full = Build(recipe, Detail::Full),
+                    .shadow = Build(recipe, Detail::Shadow),
+                    .coarseShadow = Build(recipe, Detail::CoarseShadow, true),
+                    .middle = Build(recipe, Detail::Middle),
+                    .distant = std::nullopt,
+                    .leanFull = Build(recipe, Detail::Full, true),
+                    .leanMiddle = Build(recipe, Detail::Middle, true),
+                    .leanDistant = std::nullopt};
+    if (recipe.Get<bool>("distantLikeness", false)) {
+        details.distant = Build(recipe, Detail::Distant);
+        details.leanDistant = Build(recipe, Detail::Distant, true);
+    }
+    const auto meshOf = [&details](const std::function<MeshBuilder&(Builders&)>& pick) {
+        return MeshAtDetails{&pick(details.full),
+                             &pick(details.shadow),
+                             &pick(details.coarseShadow),
+                             &pick(details.middle),
+                             details.distant ? &pick(*details.distant) : nullptr,
+                             &pick(details.leanFull),
+                             &pick(details.leanMiddle),
+                             details.leanDistant ? &pick(*details.leanDistant) : nullptr};
+    };
     Model model;
-    model.main = WithLikenesses(full.main, coarse.main, coarser.main, middle.main, distant ? &distant->main : nullptr);
-    model.whole =
-        WithLikenesses(full.whole, coarse.whole, coarser.whole, middle.whole, distant ? &distant->whole : nullptr);
-    for (auto& [name, builder] : full.parts) {
+    model.main = WithLikenesses(meshOf([](Builders& built) -> MeshBuilder& { return built.main; }));
+    model.whole = WithLikenesses(meshOf([](Builders& built) -> MeshBuilder& { return built.whole; }));
+    for (const auto& [name, unused] : details.full.parts) {
         const Data pivotField = recipe["parts"][name];
         const Vector3 pivot = pivotField.Get<Vector3>("pivot", {});
         const Matrix toPivot = glm::translate(Matrix(1), -pivot);
-        builder.Transform(0, toPivot);
-        MeshBuilder& coarsePart = coarse.parts[name];
-        coarsePart.Transform(0, toPivot);
-        MeshBuilder& coarserPart = coarser.parts[name];
-        coarserPart.Transform(0, toPivot);
-        MeshBuilder& middlePart = middle.parts[name];
-        middlePart.Transform(0, toPivot);
-        MeshBuilder* distantPart = distant ? &distant->parts[name] : nullptr;
-        if (distantPart)
-            distantPart->Transform(0, toPivot);
-        model.parts.push_back({name, pivot, WithLikenesses(builder, coarsePart, coarserPart, middlePart, distantPart)});
+        const MeshAtDetails part = meshOf([&name](Builders& built) -> MeshBuilder& { return built.parts[name]; });
+        for (MeshBuilder* builder : part.All()) {
+            if (builder)
+                builder->Transform(0, toPivot);
+        }
+        model.parts.push_back({name, pivot, WithLikenesses(part)});
     }
     if (recipe.Has("clips")) {
         for (const Data& clip : recipe["clips"].Items())
-            model.clips.push_back(ReadClip(clip, full.parts));
+            model.clips.push_back(ReadClip(clip, details.full.parts));
         model.startClip = recipe.Get<std::string>("startClip", "");
         if (!model.startClip.empty() &&
             std::ranges::find(model.clips, model.startClip, &AnimationClip::name) == model.clips.end())

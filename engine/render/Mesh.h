@@ -51,6 +51,10 @@ struct Mesh {
     // A coarser likeness with every colour of the mesh, drawn in its place in a view that sees it spanning less than
     // View::DistantShare of the picture's width; null where the mesh is always drawn whole.
     std::shared_ptr<const Mesh> distant;
+    // The same likeness without the triangles that no view sees, drawn in its place by a view that spares a software
+    // driver (View::leavesHiddenOut): those inside another of its shapes, and the caps of a body segment's tube where
+    // its neighbours meet it ring to ring. Null where nothing is left out.
+    std::shared_ptr<const Mesh> lean;
 };
 
 // A mesh never changes once it is shared. Renderers of the same mesh are drawn together.

@@ -422,6 +422,7 @@ void Renderer::State::DrawCamera(const Camera& camera, const RenderTarget& targe
     outlineWidth = 2 * OutlineShare / projection[1][1];
     View view{viewProjection, eye.Position(), eye.Forward(), camera.settings.layers, false, drawsOutlines};
     view.widthShare = camera.WidthShare(aspect);
+    view.leavesHiddenOut = sparesSoftware;
     const Engine::DrawList list = Gather(view);
     Submit(list, false, viewProjection);
     billboards.Draw(seen, stats);
