@@ -152,9 +152,11 @@ void AddShape(MeshBuilder& builder, const Data& shape, Detail detail, Ends ends)
         }
         if (path.size() < 2)
             shape["points"].Fail("a tube needs two points or more");
-        // The middle likeness keeps a tube's points: a snake's segment meets its neighbours, which may be drawn
-        // whole, ring to ring.
-        if (IsShadow(detail) || detail == Detail::Distant) {
+        // The middle likeness keeps a tube's points, but a software driver's views see a body segment at a level's
+        // size with one of every other between its ends: its bends there move its outline by less than a pixel. Its
+        // ends stay, so that it meets its neighbours ring to ring however they are drawn.
+        const bool bendsCoarsely = detail == Detail::Middle && ends == Ends::OpenWhereJoined;
+        if (IsShadow(detail) || detail == Detail::Distant || bendsCoarsely) {
             // One point of every few between the ends.
             const auto divisor = static_cast<std::size_t>(PointsDivisor(detail));
             std::vector<MeshBuilder::PathPoint> kept;
@@ -284,38 +286,38 @@ bool IsCoarser(const MeshPtr& likeness, const MeshPtr& mesh) {
     return likeness && !likeness->indices.empty() && likeness->indices.size() < mesh->indices.size();
 }
 
-// The lean form of a likeness: meshed with a segment's joined ends open, without what lies hidden inside its shapes.
-MeshPtr LeanOf(const MeshBuilder& lean, const MeshPtr& likeness) {
+// A likeness built for a software driver's views: a segment's joined ends open, without what lies hidden inside its
+// shapes.
+MeshPtr BuiltLean(const MeshBuilder& lean) {
     MeshPtr built = lean.BuildWithoutHidden(HiddenDepth);
-    if (!built)
-        built = lean.Build();
-    return IsCoarser(built, likeness) ? built : nullptr;
-}
-
-// The likeness with its lean form.
-MeshPtr WithLean(const MeshBuilder& builder, const MeshBuilder& lean) {
-    auto mesh = std::const_pointer_cast<Engine::Mesh>(builder.Build());
-    mesh->lean = LeanOf(lean, mesh);
-    return mesh;
+    return built ? built : lean.Build();
 }
 
 // The mesh with its coarse likenesses to cast its shadow, its middle likeness where that has fewer triangles and,
-// where the recipe asks for one, its likeness at a distance, each with its lean form.
+// where the recipe asks for one, its likeness at a distance; and the same again in its lean form, where that draws
+// fewer triangles at some size.
 MeshPtr WithLikenesses(const MeshAtDetails& at) {
-    auto mesh = std::const_pointer_cast<Engine::Mesh>(WithLean(*at.full, *at.leanFull));
+    auto mesh = std::const_pointer_cast<Engine::Mesh>(at.full->Build());
     if (MeshPtr caster = at.shadow->Build(); IsCoarser(caster, mesh))
         mesh->shadowCaster = std::move(caster);
-    MeshPtr coarser = at.coarseShadow->BuildWithoutHidden(HiddenDepth);
-    if (!coarser)
-        coarser = at.coarseShadow->Build();
-    if (IsCoarser(coarser, mesh->shadowCaster ? mesh->shadowCaster : mesh))
+    if (MeshPtr coarser = BuiltLean(*at.coarseShadow);
+        IsCoarser(coarser, mesh->shadowCaster ? mesh->shadowCaster : mesh))
         mesh->coarseShadowCaster = std::move(coarser);
-    if (MeshPtr between = WithLean(*at.middle, *at.leanMiddle); IsCoarser(between, mesh))
+    if (MeshPtr between = at.middle->Build(); IsCoarser(between, mesh))
         mesh->middle = std::move(between);
     if (at.distant) {
-        if (MeshPtr far = WithLean(*at.distant, *at.leanDistant); IsCoarser(far, mesh))
+        if (MeshPtr far = at.distant->Build(); IsCoarser(far, mesh))
             mesh->distant = std::move(far);
     }
+    auto lean = std::const_pointer_cast<Engine::Mesh>(BuiltLean(*at.leanFull));
+    if (MeshPtr between = BuiltLean(*at.leanMiddle); IsCoarser(between, lean))
+        lean->middle = std::move(between);
+    if (at.leanDistant) {
+        if (MeshPtr far = BuiltLean(*at.leanDistant); IsCoarser(far, lean))
+            lean->distant = std::move(far);
+    }
+    if (IsCoarser(lean, mesh) || lean->middle || lean->distant)
+        mesh->lean = std::move(lean);
     return mesh;
 }
 

@@ -215,24 +215,21 @@ bool SeenSmall(const MeshRenderer& renderer, const Bounds& bounds, Vector3 eye, 
 }
 
 // What the renderer draws in this view: its mesh, the mesh's shadow caster in a view from the sun, or the mesh's
-// distant or middle likeness where the view sees it small enough.
-const MeshPtr& LikenessSeen(const MeshRenderer& renderer, const View& view, const Bounds& bounds) {
+// distant or middle likeness where the view sees it small enough; in a view that leaves what is hidden out, the lean
+// form of the mesh and its likenesses.
+const MeshPtr& MeshSeen(const MeshRenderer& renderer, const View& view, const Bounds& bounds) {
     const MeshPtr& mesh = renderer.Mesh();
     if (view.isForShadows && view.castsCoarsely && mesh->coarseShadowCaster)
         return mesh->coarseShadowCaster;
     if (view.isForShadows)
         return mesh->shadowCaster ? mesh->shadowCaster : mesh;
-    if (SeenSmall(renderer, bounds, view.position, view.forward, view.widthShare))
-        return mesh->distant;
-    if (mesh->middle && SeenWithin(View::MiddleShare, renderer, bounds, view.position, view.forward, view.widthShare))
-        return mesh->middle;
-    return mesh;
-}
-
-// The likeness seen, or its lean form in a view that leaves what is hidden out.
-const MeshPtr& MeshSeen(const MeshRenderer& renderer, const View& view, const Bounds& bounds) {
-    const MeshPtr& seen = LikenessSeen(renderer, view, bounds);
-    return view.leavesHiddenOut && seen->lean ? seen->lean : seen;
+    const MeshPtr& drawn = view.leavesHiddenOut && mesh->lean ? mesh->lean : mesh;
+    if (drawn->distant &&
+        SeenWithin(View::DistantShare, renderer, bounds, view.position, view.forward, view.widthShare))
+        return drawn->distant;
+    if (drawn->middle && SeenWithin(View::MiddleShare, renderer, bounds, view.position, view.forward, view.widthShare))
+        return drawn->middle;
+    return drawn;
 }
 
 } // namespace

@@ -51,9 +51,10 @@ struct Mesh {
     // A coarser likeness with every colour of the mesh, drawn in its place in a view that sees it spanning less than
     // View::DistantShare of the picture's width; null where the mesh is always drawn whole.
     std::shared_ptr<const Mesh> distant;
-    // The same likeness without the triangles that no view sees, drawn in its place by a view that spares a software
-    // driver (View::leavesHiddenOut): those inside another of its shapes, and the caps of a body segment's tube where
-    // its neighbours meet it ring to ring. Null where nothing is left out.
+    // The mesh as a view that spares a software driver draws it (View::leavesHiddenOut), with likenesses of its own:
+    // without the triangles that no view sees, those inside another of its shapes and the caps of a body segment's
+    // tubes where its neighbours meet it ring to ring, and with a segment's middle likeness bending at fewer rings.
+    // Null where it would draw no fewer triangles at any size.
     std::shared_ptr<const Mesh> lean;
 };
 

@@ -233,15 +233,17 @@ TEST_F(ModelsTest, ALeanLikenessLeavesOutWhatLiesInsideAnotherConvexShape) {
     EXPECT_EQ(head->lean->bounds.min, head->bounds.min);
     EXPECT_EQ(head->lean->bounds.max, head->bounds.max);
 
-    // A body segment's tubes meet its neighbours' at either end: its lean likeness has no caps, and its rings are
-    // where the whole mesh has them, so that it meets a neighbour drawn either way ring to ring.
-    Write("Models/Joined", R"({"joinsNeighbours": true, "shapes": [
-        {"kind": "tube", "points": [[0, 0, 0, 0.4], [0, 0, -0.4, 0.4]], "sectors": 8, "lastCap": false},
-        {"kind": "tube", "points": [[0, 0, -0.4, 0.4], [0, 0, -0.8, 0.4]], "sectors": 8, "firstCap": false}]})");
+    // A body segment's tubes meet its neighbours' at either end: its lean likeness has no caps and, seen at a level's
+    // size, a ring at every other point between its ends. Its end rings are where the whole mesh has them, so that it
+    // meets a neighbour drawn either way ring to ring.
+    Write("Models/Joined", R"({"joinsNeighbours": true, "shapes": [{"kind": "tube", "points": [[0, 0, 0, 0.4],
+        [0, 0, -0.2, 0.4], [0, 0, -0.4, 0.4], [0, 0, -0.6, 0.4], [0, 0, -0.8, 0.4]], "sectors": 8}]})");
     const MeshPtr segment = Models::LoadMesh("Models/Joined");
-    EXPECT_EQ(segment->indices.size() / 3, 2u * 8 * 2 + 2 * 8);
-    ASSERT_TRUE(segment->lean);
-    EXPECT_EQ(segment->lean->indices.size() / 3, 2u * 8 * 2);
+    EXPECT_EQ(segment->indices.size() / 3, 2u * 8 * 4 + 2 * 8);
+    EXPECT_FALSE(segment->middle) << "drawn whole, a segment keeps its rings at every size";
+    ASSERT_TRUE(segment->lean && segment->lean->middle);
+    EXPECT_EQ(segment->lean->indices.size() / 3, 2u * 8 * 4);
+    EXPECT_EQ(segment->lean->middle->indices.size() / 3, 2u * 8 * 2);
     const auto endRing = [](const Mesh& mesh, float z) {
         // To a hundred-thousandth, so that a seam's two corners are one place.
         std::set<std::array<long, 3>> ring;
@@ -253,11 +255,14 @@ TEST_F(ModelsTest, ALeanLikenessLeavesOutWhatLiesInsideAnotherConvexShape) {
         return ring;
     };
     for (const float end : {0.0f, -0.8f}) {
-        EXPECT_EQ(endRing(*segment->lean, end).size(), 8u);
+        EXPECT_EQ(endRing(*segment, end).size(), 8u);
         EXPECT_EQ(endRing(*segment->lean, end), endRing(*segment, end));
+        EXPECT_EQ(endRing(*segment->lean->middle, end), endRing(*segment, end));
     }
+    EXPECT_TRUE(endRing(*segment->lean->middle, -0.2f).empty());
+    EXPECT_EQ(endRing(*segment->lean->middle, -0.4f).size(), 8u);
     ASSERT_TRUE(segment->coarseShadowCaster);
-    EXPECT_EQ(segment->coarseShadowCaster->indices.size() / 3, 2u * 6 * 2) << "the software shadow is open too";
+    EXPECT_EQ(segment->coarseShadowCaster->indices.size() / 3, 2u * 6) << "the software shadow is open too";
     // Without the promise, the same tubes keep their caps.
     Write("Models/Pipe",
           R"({"shapes": [{"kind": "tube", "points": [[0, 0, 0, 0.4], [0, 0, -0.8, 0.4]], "sectors": 8}]})");
