@@ -112,6 +112,21 @@ Vector3 ExtentsOf(const Data& shape, const std::string& kind) {
     return {sorted[0], sorted[1], sorted[2]};
 }
 
+// Whether a tube's point between two others lies on the way from one to the other, as wide as the way there: left
+// out, it would leave the tube's shape at rest as it is. A bulge's points do not.
+bool IsOnTheWay(const std::vector<MeshBuilder::PathPoint>& path, std::size_t index) {
+    constexpr float Tolerance = 1e-4f;
+    if (index == 0 || index + 1 >= path.size())
+        return false;
+    const MeshBuilder::PathPoint& before = path[index - 1];
+    const MeshBuilder::PathPoint& after = path[index + 1];
+    const Vector3 way = after.position - before.position;
+    const float along = glm::dot(path[index].position - before.position, way) / std::max(glm::dot(way, way), 1e-12f);
+    const Vector3 onTheWay = before.position + way * along;
+    return along > 0 && along < 1 && Length(path[index].position - onTheWay) < Tolerance &&
+           std::abs(path[index].radius - (before.radius + (after.radius - before.radius) * along)) < Tolerance;
+}
+
 // Which tube ends a lean likeness closes: a body segment's tubes (a recipe that "joinsNeighbours") meet their
 // neighbours' ring to ring at their ends, which no view sees.
 enum class Ends { AsRecipe, OpenWhereJoined };
@@ -161,7 +176,7 @@ void AddShape(MeshBuilder& builder, const Data& shape, Detail detail, Ends ends)
             const auto divisor = static_cast<std::size_t>(PointsDivisor(detail));
             std::vector<MeshBuilder::PathPoint> kept;
             for (std::size_t index = 0; index < path.size(); ++index) {
-                if (index % divisor == 0 || index + 1 == path.size())
+                if (index % divisor == 0 || index + 1 == path.size() || (bendsCoarsely && !IsOnTheWay(path, index)))
                     kept.push_back(path[index]);
             }
             path = std::move(kept);
