@@ -7,6 +7,7 @@
 #include <map>
 #include <numeric>
 #include <optional>
+#include <unordered_map>
 
 namespace Engine {
 
@@ -76,7 +77,7 @@ MeshBuilder& MeshBuilder::AddBox(Vector3 center, Vector3 size, Surface surface) 
             AddQuad(corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1));
         }
     }
-    EndShape(firstIndex);
+    EndShape(firstIndex, true);
     return *this;
 }
 
@@ -102,7 +103,7 @@ MeshBuilder& MeshBuilder::AddEllipsoid(Vector3 center, Vector3 radii, Surface su
     }
     if (surface.isFaceted)
         Facet(firstIndex);
-    EndShape(firstIndex);
+    EndShape(firstIndex, true);
     return *this;
 }
 
@@ -131,7 +132,7 @@ MeshBuilder& MeshBuilder::AddCone(Vector3 base, Vector3 axis, float radius, floa
     }
     if (surface.isFaceted)
         Facet(firstIndex);
-    EndShape(firstIndex);
+    EndShape(firstIndex, true);
     return *this;
 }
 
@@ -183,7 +184,7 @@ MeshBuilder& MeshBuilder::AddTube(std::span<const PathPoint> path, float gloss, 
             AddTriangle(center, corner, corner + 1);
         }
     }
-    EndShape(firstIndex);
+    EndShape(firstIndex, ends.first && ends.last);
     return *this;
 }
 
@@ -226,7 +227,7 @@ MeshBuilder& MeshBuilder::AddTurned(Vector3 center, const std::function<float(fl
     mesh.vertices.push_back({center + Vector3(0, top.height, 0), World::Up, top.color, gloss});
     for (int sector = 0; sector < sectors; ++sector)
         AddTriangle(middle, at(profile.size() - 1, sector), at(profile.size() - 1, sector + 1));
-    EndShape(firstIndex);
+    EndShape(firstIndex, false);
     return *this;
 }
 
@@ -277,10 +278,21 @@ struct Solid {
 
 // Corners that share a place share a key, so that a tube's seam, whose first and last sectors are corners of their
 // own, still closes it.
-std::array<std::int64_t, 3> PlaceKey(Vector3 position) {
+using PlaceKey = std::array<std::int64_t, 3>;
+
+PlaceKey KeyOf(Vector3 position) {
     constexpr float Grid = 1e5f;
     return {std::llround(position.x * Grid), std::llround(position.y * Grid), std::llround(position.z * Grid)};
 }
+
+struct PlaceHash {
+    std::size_t operator()(const PlaceKey& key) const {
+        std::size_t hash = 0;
+        for (const std::int64_t part : key)
+            hash = hash * 0x9E3779B97F4A7C15ull + static_cast<std::size_t>(part);
+        return hash;
+    }
+};
 
 // Tolerance, in units, of a shape's corners against the planes of its own faces.
 constexpr float FlatEnough = 1e-4f;
@@ -288,23 +300,23 @@ constexpr float FlatEnough = 1e-4f;
 // The planes across the loops of edges that only one triangle of the shape uses, facing out of it; false where a loop
 // is not flat.
 bool CloseOpenEnds(const Mesh& mesh, std::size_t first, std::size_t end, Vector3 center, std::vector<Plane>& planes) {
-    std::map<std::array<std::int64_t, 3>, int> keys;
+    std::unordered_map<PlaceKey, int, PlaceHash> keys;
     std::vector<Vector3> places;
     const auto idOf = [&](std::uint32_t index) {
         const Vector3 position = mesh.vertices[index].position;
-        const auto [found, isNew] = keys.try_emplace(PlaceKey(position), static_cast<int>(places.size()));
+        const auto [found, isNew] = keys.try_emplace(KeyOf(position), static_cast<int>(places.size()));
         if (isNew)
             places.push_back(position);
         return found->second;
     };
-    std::map<std::pair<int, int>, int> edges;
+    std::unordered_map<std::uint64_t, int> edges;
     for (std::size_t index = first; index + 2 < end; index += 3) {
         const std::array<int, 3> ids{idOf(mesh.indices[index]), idOf(mesh.indices[index + 1]),
                                      idOf(mesh.indices[index + 2])};
         for (int side = 0; side < 3; ++side) {
             const int a = ids[side];
             const int b = ids[(side + 1) % 3];
-            ++edges[{std::min(a, b), std::max(a, b)}];
+            ++edges[(static_cast<std::uint64_t>(std::min(a, b)) << 32) | static_cast<std::uint32_t>(std::max(a, b))];
         }
     }
     // The open edges' corners, joined into loops.
@@ -319,8 +331,10 @@ bool CloseOpenEnds(const Mesh& mesh, std::size_t first, std::size_t end, Vector3
     for (const auto& [edge, uses] : edges) {
         if (uses != 1)
             continue;
-        isOpen[edge.first] = isOpen[edge.second] = true;
-        leader[leaderOf(edge.first)] = leaderOf(edge.second);
+        const auto first = static_cast<int>(edge >> 32);
+        const auto second = static_cast<int>(edge & 0xFFFFFFFFu);
+        isOpen[first] = isOpen[second] = true;
+        leader[leaderOf(first)] = leaderOf(second);
     }
     std::map<int, std::vector<Vector3>> loops;
     for (std::size_t id = 0; id < places.size(); ++id) {
@@ -357,7 +371,7 @@ bool CloseOpenEnds(const Mesh& mesh, std::size_t first, std::size_t end, Vector3
 }
 
 // The shape made by the triangles from `first` to `end` of the indices as a solid, where it is convex.
-std::optional<Solid> SolidOf(const Mesh& mesh, std::size_t first, std::size_t end) {
+std::optional<Solid> SolidOf(const Mesh& mesh, std::size_t first, std::size_t end, bool isClosed) {
     // Fewer faces than a tetrahedron's hold nothing.
     if (end - first < 3 * 4)
         return std::nullopt;
@@ -372,14 +386,24 @@ std::optional<Solid> SolidOf(const Mesh& mesh, std::size_t first, std::size_t en
         const Vector3 normal = Normalized(glm::cross(b - a, c - a));
         if (IsZero(normal))
             continue;
-        solid.planes.push_back({normal, glm::dot(normal, a)});
+        // The two triangles of a flat quad, one after the other, share a plane.
+        const float offset = glm::dot(normal, a);
+        if (!solid.planes.empty() && glm::dot(solid.planes.back().normal, normal) > 1 - FlatEnough &&
+            std::abs(solid.planes.back().offset - offset) < FlatEnough)
+            continue;
+        solid.planes.push_back({normal, offset});
     }
-    if (!CloseOpenEnds(mesh, first, end, solid.bounds.Center(), solid.planes))
+    if (!isClosed && !CloseOpenEnds(mesh, first, end, solid.bounds.Center(), solid.planes))
         return std::nullopt;
-    for (std::size_t index = first; index < end; ++index) {
-        const Vector3 corner = mesh.vertices[mesh.indices[index]].position;
+    std::vector<std::uint32_t> corners(mesh.indices.begin() + static_cast<std::ptrdiff_t>(first),
+                                       mesh.indices.begin() + static_cast<std::ptrdiff_t>(end));
+    std::ranges::sort(corners);
+    const auto [last, unused] = std::ranges::unique(corners);
+    corners.erase(last, corners.end());
+    for (const std::uint32_t corner : corners) {
+        const Vector3 position = mesh.vertices[corner].position;
         for (const Plane& plane : solid.planes) {
-            if (glm::dot(plane.normal, corner) > plane.offset + FlatEnough)
+            if (glm::dot(plane.normal, position) > plane.offset + FlatEnough)
                 return std::nullopt;
         }
     }
@@ -391,21 +415,37 @@ std::optional<Solid> SolidOf(const Mesh& mesh, std::size_t first, std::size_t en
 MeshPtr MeshBuilder::BuildWithoutHidden(float depth) const {
     std::vector<std::optional<Solid>> solids;
     for (const ShapeIndices& shape : shapes)
-        solids.push_back(SolidOf(mesh, shape.first, shape.end));
+        solids.push_back(SolidOf(mesh, shape.first, shape.end, shape.isClosed));
+    std::vector<Bounds> shapeBounds(shapes.size());
+    for (std::size_t shape = 0; shape < shapes.size(); ++shape) {
+        for (std::size_t index = shapes[shape].first; index < shapes[shape].end; ++index)
+            shapeBounds[shape].Include(mesh.vertices[mesh.indices[index]].position);
+    }
+    const auto overlap = [](const Bounds& a, const Bounds& b) {
+        return glm::all(glm::lessThanEqual(a.min, b.max)) && glm::all(glm::lessThanEqual(b.min, a.max));
+    };
     std::vector<bool> isHidden(mesh.indices.size() / 3, false);
     bool isAnyHidden = false;
-    for (std::size_t shape = 0; shape < shapes.size(); ++shape) {
-        for (std::size_t index = shapes[shape].first; index + 2 < shapes[shape].end; index += 3) {
-            const std::array<Vector3, 3> corners{mesh.vertices[mesh.indices[index]].position,
-                                                 mesh.vertices[mesh.indices[index + 1]].position,
-                                                 mesh.vertices[mesh.indices[index + 2]].position};
-            for (std::size_t other = 0; other < solids.size(); ++other) {
-                if (other == shape || !solids[other])
-                    continue;
-                if (std::ranges::all_of(corners, [&](Vector3 corner) { return solids[other]->Holds(corner, depth); })) {
+    // Whether each corner lies inside the solid at hand, worked out once for the triangles that share it.
+    enum class Inside : std::uint8_t { Unknown, Yes, No };
+    std::vector<Inside> inside(mesh.vertices.size());
+    for (std::size_t other = 0; other < solids.size(); ++other) {
+        if (!solids[other])
+            continue;
+        std::ranges::fill(inside, Inside::Unknown);
+        const auto holds = [&](std::uint32_t corner) {
+            if (inside[corner] == Inside::Unknown)
+                inside[corner] = solids[other]->Holds(mesh.vertices[corner].position, depth) ? Inside::Yes : Inside::No;
+            return inside[corner] == Inside::Yes;
+        };
+        for (std::size_t shape = 0; shape < shapes.size(); ++shape) {
+            if (shape == other || !overlap(shapeBounds[shape], solids[other]->bounds))
+                continue;
+            for (std::size_t index = shapes[shape].first; index + 2 < shapes[shape].end; index += 3) {
+                if (!isHidden[index / 3] && holds(mesh.indices[index]) && holds(mesh.indices[index + 1]) &&
+                    holds(mesh.indices[index + 2])) {
                     isHidden[index / 3] = true;
                     isAnyHidden = true;
-                    break;
                 }
             }
         }

@@ -70,12 +70,16 @@ private:
     void Facet(std::size_t firstIndex);
 
     // Where each shape's triangles start in the indices, in the order they were added.
-    void EndShape(std::size_t firstIndex) { shapes.push_back({firstIndex, mesh.indices.size()}); }
+    // `isClosed` for a shape whose surface leaves no edge open: an ellipsoid, a box, a cone, a tube with both caps.
+    void EndShape(std::size_t firstIndex, bool isClosed) {
+        shapes.push_back({firstIndex, mesh.indices.size(), isClosed});
+    }
 
     Mesh mesh;
     struct ShapeIndices {
         std::size_t first = 0;
         std::size_t end = 0;
+        bool isClosed = false;
     };
     std::vector<ShapeIndices> shapes;
 };

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 
 namespace Engine::Models {
 
@@ -276,8 +277,9 @@ struct Details {
     Builders coarseShadow;
     Builders middle;
     std::optional<Builders> distant;
-    Builders leanFull;
-    Builders leanMiddle;
+    // Built apart only where the recipe joins its neighbours; otherwise the lean meshes start from the same shapes.
+    std::optional<Builders> leanFull;
+    std::optional<Builders> leanMiddle;
     std::optional<Builders> leanDistant;
 };
 
@@ -343,12 +345,18 @@ Model Mesh(const std::string& path) {
                     .coarseShadow = Build(recipe, Detail::CoarseShadow, true),
                     .middle = Build(recipe, Detail::Middle),
                     .distant = std::nullopt,
-                    .leanFull = Build(recipe, Detail::Full, true),
-                    .leanMiddle = Build(recipe, Detail::Middle, true),
+                    .leanFull = std::nullopt,
+                    .leanMiddle = std::nullopt,
                     .leanDistant = std::nullopt};
+    const bool joins = recipe.Get<bool>("joinsNeighbours", false);
+    if (joins) {
+        details.leanFull = Build(recipe, Detail::Full, true);
+        details.leanMiddle = Build(recipe, Detail::Middle, true);
+    }
     if (recipe.Get<bool>("distantLikeness", false)) {
         details.distant = Build(recipe, Detail::Distant);
-        details.leanDistant = Build(recipe, Detail::Distant, true);
+        if (joins)
+            details.leanDistant = Build(recipe, Detail::Distant, true);
     }
     const auto meshOf = [&details](const std::function<MeshBuilder&(Builders&)>& pick) {
         return MeshAtDetails{&pick(details.full),
@@ -356,9 +364,11 @@ Model Mesh(const std::string& path) {
                              &pick(details.coarseShadow),
                              &pick(details.middle),
                              details.distant ? &pick(*details.distant) : nullptr,
-                             &pick(details.leanFull),
-                             &pick(details.leanMiddle),
-                             details.leanDistant ? &pick(*details.leanDistant) : nullptr};
+                             details.leanFull ? &pick(*details.leanFull) : &pick(details.full),
+                             details.leanMiddle ? &pick(*details.leanMiddle) : &pick(details.middle),
+                             details.leanDistant ? &pick(*details.leanDistant)
+                             : details.distant   ? &pick(*details.distant)
+                                                 : nullptr};
     };
     Model model;
     model.main = WithLikenesses(meshOf([](Builders& built) -> MeshBuilder& { return built.main; }));
@@ -368,8 +378,10 @@ Model Mesh(const std::string& path) {
         const Vector3 pivot = pivotField.Get<Vector3>("pivot", {});
         const Matrix toPivot = glm::translate(Matrix(1), -pivot);
         const MeshAtDetails part = meshOf([&name](Builders& built) -> MeshBuilder& { return built.parts[name]; });
+        std::set<MeshBuilder*> moved;
         for (MeshBuilder* builder : part.All()) {
-            if (builder)
+            // A lean mesh may start from the same shapes as the whole one.
+            if (builder && moved.insert(builder).second)
                 builder->Transform(0, toPivot);
         }
         model.parts.push_back({name, pivot, WithLikenesses(part)});
