@@ -1,6 +1,13 @@
 #include "engine/models/MeshBuilder.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
+#include <map>
+#include <numeric>
+#include <optional>
+#include <unordered_map>
 
 namespace Engine {
 
@@ -53,6 +60,7 @@ void MeshBuilder::Facet(std::size_t firstIndex) {
 }
 
 MeshBuilder& MeshBuilder::AddBox(Vector3 center, Vector3 size, Surface surface) {
+    const std::size_t firstIndex = mesh.indices.size();
     const Vector3 half = size * 0.5f;
     for (int axis = 0; axis < 3; ++axis) {
         for (const float side : {-1.0f, 1.0f}) {
@@ -69,6 +77,7 @@ MeshBuilder& MeshBuilder::AddBox(Vector3 center, Vector3 size, Surface surface) 
             AddQuad(corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1));
         }
     }
+    EndShape(firstIndex, true);
     return *this;
 }
 
@@ -94,6 +103,7 @@ MeshBuilder& MeshBuilder::AddEllipsoid(Vector3 center, Vector3 radii, Surface su
     }
     if (surface.isFaceted)
         Facet(firstIndex);
+    EndShape(firstIndex, true);
     return *this;
 }
 
@@ -122,12 +132,14 @@ MeshBuilder& MeshBuilder::AddCone(Vector3 base, Vector3 axis, float radius, floa
     }
     if (surface.isFaceted)
         Facet(firstIndex);
+    EndShape(firstIndex, true);
     return *this;
 }
 
 MeshBuilder& MeshBuilder::AddTube(std::span<const PathPoint> path, float gloss, int sectors, TubeEnds ends) {
     if (path.size() < 2)
         return *this;
+    const std::size_t firstIndex = mesh.indices.size();
     const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
     // Each ring lies across the path's direction there, turned as little as can be from the ring before.
     Vector3 direction = Normalized(path[1].position - path[0].position);
@@ -172,6 +184,7 @@ MeshBuilder& MeshBuilder::AddTube(std::span<const PathPoint> path, float gloss, 
             AddTriangle(center, corner, corner + 1);
         }
     }
+    EndShape(firstIndex, ends.first && ends.last);
     return *this;
 }
 
@@ -179,6 +192,7 @@ MeshBuilder& MeshBuilder::AddTurned(Vector3 center, const std::function<float(fl
                                     std::span<const ProfileStep> profile, int sectors, float gloss) {
     if (profile.empty())
         return *this;
+    const std::size_t firstIndex = mesh.indices.size();
     const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
     const auto pointAt = [&](std::size_t step, int sector) {
         const float degrees = 360.0f * static_cast<float>(sector % sectors) / static_cast<float>(sectors);
@@ -213,6 +227,7 @@ MeshBuilder& MeshBuilder::AddTurned(Vector3 center, const std::function<float(fl
     mesh.vertices.push_back({center + Vector3(0, top.height, 0), World::Up, top.color, gloss});
     for (int sector = 0; sector < sectors; ++sector)
         AddTriangle(middle, at(profile.size() - 1, sector), at(profile.size() - 1, sector + 1));
+    EndShape(firstIndex, false);
     return *this;
 }
 
@@ -237,6 +252,220 @@ MeshPtr MeshBuilder::Build() const {
     built->bounds = {};
     for (const Vertex& vertex : built->vertices)
         built->bounds.Include(vertex.position);
+    return built;
+}
+
+namespace {
+
+// A half-space: a point lies inside by `depth` where dot(normal, point) <= offset - depth.
+struct Plane {
+    Vector3 normal{};
+    float offset = 0;
+};
+
+// A convex shape as the planes of its faces, with the box round it.
+struct Solid {
+    std::vector<Plane> planes;
+    Bounds bounds;
+
+    bool Holds(Vector3 point, float depth) const {
+        if (glm::any(glm::lessThan(point, bounds.min)) || glm::any(glm::greaterThan(point, bounds.max)))
+            return false;
+        return std::ranges::all_of(
+            planes, [&](const Plane& plane) { return glm::dot(plane.normal, point) <= plane.offset - depth; });
+    }
+};
+
+// Corners that share a place share a key, so that a tube's seam, whose first and last sectors are corners of their
+// own, still closes it.
+using PlaceKey = std::array<std::int64_t, 3>;
+
+PlaceKey KeyOf(Vector3 position) {
+    constexpr float Grid = 1e5f;
+    return {std::llround(position.x * Grid), std::llround(position.y * Grid), std::llround(position.z * Grid)};
+}
+
+struct PlaceHash {
+    std::size_t operator()(const PlaceKey& key) const {
+        std::size_t hash = 0;
+        for (const std::int64_t part : key)
+            hash = hash * 0x9E3779B97F4A7C15ull + static_cast<std::size_t>(part);
+        return hash;
+    }
+};
+
+// Tolerance, in units, of a shape's corners against the planes of its own faces.
+constexpr float FlatEnough = 1e-4f;
+
+// The planes across the loops of edges that only one triangle of the shape uses, facing out of it; false where a loop
+// is not flat.
+bool CloseOpenEnds(const Mesh& mesh, std::size_t first, std::size_t end, Vector3 center, std::vector<Plane>& planes) {
+    std::unordered_map<PlaceKey, int, PlaceHash> keys;
+    std::vector<Vector3> places;
+    const auto idOf = [&](std::uint32_t index) {
+        const Vector3 position = mesh.vertices[index].position;
+        const auto [found, isNew] = keys.try_emplace(KeyOf(position), static_cast<int>(places.size()));
+        if (isNew)
+            places.push_back(position);
+        return found->second;
+    };
+    std::unordered_map<std::uint64_t, int> edges;
+    for (std::size_t index = first; index + 2 < end; index += 3) {
+        const std::array<int, 3> ids{idOf(mesh.indices[index]), idOf(mesh.indices[index + 1]),
+                                     idOf(mesh.indices[index + 2])};
+        for (int side = 0; side < 3; ++side) {
+            const int a = ids[side];
+            const int b = ids[(side + 1) % 3];
+            ++edges[(static_cast<std::uint64_t>(std::min(a, b)) << 32) | static_cast<std::uint32_t>(std::max(a, b))];
+        }
+    }
+    // The open edges' corners, joined into loops.
+    std::vector<int> leader(places.size());
+    std::iota(leader.begin(), leader.end(), 0);
+    const auto leaderOf = [&](int id) {
+        while (leader[id] != id)
+            id = leader[id] = leader[leader[id]];
+        return id;
+    };
+    std::vector<bool> isOpen(places.size(), false);
+    for (const auto& [edge, uses] : edges) {
+        if (uses != 1)
+            continue;
+        const auto first = static_cast<int>(edge >> 32);
+        const auto second = static_cast<int>(edge & 0xFFFFFFFFu);
+        isOpen[first] = isOpen[second] = true;
+        leader[leaderOf(first)] = leaderOf(second);
+    }
+    std::map<int, std::vector<Vector3>> loops;
+    for (std::size_t id = 0; id < places.size(); ++id) {
+        if (isOpen[id])
+            loops[leaderOf(static_cast<int>(id))].push_back(places[id]);
+    }
+    for (const auto& [leaderId, loop] : loops) {
+        if (loop.size() < 3)
+            return false;
+        // Across the loop: its first corner, the corner farthest from it and the corner farthest from the line
+        // between them.
+        const Vector3 start = loop.front();
+        const Vector3 far = *std::ranges::max_element(
+            loop, [&](Vector3 a, Vector3 b) { return glm::distance(a, start) < glm::distance(b, start); });
+        const Vector3 line = Normalized(far - start);
+        const auto offLine = [&](Vector3 point) { return Length(glm::cross(point - start, line)); };
+        const Vector3 side =
+            *std::ranges::max_element(loop, [&](Vector3 a, Vector3 b) { return offLine(a) < offLine(b); });
+        Vector3 normal = Normalized(glm::cross(far - start, side - start));
+        if (IsZero(normal))
+            return false;
+        Vector3 middle{};
+        for (const Vector3 point : loop)
+            middle += point / static_cast<float>(loop.size());
+        if (glm::dot(normal, middle - center) < 0)
+            normal = -normal;
+        const float offset = glm::dot(normal, start);
+        if (std::ranges::any_of(loop,
+                                [&](Vector3 point) { return std::abs(glm::dot(normal, point) - offset) > FlatEnough; }))
+            return false;
+        planes.push_back({normal, offset});
+    }
+    return true;
+}
+
+// The shape made by the triangles from `first` to `end` of the indices as a solid, where it is convex.
+std::optional<Solid> SolidOf(const Mesh& mesh, std::size_t first, std::size_t end, bool isClosed) {
+    // Fewer faces than a tetrahedron's hold nothing.
+    if (end - first < 3 * 4)
+        return std::nullopt;
+    Solid solid;
+    for (std::size_t index = first; index < end; ++index)
+        solid.bounds.Include(mesh.vertices[mesh.indices[index]].position);
+    for (std::size_t index = first; index + 2 < end; index += 3) {
+        const Vector3 a = mesh.vertices[mesh.indices[index]].position;
+        const Vector3 b = mesh.vertices[mesh.indices[index + 1]].position;
+        const Vector3 c = mesh.vertices[mesh.indices[index + 2]].position;
+        // A clockwise front face's cross product points out of it.
+        const Vector3 normal = Normalized(glm::cross(b - a, c - a));
+        if (IsZero(normal))
+            continue;
+        // The two triangles of a flat quad, one after the other, share a plane.
+        const float offset = glm::dot(normal, a);
+        if (!solid.planes.empty() && glm::dot(solid.planes.back().normal, normal) > 1 - FlatEnough &&
+            std::abs(solid.planes.back().offset - offset) < FlatEnough)
+            continue;
+        solid.planes.push_back({normal, offset});
+    }
+    if (!isClosed && !CloseOpenEnds(mesh, first, end, solid.bounds.Center(), solid.planes))
+        return std::nullopt;
+    std::vector<std::uint32_t> corners(mesh.indices.begin() + static_cast<std::ptrdiff_t>(first),
+                                       mesh.indices.begin() + static_cast<std::ptrdiff_t>(end));
+    std::ranges::sort(corners);
+    const auto [last, unused] = std::ranges::unique(corners);
+    corners.erase(last, corners.end());
+    for (const std::uint32_t corner : corners) {
+        const Vector3 position = mesh.vertices[corner].position;
+        for (const Plane& plane : solid.planes) {
+            if (glm::dot(plane.normal, position) > plane.offset + FlatEnough)
+                return std::nullopt;
+        }
+    }
+    return solid;
+}
+
+} // namespace
+
+MeshPtr MeshBuilder::BuildWithoutHidden(float depth) const {
+    std::vector<std::optional<Solid>> solids;
+    for (const ShapeIndices& shape : shapes)
+        solids.push_back(SolidOf(mesh, shape.first, shape.end, shape.isClosed));
+    std::vector<Bounds> shapeBounds(shapes.size());
+    for (std::size_t shape = 0; shape < shapes.size(); ++shape) {
+        for (std::size_t index = shapes[shape].first; index < shapes[shape].end; ++index)
+            shapeBounds[shape].Include(mesh.vertices[mesh.indices[index]].position);
+    }
+    const auto overlap = [](const Bounds& a, const Bounds& b) {
+        return glm::all(glm::lessThanEqual(a.min, b.max)) && glm::all(glm::lessThanEqual(b.min, a.max));
+    };
+    std::vector<bool> isHidden(mesh.indices.size() / 3, false);
+    bool isAnyHidden = false;
+    // Whether each corner lies inside the solid at hand, worked out once for the triangles that share it.
+    enum class Inside : std::uint8_t { Unknown, Yes, No };
+    std::vector<Inside> inside(mesh.vertices.size());
+    for (std::size_t other = 0; other < solids.size(); ++other) {
+        if (!solids[other])
+            continue;
+        std::ranges::fill(inside, Inside::Unknown);
+        const auto holds = [&](std::uint32_t corner) {
+            if (inside[corner] == Inside::Unknown)
+                inside[corner] = solids[other]->Holds(mesh.vertices[corner].position, depth) ? Inside::Yes : Inside::No;
+            return inside[corner] == Inside::Yes;
+        };
+        for (std::size_t shape = 0; shape < shapes.size(); ++shape) {
+            if (shape == other || !overlap(shapeBounds[shape], solids[other]->bounds))
+                continue;
+            for (std::size_t index = shapes[shape].first; index + 2 < shapes[shape].end; index += 3) {
+                if (!isHidden[index / 3] && holds(mesh.indices[index]) && holds(mesh.indices[index + 1]) &&
+                    holds(mesh.indices[index + 2])) {
+                    isHidden[index / 3] = true;
+                    isAnyHidden = true;
+                }
+            }
+        }
+    }
+    if (!isAnyHidden)
+        return nullptr;
+    auto built = std::make_shared<Mesh>();
+    constexpr auto Unused = std::numeric_limits<std::uint32_t>::max();
+    std::vector<std::uint32_t> renumbered(mesh.vertices.size(), Unused);
+    for (std::size_t index = 0; index < mesh.indices.size(); ++index) {
+        if (isHidden[index / 3])
+            continue;
+        std::uint32_t& kept = renumbered[mesh.indices[index]];
+        if (kept == Unused) {
+            kept = static_cast<std::uint32_t>(built->vertices.size());
+            built->vertices.push_back(mesh.vertices[mesh.indices[index]]);
+            built->bounds.Include(built->vertices.back().position);
+        }
+        built->indices.push_back(kept);
+    }
     return built;
 }
 

@@ -57,6 +57,10 @@ public:
     std::size_t VertexCount() const { return mesh.vertices.size(); }
 
     MeshPtr Build() const;
+    // The mesh without what no view of it can see: the triangles of one shape whose corners all lie at least `depth`
+    // inside another shape that is convex and closed, or closed by planes across its open ends, which by the
+    // recipes' promise meet another shape. Its vertices are only those its triangles use. Null where nothing is hidden.
+    MeshPtr BuildWithoutHidden(float depth) const;
 
 private:
     // Winds the triangle to face along the normals of its corners.
@@ -65,7 +69,19 @@ private:
     // Splits every triangle added since `firstIndex` into corners of its own, each with the face's normal.
     void Facet(std::size_t firstIndex);
 
+    // Where each shape's triangles start in the indices, in the order they were added.
+    // `isClosed` for a shape whose surface leaves no edge open: an ellipsoid, a box, a cone, a tube with both caps.
+    void EndShape(std::size_t firstIndex, bool isClosed) {
+        shapes.push_back({firstIndex, mesh.indices.size(), isClosed});
+    }
+
     Mesh mesh;
+    struct ShapeIndices {
+        std::size_t first = 0;
+        std::size_t end = 0;
+        bool isClosed = false;
+    };
+    std::vector<ShapeIndices> shapes;
 };
 
 } // namespace Engine

@@ -9,8 +9,10 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
+#include <set>
 
 namespace Engine::Models {
 
@@ -62,6 +64,10 @@ constexpr int MiddleRingsKept = 3;
 constexpr int MiddleRingsOf = 4;
 constexpr int LeastMiddleRings = 3;
 
+// How deep inside another shape, in units, a triangle must lie to be left out of a lean likeness: deeper than a bend
+// between a segment's bones or a bone swelling out of step with its neighbour brings it towards the surface.
+constexpr float HiddenDepth = 0.01f;
+
 // Rings, sectors or a cone's sectors as the detail has them: the middle likeness keeps them, but for an ellipsoid's
 // rings.
 int Coarsened(int count, int least, Detail detail) {
@@ -107,8 +113,27 @@ Vector3 ExtentsOf(const Data& shape, const std::string& kind) {
     return {sorted[0], sorted[1], sorted[2]};
 }
 
+// Whether a tube's point between two others lies on the way from one to the other, as wide as the way there: left
+// out, it would leave the tube's shape at rest as it is. A bulge's points do not.
+bool IsOnTheWay(const std::vector<MeshBuilder::PathPoint>& path, std::size_t index) {
+    constexpr float Tolerance = 1e-4f;
+    if (index == 0 || index + 1 >= path.size())
+        return false;
+    const MeshBuilder::PathPoint& before = path[index - 1];
+    const MeshBuilder::PathPoint& after = path[index + 1];
+    const Vector3 way = after.position - before.position;
+    const float along = glm::dot(path[index].position - before.position, way) / std::max(glm::dot(way, way), 1e-12f);
+    const Vector3 onTheWay = before.position + way * along;
+    return along > 0 && along < 1 && Length(path[index].position - onTheWay) < Tolerance &&
+           std::abs(path[index].radius - (before.radius + (after.radius - before.radius) * along)) < Tolerance;
+}
+
+// Which tube ends a lean likeness closes: a body segment's tubes (a recipe that "joinsNeighbours") meet their
+// neighbours' ring to ring at their ends, which no view sees.
+enum class Ends { AsRecipe, OpenWhereJoined };
+
 // Adds one shape of the recipe, turned about its own place when it says so.
-void AddShape(MeshBuilder& builder, const Data& shape, Detail detail) {
+void AddShape(MeshBuilder& builder, const Data& shape, Detail detail, Ends ends) {
     const MeshBuilder::Surface surface{shape.Get<Color>("color", Colors::White), shape.Get<float>("gloss", 0),
                                        shape.Get<bool>("faceted", false)};
     const auto kind = shape.Get<std::string>("kind");
@@ -143,20 +168,23 @@ void AddShape(MeshBuilder& builder, const Data& shape, Detail detail) {
         }
         if (path.size() < 2)
             shape["points"].Fail("a tube needs two points or more");
-        // The middle likeness keeps a tube's points: a snake's segment meets its neighbours, which may be drawn
-        // whole, ring to ring.
-        if (IsShadow(detail) || detail == Detail::Distant) {
+        // The middle likeness keeps a tube's points, but a software driver's views see a body segment at a level's
+        // size with one of every other between its ends: its bends there move its outline by less than a pixel. Its
+        // ends stay, so that it meets its neighbours ring to ring however they are drawn.
+        const bool bendsCoarsely = detail == Detail::Middle && ends == Ends::OpenWhereJoined;
+        if (IsShadow(detail) || detail == Detail::Distant || bendsCoarsely) {
             // One point of every few between the ends.
             const auto divisor = static_cast<std::size_t>(PointsDivisor(detail));
             std::vector<MeshBuilder::PathPoint> kept;
             for (std::size_t index = 0; index < path.size(); ++index) {
-                if (index % divisor == 0 || index + 1 == path.size())
+                if (index % divisor == 0 || index + 1 == path.size() || (bendsCoarsely && !IsOnTheWay(path, index)))
                     kept.push_back(path[index]);
             }
             path = std::move(kept);
         }
+        const bool isOpen = ends == Ends::OpenWhereJoined;
         builder.AddTube(path, surface.gloss, Coarsened(shape.Get<int>("sectors", 12), LeastShadowSectors, detail),
-                        {shape.Get<bool>("firstCap", true), shape.Get<bool>("lastCap", true)});
+                        {!isOpen && shape.Get<bool>("firstCap", true), !isOpen && shape.Get<bool>("lastCap", true)});
     } else {
         shape["kind"].Fail("is not one of ellipsoid, cone, box and tube");
     }
@@ -210,15 +238,16 @@ struct Builders {
     MeshBuilder whole;
 };
 
-Builders Build(const Data& recipe, Detail detail) {
+Builders Build(const Data& recipe, Detail detail, bool isLean = false) {
     Builders built;
+    const Ends ends = isLean && recipe.Get<bool>("joinsNeighbours", false) ? Ends::OpenWhereJoined : Ends::AsRecipe;
     // A recipe may give its main shadow as shapes of its own: a few round lumps for a whole bunch or heap, which
     // casts the same soft blot at the size it is seen.
     const bool hasOwnShadow = IsShadow(detail) && recipe.Has("shadow");
     if (hasOwnShadow) {
         for (const Data& shape : recipe["shadow"].Items()) {
-            AddShape(built.main, shape, Detail::Full);
-            AddShape(built.whole, shape, Detail::Full);
+            AddShape(built.main, shape, Detail::Full, ends);
+            AddShape(built.whole, shape, Detail::Full, ends);
         }
     }
     for (const Data& shape : recipe["shapes"].Items()) {
@@ -227,11 +256,11 @@ Builders Build(const Data& recipe, Detail detail) {
         const std::string part = shape.Get<std::string>("part", "");
         MeshBuilder& builder = part.empty() ? built.main : built.parts[part];
         for (MeshBuilder* target : {&builder, &built.whole}) {
-            AddShape(*target, shape, detail);
+            AddShape(*target, shape, detail, ends);
             // Mirrored across x = 0, for the other eye or the other leg.
             if (shape.Get<bool>("mirror", false)) {
                 const std::size_t mirrored = target->VertexCount();
-                AddShape(*target, shape, detail);
+                AddShape(*target, shape, detail, ends);
                 target->Transform(mirrored, glm::scale(Matrix(1), {-1, 1, 1}));
             }
         }
@@ -239,24 +268,73 @@ Builders Build(const Data& recipe, Detail detail) {
     return built;
 }
 
+// A recipe meshed at each detail: `lean` are its meshes for a view that spares a software driver, built with the ends
+// of a body segment's tubes open.
+struct Details {
+    Builders full;
+    Builders shadow;
+    // Only a software driver's shadow map draws it, so it is built lean.
+    Builders coarseShadow;
+    Builders middle;
+    std::optional<Builders> distant;
+    // Built apart only where the recipe joins its neighbours; otherwise the lean meshes start from the same shapes.
+    std::optional<Builders> leanFull;
+    std::optional<Builders> leanMiddle;
+    std::optional<Builders> leanDistant;
+};
+
+// One mesh of the recipe (the main one, a part's or the whole) at each detail.
+struct MeshAtDetails {
+    MeshBuilder* full;
+    MeshBuilder* shadow;
+    MeshBuilder* coarseShadow;
+    MeshBuilder* middle;
+    MeshBuilder* distant;
+    MeshBuilder* leanFull;
+    MeshBuilder* leanMiddle;
+    MeshBuilder* leanDistant;
+
+    std::array<MeshBuilder*, 8> All() const {
+        return {full, shadow, coarseShadow, middle, distant, leanFull, leanMiddle, leanDistant};
+    }
+};
+
+bool IsCoarser(const MeshPtr& likeness, const MeshPtr& mesh) {
+    return likeness && !likeness->indices.empty() && likeness->indices.size() < mesh->indices.size();
+}
+
+// A likeness built for a software driver's views: a segment's joined ends open, without what lies hidden inside its
+// shapes.
+MeshPtr BuiltLean(const MeshBuilder& lean) {
+    MeshPtr built = lean.BuildWithoutHidden(HiddenDepth);
+    return built ? built : lean.Build();
+}
+
 // The mesh with its coarse likenesses to cast its shadow, its middle likeness where that has fewer triangles and,
-// where the recipe asks for one, its likeness at a distance.
-MeshPtr WithLikenesses(const MeshBuilder& full, const MeshBuilder& coarse, const MeshBuilder& coarser,
-                       const MeshBuilder& middle, const MeshBuilder* distant) {
-    const auto isCoarser = [](const MeshPtr& likeness, const MeshPtr& mesh) {
-        return !likeness->indices.empty() && likeness->indices.size() < mesh->indices.size();
-    };
-    auto mesh = std::const_pointer_cast<Engine::Mesh>(full.Build());
-    if (MeshPtr caster = coarse.Build(); isCoarser(caster, mesh))
+// where the recipe asks for one, its likeness at a distance; and the same again in its lean form, where that draws
+// fewer triangles at some size.
+MeshPtr WithLikenesses(const MeshAtDetails& at) {
+    auto mesh = std::const_pointer_cast<Engine::Mesh>(at.full->Build());
+    if (MeshPtr caster = at.shadow->Build(); IsCoarser(caster, mesh))
         mesh->shadowCaster = std::move(caster);
-    if (MeshPtr caster = coarser.Build(); isCoarser(caster, mesh->shadowCaster ? mesh->shadowCaster : mesh))
-        mesh->coarseShadowCaster = std::move(caster);
-    if (MeshPtr between = middle.Build(); isCoarser(between, mesh))
+    if (MeshPtr coarser = BuiltLean(*at.coarseShadow);
+        IsCoarser(coarser, mesh->shadowCaster ? mesh->shadowCaster : mesh))
+        mesh->coarseShadowCaster = std::move(coarser);
+    if (MeshPtr between = at.middle->Build(); IsCoarser(between, mesh))
         mesh->middle = std::move(between);
-    if (distant) {
-        if (MeshPtr far = distant->Build(); isCoarser(far, mesh))
+    if (at.distant) {
+        if (MeshPtr far = at.distant->Build(); IsCoarser(far, mesh))
             mesh->distant = std::move(far);
     }
+    auto lean = std::const_pointer_cast<Engine::Mesh>(BuiltLean(*at.leanFull));
+    if (MeshPtr between = BuiltLean(*at.leanMiddle); IsCoarser(between, lean))
+        lean->middle = std::move(between);
+    if (at.leanDistant) {
+        if (MeshPtr far = BuiltLean(*at.leanDistant); IsCoarser(far, lean))
+            lean->distant = std::move(far);
+    }
+    if (IsCoarser(lean, mesh) || lean->middle || lean->distant)
+        mesh->lean = std::move(lean);
     return mesh;
 }
 
@@ -269,7 +347,7 @@ MeshPtr Sketch(const Data& shapes, const Engine::Mesh& mesh) {
             shape["part"].Fail("a sketch stands for the main mesh alone");
         if (shape.Has("mirror"))
             shape["mirror"].Fail("a sketch gives each of its shapes");
-        AddShape(builder, shape, Detail::Full);
+        AddShape(builder, shape, Detail::Full, Ends::AsRecipe);
     }
     MeshPtr sketch = builder.Build();
     if (sketch->indices.empty() || sketch->indices.size() >= mesh.indices.size())
@@ -279,38 +357,57 @@ MeshPtr Sketch(const Data& shapes, const Engine::Mesh& mesh) {
 
 Model Mesh(const std::string& path) {
     const Data recipe = Resources::Load(path);
-    Builders full = Build(recipe, Detail::Full);
-    Builders coarse = Build(recipe, Detail::Shadow);
-    Builders coarser = Build(recipe, Detail::CoarseShadow);
-    Builders middle = Build(recipe, Detail::Middle);
-    std::optional<Builders> distant;
-    if (recipe.Get<bool>("distantLikeness", false))
-        distant = Build(recipe, Detail::Distant);
+    Details details{.full = Build(recipe, Detail::Full),
+                    .shadow = Build(recipe, Detail::Shadow),
+                    .coarseShadow = Build(recipe, Detail::CoarseShadow, true),
+                    .middle = Build(recipe, Detail::Middle),
+                    .distant = std::nullopt,
+                    .leanFull = std::nullopt,
+                    .leanMiddle = std::nullopt,
+                    .leanDistant = std::nullopt};
+    const bool joins = recipe.Get<bool>("joinsNeighbours", false);
+    if (joins) {
+        details.leanFull = Build(recipe, Detail::Full, true);
+        details.leanMiddle = Build(recipe, Detail::Middle, true);
+    }
+    if (recipe.Get<bool>("distantLikeness", false)) {
+        details.distant = Build(recipe, Detail::Distant);
+        if (joins)
+            details.leanDistant = Build(recipe, Detail::Distant, true);
+    }
+    const auto meshOf = [&details](const std::function<MeshBuilder&(Builders&)>& pick) {
+        return MeshAtDetails{&pick(details.full),
+                             &pick(details.shadow),
+                             &pick(details.coarseShadow),
+                             &pick(details.middle),
+                             details.distant ? &pick(*details.distant) : nullptr,
+                             details.leanFull ? &pick(*details.leanFull) : &pick(details.full),
+                             details.leanMiddle ? &pick(*details.leanMiddle) : &pick(details.middle),
+                             details.leanDistant ? &pick(*details.leanDistant)
+                             : details.distant   ? &pick(*details.distant)
+                                                 : nullptr};
+    };
     Model model;
-    model.main = WithLikenesses(full.main, coarse.main, coarser.main, middle.main, distant ? &distant->main : nullptr);
+    model.main = WithLikenesses(meshOf([](Builders& built) -> MeshBuilder& { return built.main; }));
     if (recipe.Has("sketch"))
         std::const_pointer_cast<Engine::Mesh>(model.main)->sketch = Sketch(recipe["sketch"], *model.main);
-    model.whole =
-        WithLikenesses(full.whole, coarse.whole, coarser.whole, middle.whole, distant ? &distant->whole : nullptr);
-    for (auto& [name, builder] : full.parts) {
+    model.whole = WithLikenesses(meshOf([](Builders& built) -> MeshBuilder& { return built.whole; }));
+    for (const auto& [name, unused] : details.full.parts) {
         const Data pivotField = recipe["parts"][name];
         const Vector3 pivot = pivotField.Get<Vector3>("pivot", {});
         const Matrix toPivot = glm::translate(Matrix(1), -pivot);
-        builder.Transform(0, toPivot);
-        MeshBuilder& coarsePart = coarse.parts[name];
-        coarsePart.Transform(0, toPivot);
-        MeshBuilder& coarserPart = coarser.parts[name];
-        coarserPart.Transform(0, toPivot);
-        MeshBuilder& middlePart = middle.parts[name];
-        middlePart.Transform(0, toPivot);
-        MeshBuilder* distantPart = distant ? &distant->parts[name] : nullptr;
-        if (distantPart)
-            distantPart->Transform(0, toPivot);
-        model.parts.push_back({name, pivot, WithLikenesses(builder, coarsePart, coarserPart, middlePart, distantPart)});
+        const MeshAtDetails part = meshOf([&name](Builders& built) -> MeshBuilder& { return built.parts[name]; });
+        std::set<MeshBuilder*> moved;
+        for (MeshBuilder* builder : part.All()) {
+            // A lean mesh may start from the same shapes as the whole one.
+            if (builder && moved.insert(builder).second)
+                builder->Transform(0, toPivot);
+        }
+        model.parts.push_back({name, pivot, WithLikenesses(part)});
     }
     if (recipe.Has("clips")) {
         for (const Data& clip : recipe["clips"].Items())
-            model.clips.push_back(ReadClip(clip, full.parts));
+            model.clips.push_back(ReadClip(clip, details.full.parts));
         model.startClip = recipe.Get<std::string>("startClip", "");
         if (!model.startClip.empty() &&
             std::ranges::find(model.clips, model.startClip, &AnimationClip::name) == model.clips.end())

@@ -13,13 +13,14 @@
 //      "icon": {"yaw": 150, "pitch": 20, "zoom": 1}}
 //
 // Ellipsoids take "rings" and "sectors", cones and tubes "sectors"; "firstCap": false or "lastCap": false leaves that
-// end of a tube open, where it always meets another shape. Each mesh casts its shadow with a coarser likeness of
-// itself: half the rings, sectors and tube points, and nothing of shapes too thin to show in the shadow map. "mirror"
-// adds a copy across x = 0 and "turn" turns a shape about its "at" by Euler angles in degrees. A clip's tracks key the
-// "position", "rotation" (Euler degrees), "scale" and "color" of a part, or of the whole model where "part" is left
-// out, against seconds. A recipe may also give "sketch" shapes, meshed as they ask: a likeness of its main mesh in
-// far fewer triangles that keeps its outline and main colours, which a view with a sketchShare draws where it is seen
-// small.
+// end of a tube open, where it always meets another shape, and "joinsNeighbours": true says that every tube's ends meet
+// a neighbour's, as a body segment's do, so that the meshes a software driver draws leave them open. Each mesh casts
+// its shadow with a coarser likeness of itself: half the rings, sectors and tube points, and nothing of shapes too
+// thin to show in the shadow map. "mirror" adds a copy across x = 0 and "turn" turns a shape about its "at" by Euler
+// angles in degrees. A clip's tracks key the "position", "rotation" (Euler degrees), "scale" and "color" of a part,
+// or of the whole model where "part" is left out, against seconds. A recipe may also give "sketch" shapes, meshed as
+// they ask: a likeness of its main mesh in far fewer triangles that keeps its outline and main colours, which a view
+// with a sketchShare draws where it is seen small.
 #pragma once
 
 #include "engine/render/MeshRenderer.h"

@@ -215,7 +215,8 @@ bool SeenSmall(const MeshRenderer& renderer, const Bounds& bounds, Vector3 eye, 
 }
 
 // What the renderer draws in this view: its mesh, the mesh's shadow caster in a view from the sun, or the mesh's
-// sketch, distant or middle likeness where the view sees it small enough.
+// sketch, distant or middle likeness where the view sees it small enough; in a view that leaves what is hidden out,
+// the lean form of the mesh and its likenesses (a sketch is hand-made and has none).
 const MeshPtr& MeshSeen(const MeshRenderer& renderer, const View& view, const Bounds& bounds) {
     const MeshPtr& mesh = renderer.Mesh();
     if (view.isForShadows && view.castsCoarsely && mesh->coarseShadowCaster)
@@ -224,11 +225,13 @@ const MeshPtr& MeshSeen(const MeshRenderer& renderer, const View& view, const Bo
         return mesh->shadowCaster ? mesh->shadowCaster : mesh;
     if (mesh->sketch && SeenWithin(view.sketchShare, renderer, bounds, view.position, view.forward, view.widthShare))
         return mesh->sketch;
-    if (SeenSmall(renderer, bounds, view.position, view.forward, view.widthShare))
-        return mesh->distant;
-    if (mesh->middle && SeenWithin(View::MiddleShare, renderer, bounds, view.position, view.forward, view.widthShare))
-        return mesh->middle;
-    return mesh;
+    const MeshPtr& drawn = view.leavesHiddenOut && mesh->lean ? mesh->lean : mesh;
+    if (drawn->distant &&
+        SeenWithin(View::DistantShare, renderer, bounds, view.position, view.forward, view.widthShare))
+        return drawn->distant;
+    if (drawn->middle && SeenWithin(View::MiddleShare, renderer, bounds, view.position, view.forward, view.widthShare))
+        return drawn->middle;
+    return drawn;
 }
 
 } // namespace

@@ -90,6 +90,8 @@ struct View {
     // For a view from the sun, each mesh by its coarser shadow caster where it has one: the map has too few texels to
     // show the finer one.
     bool castsCoarsely = false;
+    // Each mesh by its lean likeness where it has one (Mesh::lean): a software driver shades every vertex sent.
+    bool leavesHiddenOut = false;
 };
 
 DrawList Gather(const View& view);

@@ -54,6 +54,11 @@ struct Mesh {
     // A hand-made sketch of the mesh: its outline and main colours in few triangles, drawn in its place in a view
     // with a sketchShare that sees it spanning less than that share of the picture's width; null where it has none.
     std::shared_ptr<const Mesh> sketch;
+    // The mesh as a view that spares a software driver draws it (View::leavesHiddenOut), with likenesses of its own:
+    // without the triangles that no view sees, those inside another of its shapes and the caps of a body segment's
+    // tubes where its neighbours meet it ring to ring, and with a segment's middle likeness bending at fewer rings.
+    // Null where it would draw no fewer triangles at any size.
+    std::shared_ptr<const Mesh> lean;
 };
 
 // A mesh never changes once it is shared. Renderers of the same mesh are drawn together.

@@ -423,6 +423,7 @@ void Renderer::State::DrawCamera(const Camera& camera, const RenderTarget& targe
     View view{viewProjection, eye.Position(), eye.Forward(), camera.settings.layers, false, drawsOutlines};
     view.widthShare = camera.WidthShare(aspect);
     view.sketchShare = sparesSoftware ? View::SketchShare : 0;
+    view.leavesHiddenOut = sparesSoftware;
     const Engine::DrawList list = Gather(view);
     Submit(list, false, viewProjection);
     billboards.Draw(seen, stats);

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <set>
 #include <unistd.h>
 
 namespace Engine {
@@ -175,6 +177,96 @@ TEST_F(ModelsTest, AMeshCastsItsShadowWithACoarserLikenessAndATubeMayBeOpen) {
     EXPECT_EQ(tube("Closed", ""), 2u * 8 * 2 + 2 * 8);
     EXPECT_EQ(tube("Open", R"(, "firstCap": false, "lastCap": false)"), 2u * 8 * 2);
     EXPECT_EQ(tube("Half", R"(, "lastCap": false)"), 2u * 8 * 2 + 8);
+}
+
+// A triangle's three corners, for telling which shape of a test recipe it belongs to.
+std::array<Vector3, 3> CornersOf(const Mesh& mesh, std::size_t triangle) {
+    return {mesh.vertices[mesh.indices[3 * triangle]].position, mesh.vertices[mesh.indices[3 * triangle + 1]].position,
+            mesh.vertices[mesh.indices[3 * triangle + 2]].position};
+}
+
+// A head with an eye half sunk into it and a lump wholly inside, beside a bent tube with a bead in the crook of its
+// bend: the lean likeness leaves out the lump and the eye's sunk half, but not the bead, which the bend does not hold.
+TEST_F(ModelsTest, ALeanLikenessLeavesOutWhatLiesInsideAnotherConvexShape) {
+    Write("Models/SunkEyes", R"({"shapes": [
+        {"kind": "ellipsoid", "size": [0.5, 0.5, 0.5], "rings": 8, "sectors": 12},
+        {"kind": "ellipsoid", "at": [0.45, 0, 0], "size": [0.1, 0.1, 0.1], "rings": 6, "sectors": 8},
+        {"kind": "ellipsoid", "at": [0, 0.1, 0], "size": [0.1, 0.1, 0.1], "rings": 4, "sectors": 6},
+        {"kind": "tube", "points": [[3, 0, 0, 0.3], [3, 0, -2, 0.3], [5, 0, -2, 0.3]], "sectors": 8},
+        {"kind": "ellipsoid", "at": [3.5, 0, -1.5], "size": [0.1, 0.1, 0.1], "rings": 4, "sectors": 6}]})");
+    const MeshPtr head = Models::LoadMesh("Models/SunkEyes");
+    ASSERT_TRUE(head->lean);
+    EXPECT_FALSE(head->lean->lean);
+    const auto count = [](const Mesh& mesh, const auto& isOf) {
+        int counted = 0;
+        for (std::size_t triangle = 0; triangle < mesh.indices.size() / 3; ++triangle)
+            counted += std::ranges::all_of(CornersOf(mesh, triangle), isOf) ? 1 : 0;
+        return counted;
+    };
+    const auto isLump = [](Vector3 corner) { return glm::distance(corner, Vector3(0, 0.1f, 0)) < 0.11f; };
+    const auto isEye = [](Vector3 corner) { return glm::distance(corner, Vector3(0.45f, 0, 0)) < 0.11f; };
+    const auto isBead = [](Vector3 corner) { return glm::distance(corner, Vector3(3.5f, 0, -1.5f)) < 0.11f; };
+    const auto isOutsideHead = [](Vector3 corner) { return Length(corner) > 0.5f; };
+    EXPECT_EQ(count(*head, isLump), 2 * 6 * 3);
+    EXPECT_EQ(count(*head->lean, isLump), 0);
+    const int eye = count(*head, isEye);
+    const int leanEye = count(*head->lean, isEye);
+    EXPECT_GT(leanEye, 0);
+    EXPECT_LT(leanEye, eye);
+    // Every triangle of the eye with a corner out of the head stays.
+    const auto isEyeOutOfHead = [&](const Mesh& mesh) {
+        int counted = 0;
+        for (std::size_t triangle = 0; triangle < mesh.indices.size() / 3; ++triangle) {
+            const auto corners = CornersOf(mesh, triangle);
+            counted += std::ranges::all_of(corners, isEye) && std::ranges::any_of(corners, isOutsideHead) ? 1 : 0;
+        }
+        return counted;
+    };
+    EXPECT_EQ(isEyeOutOfHead(*head->lean), isEyeOutOfHead(*head));
+    EXPECT_EQ(count(*head->lean, isBead), 2 * 6 * 3);
+    EXPECT_EQ(head->lean->indices.size() / 3, head->indices.size() / 3 - 2 * 6 * 3 - (eye - leanEye));
+    // Only the corners its triangles use are kept, and the bounds are the same.
+    std::vector<bool> isUsed(head->lean->vertices.size(), false);
+    for (const std::uint32_t index : head->lean->indices)
+        isUsed[index] = true;
+    EXPECT_TRUE(std::ranges::all_of(isUsed, [](bool used) { return used; }));
+    EXPECT_EQ(head->lean->bounds.min, head->bounds.min);
+    EXPECT_EQ(head->lean->bounds.max, head->bounds.max);
+
+    // A body segment's tubes meet its neighbours' at either end: its lean likeness has no caps and, seen at a level's
+    // size, a ring at every other point between its ends. Its end rings are where the whole mesh has them, so that it
+    // meets a neighbour drawn either way ring to ring.
+    Write("Models/Joined", R"({"joinsNeighbours": true, "shapes": [{"kind": "tube", "points": [[0, 0, 0, 0.4],
+        [0, 0, -0.2, 0.4], [0, 0, -0.4, 0.4], [0, 0, -0.6, 0.4], [0, 0, -0.8, 0.4]], "sectors": 8}]})");
+    const MeshPtr segment = Models::LoadMesh("Models/Joined");
+    EXPECT_EQ(segment->indices.size() / 3, 2u * 8 * 4 + 2 * 8);
+    EXPECT_FALSE(segment->middle) << "drawn whole, a segment keeps its rings at every size";
+    ASSERT_TRUE(segment->lean && segment->lean->middle);
+    EXPECT_EQ(segment->lean->indices.size() / 3, 2u * 8 * 4);
+    EXPECT_EQ(segment->lean->middle->indices.size() / 3, 2u * 8 * 2);
+    const auto endRing = [](const Mesh& mesh, float z) {
+        // To a hundred-thousandth, so that a seam's two corners are one place.
+        std::set<std::array<long, 3>> ring;
+        for (const Vertex& vertex : mesh.vertices) {
+            const Vector3 place = glm::round(vertex.position * 1e5f);
+            if (std::abs(vertex.position.z - z) < 1e-6f && glm::length(Vector2(vertex.position)) > 0.39f)
+                ring.insert({std::lround(place.x), std::lround(place.y), std::lround(place.z)});
+        }
+        return ring;
+    };
+    for (const float end : {0.0f, -0.8f}) {
+        EXPECT_EQ(endRing(*segment, end).size(), 8u);
+        EXPECT_EQ(endRing(*segment->lean, end), endRing(*segment, end));
+        EXPECT_EQ(endRing(*segment->lean->middle, end), endRing(*segment, end));
+    }
+    EXPECT_TRUE(endRing(*segment->lean->middle, -0.2f).empty());
+    EXPECT_EQ(endRing(*segment->lean->middle, -0.4f).size(), 8u);
+    ASSERT_TRUE(segment->coarseShadowCaster);
+    EXPECT_EQ(segment->coarseShadowCaster->indices.size() / 3, 2u * 6) << "the software shadow is open too";
+    // Without the promise, the same tubes keep their caps.
+    Write("Models/Pipe",
+          R"({"shapes": [{"kind": "tube", "points": [[0, 0, 0, 0.4], [0, 0, -0.8, 0.4]], "sectors": 8}]})");
+    EXPECT_FALSE(Models::LoadMesh("Models/Pipe")->lean);
 }
 
 TEST_F(ModelsTest, AMalformedRecipeNamesItsFileAndField) {

@@ -257,6 +257,23 @@ TEST_F(DrawListTest, AMeshSeenSmallIsDrawnByItsMiddleOrDistantLikenessOrItsSketc
     EXPECT_EQ(std::ranges::count(sketched.draws, sketch, &Draw::mesh), 1);
     EXPECT_EQ(std::ranges::count(sketched.draws, distant, &Draw::mesh), 0);
     EXPECT_EQ(std::ranges::count(sketched.draws, middle, &Draw::mesh), 1);
+
+    // A view that leaves what is hidden out draws from the lean form and its own likenesses: here a middle one alone,
+    // so the far cube is drawn by the lean form's middle likeness. A sketch stands before the lean form.
+    view.sketchShare = 0;
+    auto lean = std::const_pointer_cast<Mesh>(Cube());
+    const MeshPtr leanMiddle = Cube(Colors::White, 0.5f);
+    lean->middle = leanMiddle;
+    detailed->lean = lean;
+    view.leavesHiddenOut = true;
+    const DrawList leanList = Gather(view);
+    ASSERT_EQ(leanList.draws.size(), 2u);
+    EXPECT_EQ(std::ranges::count(leanList.draws, MeshPtr(lean), &Draw::mesh), 1);
+    EXPECT_EQ(std::ranges::count(leanList.draws, leanMiddle, &Draw::mesh), 1);
+    for (const Draw& draw : leanList.draws)
+        EXPECT_EQ(draw.instanceCount, 2);
+    view.sketchShare = View::SketchShare;
+    EXPECT_EQ(std::ranges::count(Gather(view).draws, sketch, &Draw::mesh), 1);
 }
 
 // The same cubes seen from the sun, for that camera's view: the far one, which the camera draws by its likeness, casts

@@ -266,6 +266,51 @@ TEST_F(RendererTest, ASparedSoftwareDriverLightsAPlainSceneAsAGpuDoes) {
     ExpectColorNear(Brightest(software), Brightest(gpu), 0.06f);
 }
 
+// A software driver draws a mesh by its lean likeness, which has fewer triangles and looks the same: here a head
+// whose eyes are half sunk into it, with a lump inside, lit, casting its shadow and seen from above and from a side.
+TEST_F(RendererTest, ASparedSoftwareDriverDrawsTheLeanLikenessAndItLooksTheSame) {
+    Renderer spared;
+    if (!spared.SparesSoftware())
+        GTEST_SKIP() << "the driver here draws on a GPU";
+    MeshBuilder builder;
+    builder.AddEllipsoid({}, {1, 0.9f, 1.1f}, {.color = Color::Rgb(0x59C84A), .gloss = 1}, 9, 14);
+    for (const float side : {-1.0f, 1.0f}) {
+        builder.AddEllipsoid({side * 0.5f, 0.55f, 0.6f}, {0.35f, 0.35f, 0.35f}, {.color = Colors::White}, 8, 11);
+        builder.AddEllipsoid({side * 0.55f, 0.6f, 0.9f}, {0.12f, 0.12f, 0.08f}, {.color = Colors::Black}, 6, 8);
+    }
+    builder.AddEllipsoid({0, 0.2f, 0}, {0.3f, 0.3f, 0.3f}, {.color = Color::Rgb(0xE03C31)}, 6, 8);
+    auto lean = std::const_pointer_cast<Mesh>(builder.Build());
+    lean->lean = builder.BuildWithoutHidden(0.01f);
+    ASSERT_TRUE(lean->lean);
+    EXPECT_LT(lean->lean->indices.size() * 4, lean->indices.size() * 3) << "a quarter of the triangles or more go";
+    const MeshPtr whole = builder.Build();
+
+    Screen::qualityLevel = 0;
+    Sun({0.5f, -1, 0.7f}, {0.6f, 0.55f, 0.45f});
+    Show(Panel(20, Color::Rgb(0x9E8A6A)), {0, -1, 0});
+    SceneObject& shownWhole = Show(whole, {}).Object();
+    SceneObject& shownLean = Show(lean, {}).Object();
+    SceneObject& camera = Look({}, World::Forward, {.background = Colors::Black}).Object();
+    for (const Vector3 eye : {Vector3(0.5f, 4, 3), Vector3(4, 0.8f, 1.5f)}) {
+        camera.SetPosition(eye);
+        camera.SetForward(Vector3(0, 0.3f, 0) - eye);
+        shownWhole.Show();
+        shownLean.Hide();
+        spared.Draw(ScreenSize);
+        const Bitmap drawnWhole = spared.CaptureScreen();
+        const int wholeTriangles = spared.Stats().triangles;
+        shownWhole.Hide();
+        shownLean.Show();
+        spared.Draw(ScreenSize);
+        const Bitmap drawnLean = spared.CaptureScreen();
+        EXPECT_LT(spared.Stats().triangles, wholeTriangles);
+        int differing = 0;
+        for (std::size_t index = 0; index < drawnWhole.rgba.size(); ++index)
+            differing += std::abs(drawnWhole.rgba[index] - drawnLean.rgba[index]) > 2 ? 1 : 0;
+        EXPECT_EQ(differing, 0);
+    }
+}
+
 TEST_F(RendererTest, ResolutionScaleDrawsFewerPixelsAndStretchesThemOverTheScreen) {
     Screen::qualityLevel = 0;
     Look({0, 0, -10}, {}, {.background = Colors::Black});
