@@ -283,5 +283,27 @@ TEST_F(ModelsTest, AMalformedRecipeNamesItsFileAndField) {
     }
 }
 
+// A sketch must stand for the main mesh in fewer triangles, with each of its shapes written out.
+TEST_F(ModelsTest, ASketchWithoutTrianglesOrAsLargeAsItsModelOrOfAPartIsRefused) {
+    const std::string body = R"({"kind": "ellipsoid", "size": [0.3, 0.3, 0.3], "rings": 4, "sectors": 6)";
+    const std::string shapes = R"({"shapes": [)" + body + "}], ";
+    Write("Models/Sketched", shapes + R"("sketch": [)" + body + R"(, "rings": 2}]})");
+    EXPECT_NO_THROW(Models::LoadMesh("Models/Sketched"));
+    Write("Models/Empty", shapes + R"("sketch": []})");
+    Write("Models/Whole", shapes + R"("sketch": [)" + body + "}]}");
+    Write("Models/Part", shapes + R"("sketch": [)" + body + R"(, "rings": 2, "part": "Eyes"}]})");
+    Write("Models/Mirrored", shapes + R"("sketch": [)" + body + R"(, "rings": 2, "mirror": true}]})");
+    for (const char* path : {"Models/Empty", "Models/Whole", "Models/Part", "Models/Mirrored"}) {
+        try {
+            Models::LoadMesh(path);
+            ADD_FAILURE() << path << " loaded";
+        } catch (const DataError& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find(std::string(path).substr(7)), std::string::npos) << message;
+            EXPECT_NE(message.find("sketch"), std::string::npos) << message;
+        }
+    }
+}
+
 } // namespace
 } // namespace Engine
