@@ -2,9 +2,7 @@
 // whole: seen at a level's pitch and size, the two must cover about the same pixels in about the same colours.
 #include "engine/models/Models.h"
 #include "engine/resources/Resources.h"
-#include "tests/engine/render/OffscreenDrawing.h"
-#include "tests/engine/render/RenderScene.h"
-#include "tests/support/TestDevice.h"
+#include "tests/engine/render/DrawnScene.h"
 
 #include <gtest/gtest.h>
 
@@ -43,23 +41,12 @@ Seen SeenIn(const Bitmap& picture) {
     return seen;
 }
 
-class FoodSketchesTest : public RenderScene {
+class FoodSketchesTest : public DrawnScene<PictureSize.x, PictureSize.y> {
 protected:
-    static void SetUpTestSuite() { drawing = std::make_unique<OffscreenDrawing>(PictureSize); }
-    static void TearDownTestSuite() { drawing.reset(); }
-    void SetUp() override {
-        device.screenSize = PictureSize;
-        Device::SetCurrent(&device);
-    }
-    void TearDown() override { Device::SetCurrent(nullptr); }
-
     Bitmap Draw() {
         drawing->renderer.Draw(PictureSize);
         return drawing->renderer.CaptureScreen();
     }
-
-    Zorvek::Tests::TestDevice device;
-    static inline std::unique_ptr<OffscreenDrawing> drawing;
 };
 
 TEST_F(FoodSketchesTest, ASketchCoversAboutTheSamePixelsInAboutTheSameColoursAsTheFoodDrawnWhole) {

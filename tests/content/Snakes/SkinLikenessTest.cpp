@@ -1,9 +1,7 @@
 #include "engine/device/Screen.h"
 #include "engine/models/Models.h"
 #include "engine/render/Renderer.h"
-#include "tests/engine/render/OffscreenDrawing.h"
-#include "tests/engine/render/RenderScene.h"
-#include "tests/support/TestDevice.h"
+#include "tests/engine/render/DrawnScene.h"
 
 #include <gtest/gtest.h>
 
@@ -14,22 +12,16 @@ namespace {
 
 constexpr Pixels PictureSize{180, 320};
 
-class SkinLikenessTest : public RenderScene {
+class SkinLikenessTest : public DrawnScene<PictureSize.x, PictureSize.y> {
 protected:
-    static void SetUpTestSuite() { drawing = std::make_unique<OffscreenDrawing>(PictureSize); }
-    static void TearDownTestSuite() { drawing.reset(); }
     void SetUp() override {
-        device.screenSize = PictureSize;
-        Device::SetCurrent(&device);
+        DrawnScene::SetUp();
         Screen::qualityLevel = 0;
     }
     void TearDown() override {
-        Device::SetCurrent(nullptr);
+        DrawnScene::TearDown();
         Screen::qualityLevel = 1;
     }
-
-    Zorvek::Tests::TestDevice device;
-    static inline std::unique_ptr<OffscreenDrawing> drawing;
 };
 
 // Every skin's snake laid out straight, a head, three segments and a tail, drawn by a software driver once with the

@@ -2,9 +2,7 @@
 #include "engine/device/Screen.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/text/WorldLabel.h"
-#include "tests/engine/render/OffscreenDrawing.h"
-#include "tests/engine/render/RenderScene.h"
-#include "tests/support/TestDevice.h"
+#include "tests/engine/render/DrawnScene.h"
 
 #include <gtest/gtest.h>
 
@@ -17,17 +15,10 @@ namespace {
 
 constexpr Pixels ScreenSize{72, 128};
 
-class RendererTest : public RenderScene {
+class RendererTest : public DrawnScene<ScreenSize.x, ScreenSize.y> {
 protected:
-    static void SetUpTestSuite() { drawing = std::make_unique<OffscreenDrawing>(ScreenSize); }
-    static void TearDownTestSuite() { drawing.reset(); }
-    // Cameras that draw to the screen take their shape from the device's.
-    void SetUp() override {
-        device.screenSize = ScreenSize;
-        Device::SetCurrent(&device);
-    }
     void TearDown() override {
-        Device::SetCurrent(nullptr);
+        DrawnScene::TearDown();
         Screen::qualityLevel = 1;
         Screen::resolutionScale = 1;
         AmbientLight::Current() = {};
@@ -43,8 +34,6 @@ protected:
         return {static_cast<int>(viewport.x * ScreenSize.x), static_cast<int>(viewport.y * ScreenSize.y)};
     }
 
-    Zorvek::Tests::TestDevice device;
-    static inline std::unique_ptr<OffscreenDrawing> drawing;
     Renderer* const renderer = &drawing->renderer;
 };
 
