@@ -18,10 +18,6 @@ protected:
         DrawnScene::SetUp();
         Screen::qualityLevel = 0;
     }
-    void TearDown() override {
-        DrawnScene::TearDown();
-        Screen::qualityLevel = 1;
-    }
 };
 
 // Every skin's snake laid out straight, a head, three segments and a tail, drawn by a software driver once with the

@@ -17,13 +17,6 @@ constexpr Pixels ScreenSize{72, 128};
 
 class RendererTest : public DrawnScene<ScreenSize.x, ScreenSize.y> {
 protected:
-    void TearDown() override {
-        DrawnScene::TearDown();
-        Screen::qualityLevel = 1;
-        Screen::resolutionScale = 1;
-        AmbientLight::Current() = {};
-    }
-
     Bitmap Draw() {
         renderer->Draw(ScreenSize);
         return renderer->CaptureScreen();
