@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace Zorvek::Content::Islands {
 
@@ -51,6 +52,9 @@ constexpr float PreviewLockScale = 2.4f;
 // A long island's menu model is drawn smaller, so that its far points stay this share of the menu radius out and
 // clear of the models beside it.
 constexpr float PreviewLongestReach = 1.2f;
+// An obstacle's fade trigger is its model cut into this many slabs from the ground up, each as wide as the model is
+// within it.
+constexpr int FadeSlabs = 4;
 
 // The island's fruits as its settings list them, round the middle; none where the settings do not name this model.
 void AddPreviewFoods(SceneObject& foods, const std::string& path, float top) {
@@ -118,6 +122,46 @@ SceneObject& AddProp(SceneObject& parent, const PlacedProp& prop) {
     return object;
 }
 
+// The model cut into slabs of equal height from the ground to its top, each the bounds of what of the model lies
+// within it: every triangle is cut at the slab's floor and ceiling, so that a face crossing a slab counts in it even
+// where none of its corners does. Slabs with nothing in them are left out.
+std::vector<Bounds> FadeSlabsOf(const Mesh& model) {
+    const float top = model.bounds.max.y;
+    const float height = top / FadeSlabs;
+    std::vector<Bounds> found(FadeSlabs);
+    for (std::size_t index = 0; height > 0 && index + 2 < model.indices.size(); index += 3) {
+        const Vector3 corners[] = {model.vertices[model.indices[index]].position,
+                                   model.vertices[model.indices[index + 1]].position,
+                                   model.vertices[model.indices[index + 2]].position};
+        for (int slab = 0; slab < FadeSlabs; ++slab) {
+            const float floor = height * static_cast<float>(slab);
+            const float ceiling = floor + height;
+            Bounds& bounds = found[static_cast<std::size_t>(slab)];
+            for (int corner = 0; corner < 3; ++corner) {
+                const Vector3 from = corners[corner];
+                const Vector3 to = corners[(corner + 1) % 3];
+                if (from.y >= floor && from.y <= ceiling)
+                    bounds.Include(from);
+                for (const float cut : {floor, ceiling}) {
+                    if ((from.y < cut) != (to.y < cut))
+                        bounds.Include(from + (to - from) * ((cut - from.y) / (to.y - from.y)));
+                }
+            }
+        }
+    }
+    std::vector<Bounds> slabs;
+    for (int slab = 0; slab < FadeSlabs; ++slab) {
+        Bounds bounds = found[static_cast<std::size_t>(slab)];
+        if (bounds.min.x > bounds.max.x)
+            continue;
+        // From the slab's floor to its ceiling, so that the slabs stand on one another without a gap.
+        bounds.min.y = height * static_cast<float>(slab);
+        bounds.max.y = bounds.min.y + height;
+        slabs.push_back(bounds);
+    }
+    return slabs;
+}
+
 void AddObstacle(SceneObject& obstacles, const PlacedProp& prop) {
     SceneObject& object = AddProp(obstacles, prop);
     const float radius = prop.kind->radius;
@@ -125,17 +169,16 @@ void AddObstacle(SceneObject& obstacles, const PlacedProp& prop) {
     MeshRenderer& renderer = Models::Attach(object, prop.kind->model);
     object.Add<CapsuleCollider>(ColliderKind::Solid, radius, height, Vector3(0, height / 2, 0));
 
-    // The trigger is the model's own bounds, from the ground up: a palm's crown leans out well past its trunk, and it
-    // is the crown that hides a snake. It reaches no farther and no higher, since the camera's sight is a snake's width
-    // already and looks down so steeply that its line to the snake passes over a rock beside the snake, which hides
-    // nothing there and stays solid.
-    const Bounds& model = renderer.Mesh()->bounds;
+    // The trigger is the model itself, from the ground up, in slabs as wide as the model is at their height: a palm's
+    // crown leans out well past its trunk, and it is the crown that hides a snake, while beneath it there is only the
+    // trunk; a pine narrows to its tip. A sight that passes under a crown or beside a tip hides nothing there and meets
+    // no slab. It reaches no farther, since the camera's sight is a snake's width already and looks down so steeply
+    // that its line to the snake passes over a rock beside the snake, which hides nothing there and stays solid.
+    const Mesh& model = *renderer.Mesh();
     SceneObject& fade = object.AddChild("Fade");
     fade.SetLayer(Layers::ObstacleFade);
-    const Vector2 side(model.Size().x, model.Size().z);
-    const float tall = model.max.y;
-    const Vector2 middle(model.Center().x, model.Center().z);
-    fade.Add<BoxCollider>(ColliderKind::Trigger, Vector3(side.x, tall, side.y), Vector3(middle.x, tall / 2, middle.y));
+    for (const Bounds& slab : FadeSlabsOf(model))
+        fade.Add<BoxCollider>(ColliderKind::Trigger, slab.Size(), slab.Center());
     fade.Add<Scripts::Game::Obstacle>().meshRenderer = renderer;
 }
 

@@ -5,12 +5,12 @@
 namespace Zorvek::Scripts::Game {
 
 void Obstacle::OnContactBegin(Collider& other) {
-    if (other.IsTrigger() && other.HasTag(CameraTag))
+    if (other.IsTrigger() && other.HasTag(CameraTag) && ++sightContacts == 1)
         FadeTo(FadedAlpha);
 }
 
 void Obstacle::OnContactEnd(Collider& other) {
-    if (other.IsTrigger() && other.HasTag(CameraTag))
+    if (other.IsTrigger() && other.HasTag(CameraTag) && sightContacts > 0 && --sightContacts == 0)
         FadeTo(1);
 }
 

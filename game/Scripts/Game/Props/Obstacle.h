@@ -1,5 +1,6 @@
-// A rock, cactus or block of ice that turns half see-through while the camera is inside its fade trigger, so that
-// the snake behind it stays in sight. It sits on the object of that trigger.
+// A rock, cactus, palm or block of ice that turns half see-through while the camera's sight meets its fade trigger, so
+// that the snake behind it stays in sight. It sits on the object of that trigger, which may be made of several boxes:
+// it stays faded while the sight meets any of them.
 #pragma once
 
 #include "engine/render/MeshRenderer.h"
@@ -27,6 +28,8 @@ private:
     void FadeTo(float alpha);
 
     Tween fade;
+    // How many of the trigger's boxes the sight meets now.
+    int sightContacts = 0;
 };
 
 } // namespace Zorvek::Scripts::Game

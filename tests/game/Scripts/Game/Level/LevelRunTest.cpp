@@ -1,6 +1,7 @@
 #include "content/Layers.h"
 #include "engine/core/Random.h"
 #include "engine/effects/ParticleSystem.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "framework/Scripts/Systems/PubSubSystem/PubSubManager.h"
@@ -228,6 +229,54 @@ TEST(GameCamera, ALowObstacleBesideTheSnakeStaysSolid) {
                 app.Run(1);
                 EXPECT_EQ(obstacle.Require<MeshRenderer>().Material().color.a, 1) << "on the side " << side.x;
             }
+        });
+    }
+}
+
+// A fade trigger follows its model's shape: every corner of the model lies within one of its boxes, so no part that
+// hides the snake is left solid, and a palm's and a pine's boxes fill well under their bounds, which hold the air
+// beneath a crown and beside a tip where the camera's sight hides nothing.
+TEST(GameCamera, AnObstaclesFadeTriggerHoldsItsModelAndLittleAir) {
+    struct Kind {
+        int island;
+        const char* name;
+        float mostOfTheBounds;
+    };
+    for (const Kind kind : {Kind{0, "Palm", 0.6f}, Kind{11, "Pine", 0.7f}, Kind{0, "Rock", 1}}) {
+        SCOPED_TRACE(kind.name);
+        Phone phone;
+        phone.Launch([kind](App& app) {
+            LoadLevel(app, kind.island);
+            const auto obstacles = Scenes::Root().Find("Obstacles")->Children();
+            const auto found =
+                std::ranges::find(obstacles, std::string(kind.name), [](const auto& each) { return each->Name(); });
+            ASSERT_NE(found, obstacles.end());
+            const Mesh& model = *(*found)->Require<MeshRenderer>().Mesh();
+            SceneObject& fade = *(*found)->Find("Fade");
+            std::vector<Bounds> boxes;
+            float filled = 0;
+            for (const auto& component : fade.Components()) {
+                if (const auto* box = dynamic_cast<const BoxCollider*>(component.get())) {
+                    boxes.push_back({box->Center() - box->Size() / 2.0f, box->Center() + box->Size() / 2.0f});
+                    filled += box->Size().x * box->Size().y * box->Size().z;
+                }
+            }
+            ASSERT_FALSE(boxes.empty());
+            constexpr float Slack = 1e-4f;
+            int outside = 0;
+            for (const Vertex& vertex : model.vertices) {
+                const Vector3 at = vertex.position;
+                if (at.y < 0)
+                    continue;
+                outside += std::ranges::none_of(boxes, [at](const Bounds& box) {
+                    return glm::all(glm::greaterThanEqual(at, box.min - Slack)) &&
+                           glm::all(glm::lessThanEqual(at, box.max + Slack));
+                });
+            }
+            EXPECT_EQ(outside, 0) << "corners of the model outside its trigger";
+            const Vector3 bounds = model.bounds.Size();
+            const float whole = bounds.x * model.bounds.max.y * bounds.z;
+            EXPECT_LE(filled, whole * kind.mostOfTheBounds + Slack) << filled / whole << " of the bounds";
         });
     }
 }
