@@ -19,8 +19,10 @@ class SplitBroadphase final : public btDbvtBroadphase {
 public:
     static constexpr std::uint32_t Everything = ~0u;
 
-    // `isCarried` tells of a new proxy's client object whether a rigid body carries it.
-    explicit SplitBroadphase(std::function<bool(const btBroadphaseProxy&)> isCarried);
+    // `isCarried` tells of a new proxy's client object whether a rigid body carries it; `meets` gives, for each
+    // layer, the groups' bits of the layers it meets, and may change while the broadphase lives.
+    SplitBroadphase(std::function<bool(const btBroadphaseProxy&)> isCarried,
+                    const std::array<std::uint32_t, 32>& meets);
 
     btBroadphaseProxy* createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType, void* userPtr,
                                    int collisionFilterGroup, int collisionFilterMask,
@@ -33,7 +35,8 @@ public:
     void MoveAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax, btScalar ahead);
     // Asks for what a move of the proxy reads to be brought near, without waiting for it.
     static void Prefetch(const btBroadphaseProxy* proxy);
-    // Ends the pairs whose boxes no longer touch and adds those that began to, carried against everything.
+    // Ends the pairs whose boxes no longer touch and adds those that began to: carried against carried, and each
+    // carried leaf against the trees of the layers it meets.
     void calculateOverlappingPairs(btDispatcher* dispatcher) override;
     // Through the layers of `LimitQueries`.
     void rayTest(const btVector3& rayFrom, const btVector3& rayTo, btBroadphaseRayCallback& callback,
@@ -64,7 +67,11 @@ private:
     template <class Visit>
     void EachTreeOf(std::uint32_t groups, Visit&& visit);
 
+    // Hands `collide` each leaf of the tree whose box meets `bounds`, below the nodes it descends into.
+    void Walk(const btDbvt& tree, const btDbvtVolume& bounds, btDbvt::ICollide& collide);
+
     std::function<bool(const btBroadphaseProxy&)> isCarried;
+    const std::array<std::uint32_t, 32>& meets;
     std::array<btDbvt, 32> layerTrees;
     std::uint32_t queried = Everything;
     btNodeStack queryStack;
