@@ -1,10 +1,10 @@
 // The broadphase of the collision world: Bullet's bounding-volume trees, split by what can meet rather than by what
 // moves. Two colliders meet only when a rigid body carries one of them, so the carried colliders, which are few, live
-// in one tree, and every other collider in a tree of its layer. Each step pairs the carried tree with itself and with
-// the others; boxes outside it, such as a snake's bones and the fruit they pass over, are never paired with each
-// other, however many of them move. Casts and box queries look through the carried tree and the trees of the layers
-// they look for only, so that a rival's look round passes over the fruit in reach without visiting one of them.
-// Only the physics' own sources include this header.
+// in one tree, and every other collider in a tree of its layer. Each step pairs the carried tree with itself, and each
+// carried collider with the trees of the layers it meets; boxes outside it, such as a snake's bones and the fruit they
+// pass over, are never paired with each other, however many of them move. Casts and box queries look through the
+// carried tree and the trees of the layers they look for only, so that a rival's look round passes over the fruit in
+// reach without visiting one of them. Only the physics' own sources include this header.
 #pragma once
 
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
