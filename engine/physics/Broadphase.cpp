@@ -166,9 +166,9 @@ void SplitBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
         return;
     }
     // The carried leaves are few and lie about the snakes' heads, but the nodes above them span the island: walked
-    // against a tree of bones or fruit together, they went down to every leaf near any head, for the mouths, the
-    // heads' solids and the camera's sight, which meet neither. Each carried leaf now walks only the trees of the
-    // layers it meets. The pairs found are the same; the filter still has the last word on each.
+    // against a tree of bones or fruit together, they would go down to every leaf near any head for each carried
+    // leaf, though only the heads' triggers meet bones and only the mouths fruit. So each carried leaf walks only the
+    // trees of the layers it meets, and the filter still has the last word on each pair.
     if (m_sets[Mixed].m_root)
         carried.collideTTpersistentStack(carried.m_root, m_sets[Mixed].m_root, collider);
     for (const btDbvtProxy* proxy = m_stageRoots[m_stageCurrent]; proxy; proxy = proxy->links[1]) {
