@@ -48,6 +48,17 @@ private:
     btOverlappingPairCache& pairs;
 };
 
+// Pairs one carried leaf with each leaf that a walk hands it.
+class PairsWithLeaf final : public btDbvt::ICollide {
+public:
+    PairsWithLeaf(btDbvt::ICollide& pairs, const btDbvtNode* carried) : pairs(pairs), carried(carried) {}
+    void Process(const btDbvtNode* leaf) override { pairs.Process(carried, leaf); }
+
+private:
+    btDbvt::ICollide& pairs;
+    const btDbvtNode* carried;
+};
+
 // Hands each leaf to Bullet's callback of a cast or a box query, as its own broadphase does.
 class Leaves final : public btDbvt::ICollide {
 public:
@@ -60,8 +71,9 @@ private:
 
 } // namespace
 
-SplitBroadphase::SplitBroadphase(std::function<bool(const btBroadphaseProxy&)> isCarried)
-    : isCarried(std::move(isCarried)) {
+SplitBroadphase::SplitBroadphase(std::function<bool(const btBroadphaseProxy&)> isCarried,
+                                 const std::array<std::uint32_t, 32>& meets)
+    : isCarried(std::move(isCarried)), meets(meets) {
     // Pairs are found once a step, in calculateOverlappingPairs, never as a collider enters or moves.
     m_deferedcollide = true;
 }
@@ -146,12 +158,29 @@ void SplitBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
     // Leaves that moved were put back from the top of their tree; a share of the others is too, as Bullet does for
     // its moving tree, so that the trees stay balanced.
     EachTreeOf(Everything, [&](btDbvt& tree) {
-        if (!tree.m_root)
-            return;
-        tree.optimizeIncremental(1 + (tree.m_leaves * m_dupdates) / 100);
-        if (&tree != &carried)
-            carried.collideTTpersistentStack(carried.m_root, tree.m_root, collider);
+        if (tree.m_root)
+            tree.optimizeIncremental(1 + (tree.m_leaves * m_dupdates) / 100);
     });
+    if (!carried.m_root) {
+        ++m_pid;
+        return;
+    }
+    // The carried leaves are few and lie about the snakes' heads, but the nodes above them span the island: walked
+    // against a tree of bones or fruit together, they would go down to every leaf near any head for each carried
+    // leaf, though only the heads' triggers meet bones and only the mouths fruit. So each carried leaf walks only the
+    // trees of the layers it meets, and the filter still has the last word on each pair.
+    if (m_sets[Mixed].m_root)
+        carried.collideTTpersistentStack(carried.m_root, m_sets[Mixed].m_root, collider);
+    for (const btDbvtProxy* proxy = m_stageRoots[m_stageCurrent]; proxy; proxy = proxy->links[1]) {
+        const auto group = static_cast<std::uint32_t>(proxy->m_collisionFilterGroup);
+        const std::uint32_t reached =
+            std::has_single_bit(group) ? meets[static_cast<std::size_t>(std::countr_zero(group))] : Everything;
+        for (std::uint32_t left = reached; left != 0; left &= left - 1) {
+            const btDbvt& tree = layerTrees[static_cast<std::size_t>(std::countr_zero(left))];
+            PairsWithLeaf pairs(collider, proxy->leaf);
+            Walk(tree, proxy->leaf->volume, pairs);
+        }
+    }
     carried.collideTTpersistentStack(carried.m_root, carried.m_root, collider);
     ++m_pid;
 }
@@ -173,28 +202,30 @@ void SplitBroadphase::aabbTest(const btVector3& aabbMin, const btVector3& aabbMa
 void SplitBroadphase::Query(const btVector3& aabbMin, const btVector3& aabbMax, std::uint32_t groups,
                             btDbvt::ICollide& collide) {
     const btDbvtVolume bounds = btDbvtVolume::FromMM(aabbMin, aabbMax);
+    EachTreeOf(groups, [&](const btDbvt& tree) { Walk(tree, bounds, collide); });
+}
+
+void SplitBroadphase::Walk(const btDbvt& tree, const btDbvtVolume& bounds, btDbvt::ICollide& collide) {
     // Bullet's walk of a tree in a box, in the same order, that also asks `collide` before going below a node, and
     // asks for a node's children as it meets them: the nodes lie all over memory.
-    EachTreeOf(groups, [&](const btDbvt& tree) {
-        if (!tree.m_root)
-            return;
-        queryStack.resize(0);
-        queryStack.push_back(tree.m_root);
-        do {
-            const btDbvtNode* node = queryStack[queryStack.size() - 1];
-            queryStack.pop_back();
-            if (!Intersect(node->volume, bounds))
-                continue;
-            if (node->isleaf()) {
-                collide.Process(node);
-            } else if (collide.Descent(node)) {
-                Engine::Prefetch(node->childs[0], sizeof(btDbvtNode));
-                Engine::Prefetch(node->childs[1], sizeof(btDbvtNode));
-                queryStack.push_back(node->childs[0]);
-                queryStack.push_back(node->childs[1]);
-            }
-        } while (queryStack.size() > 0);
-    });
+    if (!tree.m_root)
+        return;
+    queryStack.resize(0);
+    queryStack.push_back(tree.m_root);
+    do {
+        const btDbvtNode* node = queryStack[queryStack.size() - 1];
+        queryStack.pop_back();
+        if (!Intersect(node->volume, bounds))
+            continue;
+        if (node->isleaf()) {
+            collide.Process(node);
+        } else if (collide.Descent(node)) {
+            Engine::Prefetch(node->childs[0], sizeof(btDbvtNode));
+            Engine::Prefetch(node->childs[1], sizeof(btDbvtNode));
+            queryStack.push_back(node->childs[0]);
+            queryStack.push_back(node->childs[1]);
+        }
+    } while (queryStack.size() > 0);
 }
 
 void SplitBroadphase::getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) const {

@@ -1,10 +1,10 @@
 // The broadphase of the collision world: Bullet's bounding-volume trees, split by what can meet rather than by what
 // moves. Two colliders meet only when a rigid body carries one of them, so the carried colliders, which are few, live
-// in one tree, and every other collider in a tree of its layer. Each step pairs the carried tree with itself and with
-// the others; boxes outside it, such as a snake's bones and the fruit they pass over, are never paired with each
-// other, however many of them move. Casts and box queries look through the carried tree and the trees of the layers
-// they look for only, so that a rival's look round passes over the fruit in reach without visiting one of them.
-// Only the physics' own sources include this header.
+// in one tree, and every other collider in a tree of its layer. Each step pairs the carried tree with itself, and each
+// carried collider with the trees of the layers it meets; boxes outside it, such as a snake's bones and the fruit they
+// pass over, are never paired with each other, however many of them move. Casts and box queries look through the
+// carried tree and the trees of the layers they look for only, so that a rival's look round passes over the fruit in
+// reach without visiting one of them. Only the physics' own sources include this header.
 #pragma once
 
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
@@ -19,8 +19,10 @@ class SplitBroadphase final : public btDbvtBroadphase {
 public:
     static constexpr std::uint32_t Everything = ~0u;
 
-    // `isCarried` tells of a new proxy's client object whether a rigid body carries it.
-    explicit SplitBroadphase(std::function<bool(const btBroadphaseProxy&)> isCarried);
+    // `isCarried` tells of a new proxy's client object whether a rigid body carries it; `meets` gives, for each
+    // layer, the groups' bits of the layers it meets, and may change while the broadphase lives.
+    SplitBroadphase(std::function<bool(const btBroadphaseProxy&)> isCarried,
+                    const std::array<std::uint32_t, 32>& meets);
 
     btBroadphaseProxy* createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType, void* userPtr,
                                    int collisionFilterGroup, int collisionFilterMask,
@@ -33,7 +35,8 @@ public:
     void MoveAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax, btScalar ahead);
     // Asks for what a move of the proxy reads to be brought near, without waiting for it.
     static void Prefetch(const btBroadphaseProxy* proxy);
-    // Ends the pairs whose boxes no longer touch and adds those that began to, carried against everything.
+    // Ends the pairs whose boxes no longer touch and adds those that began to: carried against carried, and each
+    // carried leaf against the trees of the layers it meets.
     void calculateOverlappingPairs(btDispatcher* dispatcher) override;
     // Through the layers of `LimitQueries`.
     void rayTest(const btVector3& rayFrom, const btVector3& rayTo, btBroadphaseRayCallback& callback,
@@ -64,7 +67,11 @@ private:
     template <class Visit>
     void EachTreeOf(std::uint32_t groups, Visit&& visit);
 
+    // Hands `collide` each leaf of the tree whose box meets `bounds`, below the nodes it descends into.
+    void Walk(const btDbvt& tree, const btDbvtVolume& bounds, btDbvt::ICollide& collide);
+
     std::function<bool(const btBroadphaseProxy&)> isCarried;
+    const std::array<std::uint32_t, 32>& meets;
     std::array<btDbvt, 32> layerTrees;
     std::uint32_t queried = Everything;
     btNodeStack queryStack;

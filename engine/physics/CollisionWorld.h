@@ -134,11 +134,12 @@ private:
 
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
+    // For each layer, the bits of the layers it meets; the broadphase reads it when it pairs.
+    std::array<std::uint32_t, 32> meets{};
     SplitBroadphase broadphase;
     btCollisionWorld world{&dispatcher, &broadphase, &configuration};
     std::unique_ptr<btOverlapFilterCallback> filter;
 
-    std::array<std::uint32_t, 32> meets{};
     std::vector<ColliderProxy*> inWorld;
     std::vector<ColliderProxy*> queued;
     std::vector<Ref<RigidBody>> enlisted;

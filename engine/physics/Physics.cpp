@@ -287,7 +287,7 @@ CollisionWorld& CollisionWorld::Get() {
 }
 
 CollisionWorld::CollisionWorld()
-    : broadphase([](const btBroadphaseProxy& proxy) { return ProxyOf(&proxy).body != nullptr; }),
+    : broadphase([](const btBroadphaseProxy& proxy) { return ProxyOf(&proxy).body != nullptr; }, meets),
       filter(std::make_unique<LayerFilter>(*this)) {
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(filter.get());
     dispatcher.setNearCallback(&NearCallback);

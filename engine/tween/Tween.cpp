@@ -1,6 +1,7 @@
 #include "engine/tween/Tween.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/ScratchList.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>
@@ -260,6 +261,20 @@ void Kill(const Tracked& target) {
     const Lifetime life = target.Life();
     for (const auto& tween : tweens) {
         if (tween->target == life)
+            tween->isOver = true;
+    }
+}
+
+void Kill(std::span<const Ref<SceneObject>> targets) {
+    ScratchList<Lifetime> lives;
+    for (const Ref<SceneObject>& target : targets) {
+        if (const SceneObject* object = target.Get())
+            lives->push_back(object->Life());
+    }
+    if (lives->empty())
+        return;
+    for (const auto& tween : tweens) {
+        if (std::ranges::find(*lives, tween->target) != lives->end())
             tween->isOver = true;
     }
 }

@@ -8,6 +8,8 @@
 #include "engine/math/Ease.h"
 #include "engine/scene/SceneObject.h"
 
+#include <span>
+
 namespace Engine {
 
 struct TweenState;
@@ -79,6 +81,8 @@ Tween ScaleY(SceneObject& object, float scale, float seconds);
 
 // The tweens of an object are not those of its components: each is a target of its own.
 void Kill(const Tracked& target);
+// Kill of each object still there, in one look through the tweens: a snake's bones go together when it dies.
+void Kill(std::span<const Ref<SceneObject>> targets);
 void KillAll();
 
 // For the frame loop.

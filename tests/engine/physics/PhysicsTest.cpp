@@ -422,6 +422,34 @@ TEST_F(PhysicsTest, AContactNeedsATriggerOrTwoSolidsARigidBodyAndLayersThatMeet)
     }
 }
 
+TEST_F(PhysicsTest, LayersLetMeetWhileTheirCollidersOverlapTouchFromTheNextStep) {
+    // Layers of their own, which meet nothing until the test lets them: the carried side finds the tree of the other
+    // layer from then on, whether it was let meet before the colliders came or after.
+    constexpr Layer Late{7};
+    constexpr Layer Seed{8};
+    SceneObject& snake = Add("Snake", {}, Late);
+    snake.Add<RigidBody>();
+    snake.Add<SphereCollider>(Trigger, 0.5f);
+    snake.Add<Listener>(heard);
+    SceneObject& seed = Add("Seed", {0.5f, 0, 0}, Seed);
+    seed.Add<SphereCollider>(Trigger, 0.5f);
+    seed.Add<Listener>(heard);
+    Testing::RunFrame();
+    EXPECT_THAT(TakeHeard(), IsEmpty());
+    Physics::LetLayersMeet(Late, {Seed});
+    Testing::RunFrame();
+    EXPECT_THAT(TakeHeard(), ElementsAre("Snake begins Seed", "Seed begins Snake"));
+    SceneObject& far = Add("Far Seed", {3, 0, 0}, Seed);
+    far.Add<SphereCollider>(Trigger, 0.5f);
+    far.Add<Listener>(heard);
+    Testing::RunFrame();
+    EXPECT_THAT(TakeHeard(), ElementsAre("Snake stays Seed", "Seed stays Snake"));
+    snake.SetPosition({3, 0, 0.5f});
+    Testing::RunFrame();
+    EXPECT_THAT(TakeHeard(),
+                ElementsAre("Snake ends Seed", "Seed ends Snake", "Snake begins Far Seed", "Far Seed begins Snake"));
+}
+
 TEST_F(PhysicsTest, EveryPairOfShapesTouchesExactlyWhenItShould) {
     // A trigger of each shape, offset along x from a rigid body's collider by a gap either side of touching.
     using Make = std::function<Collider&(SceneObject&, ColliderKind)>;

@@ -223,9 +223,25 @@ TEST_F(Tweening, KillingByTargetOrAllRunsNoCallback) {
     const Tween onObject = Tweens::Value(object, 0, 1, 1, [](float) {}).OnComplete(complete);
     const Tween onComponent = Tweens::Value(component, 0, 1, 1, [](float) {}).OnComplete(complete);
     const Tween elsewhere = Tweens::Value(target, 0, 1, 1, [](float) {}).OnComplete(complete);
+    SceneObject& first = root->AddChild("First Bone");
+    SceneObject& gone = root->AddChild("Gone Bone");
+    SceneObject& last = root->AddChild("Last Bone");
+    const Tween onFirst = Tweens::Value(first, 0, 1, 1, [](float) {}).OnComplete(complete);
+    const Tween onLast = Tweens::Value(last, 0, 1, 1, [](float) {}).OnComplete(complete);
+    const std::vector<Ref<SceneObject>> bones = {first, gone, last};
     Frames(10);
     Tweens::Kill(object);
     EXPECT_FALSE(onObject.IsRunning());
+    EXPECT_TRUE(onComponent.IsRunning());
+    // By a list of objects, one of which has gone.
+    gone.Destroy();
+    RunFrame();
+    Tweens::Kill(std::span(bones.data(), 2));
+    EXPECT_FALSE(onFirst.IsRunning());
+    EXPECT_TRUE(onLast.IsRunning());
+    EXPECT_TRUE(onComponent.IsRunning());
+    Tweens::Kill(bones);
+    EXPECT_FALSE(onLast.IsRunning());
     EXPECT_TRUE(onComponent.IsRunning());
     Tweens::KillAll();
     EXPECT_FALSE(onComponent.IsRunning());

@@ -53,10 +53,7 @@ void BodyController::DestroySnake() {
     deactivateFoods.Clear();
     ShowClouds(headTransform ? headTransform->Position() : Object().Position());
     ScatterFoods();
-    for (const Ref<SceneObject>& bone : bones) {
-        if (SceneObject* object = bone.Get())
-            Tweens::Kill(*object);
-    }
+    Tweens::Kill(bones);
     for (const Ref<Body>& segment : bodySegments) {
         if (Body* body = segment.Get())
             Drop(body->Object());
