@@ -69,6 +69,9 @@ void WalkObject(SceneObject& object, const CanvasWalk::Parts& parts, CanvasWalk:
                                                : Rect{};
     const glm::mat3 toPixels = place.toPixels;
     for (const auto& child : object.Children()) {
+        // A hidden child is passed over before its components are looked at.
+        if (!child->IsShown())
+            continue;
         CanvasWalk::Parts found;
         const CanvasWalk::Parts& childParts = PartsFor(*child, found);
         // A canvas inside another is a root of its own, drawn in its own order.
