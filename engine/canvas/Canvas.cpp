@@ -25,39 +25,61 @@ std::vector<Canvas*>& LiveCanvases() {
     return *canvases;
 }
 
-void WalkObject(SceneObject& object, CanvasWalk::Place place, CanvasWalk::Visitor& visitor) {
+// The object's parts: kept by its rectangle where it has one, else found into `found`.
+const CanvasWalk::Parts& PartsFor(const SceneObject& object, CanvasWalk::Parts& found) {
+    if (const auto* rect = object.Get<RectTransform>())
+        return rect->Parts();
+    found = CanvasWalk::PartsOf(object);
+    return found;
+}
+
+void WalkObject(SceneObject& object, const CanvasWalk::Parts& parts, CanvasWalk::Place place,
+                CanvasWalk::Visitor& visitor) {
     if (!object.IsShown())
         return;
-    if (const auto* button = object.Get<Button>();
+    if (const Button* button = parts.button;
         visitor.showsPresses && button && button->IsPressed() && button->IsEnabled()) {
         place.toPixels = place.toPixels * glm::mat3(glm::vec3(CanvasWalk::PressedScale, 0, 0),
                                                     glm::vec3(0, CanvasWalk::PressedScale, 0), glm::vec3(0, 0, 1));
         place.tint =
             place.tint * Color{CanvasWalk::PressedShade, CanvasWalk::PressedShade, CanvasWalk::PressedShade, 1};
     }
-    if (const auto* rect = object.Get<RectTransform>())
-        place.rect = rect->LocalRect();
+    if (parts.rect)
+        place.rect = parts.rect->LocalRectIn(place.parentRect);
+    place.parts = &parts;
     visitor.Enter(object, place);
-    const auto* mask = object.Get<SoftMask>();
+    const SoftMask* mask = parts.mask;
     const bool clips = mask && mask->IsLive();
     if (clips) {
         const Rect visible = mask->Visible(place.rect);
         place.clip = CanvasSpace::Intersect(place.clip, CanvasSpace::Bounds(place.toPixels, visible));
         visitor.PushClip(place, visible, mask->softEdge);
     }
-    for (const auto& component : object.Components()) {
-        if (const auto* graphic = dynamic_cast<const Graphic*>(component.get()); graphic && graphic->IsLive())
-            visitor.Graphic(*graphic, place);
-        else if (const auto* effect = dynamic_cast<const ParticleSystem*>(component.get()); effect && effect->IsLive())
-            visitor.Particles(*effect, place);
+    for (const CanvasWalk::Parts::Drawn& drawn : parts.drawn) {
+        if (drawn.graphic && drawn.graphic->IsLive())
+            visitor.Graphic(*drawn.graphic, place);
+        else if (drawn.effect && drawn.effect->IsLive())
+            visitor.Particles(*drawn.effect, place);
     }
+    // What a child sees as its parent's rectangle, as RectTransform finds it. The visitor may have resized the
+    // object's rectangle meanwhile, so it is worked out afresh.
+    const Vector2 half = Canvas::Size() * 0.5f;
+    const Rect childrenParent = parts.isCanvas ? Rect{-half, half}
+                                : parts.rect   ? parts.rect->LocalRectIn(place.parentRect)
+                                               : Rect{};
     const glm::mat3 toPixels = place.toPixels;
     for (const auto& child : object.Children()) {
+        // A hidden child is passed over before its components are looked at.
+        if (!child->IsShown())
+            continue;
+        CanvasWalk::Parts found;
+        const CanvasWalk::Parts& childParts = PartsFor(*child, found);
         // A canvas inside another is a root of its own, drawn in its own order.
-        if (child->Get<Canvas>())
+        if (childParts.isCanvas)
             continue;
         place.toPixels = toPixels * CanvasSpace::LocalToParent(*child);
-        WalkObject(*child, place, visitor);
+        place.parentRect = childrenParent;
+        WalkObject(*child, childParts, place, visitor);
     }
     if (clips)
         visitor.PopClip();
@@ -66,6 +88,25 @@ void WalkObject(SceneObject& object, CanvasWalk::Place place, CanvasWalk::Visito
 } // namespace
 
 namespace CanvasWalk {
+
+Parts PartsOf(const SceneObject& object) {
+    Parts parts;
+    parts.rect = object.Get<RectTransform>();
+    parts.button = object.Get<Button>();
+    parts.mask = object.Get<SoftMask>();
+    parts.isCanvas = object.Get<Canvas>() != nullptr;
+    parts.group = object.Get<LayoutGroup>();
+    parts.pages = object.Get<PagedList>();
+    parts.picture = object.Get<CameraPicture>();
+    for (const auto& component : object.Components()) {
+        if (const auto* graphic = dynamic_cast<const Graphic*>(component.get()))
+            parts.drawn.push_back({graphic, nullptr});
+        else if (const auto* effect = dynamic_cast<const ParticleSystem*>(component.get()))
+            parts.drawn.push_back({nullptr, effect});
+    }
+    parts.componentCount = object.Components().size();
+    return parts;
+}
 
 void Canvases(std::vector<Canvas*>& canvases) {
     canvases.assign(LiveCanvases().begin(), LiveCanvases().end());
@@ -85,7 +126,18 @@ void Walk(Visitor& visitor) {
         place.toPixels = CanvasSpace::CanvasToPixels(screen);
         place.rect = {-half, half};
         place.clip = {{0, 0}, Vector2(screen)};
-        WalkObject(canvas->Object(), place, visitor);
+        SceneObject& root = canvas->Object();
+        CanvasWalk::Parts found;
+        const CanvasWalk::Parts& parts = PartsFor(root, found);
+        // A root's parent is no canvas of this walk: its rectangle, if it has one, is found the long way.
+        if (parts.rect && root.Parent()) {
+            CanvasWalk::Parts parentFound;
+            const CanvasWalk::Parts& parentParts = PartsFor(*root.Parent(), parentFound);
+            place.parentRect = parentParts.isCanvas ? place.rect
+                               : parentParts.rect   ? parentParts.rect->LocalRect()
+                                                    : Rect{};
+        }
+        WalkObject(root, parts, place, visitor);
     }
 }
 
@@ -116,14 +168,15 @@ Vector2 Canvas::Size() {
 
 void Canvas::LayOutAll() {
     struct LayOut : CanvasWalk::Visitor {
-        void Enter(SceneObject& object, const CanvasWalk::Place& place) override {
-            if (const auto* rect = object.Get<RectTransform>())
-                rect->FollowParent();
-            if (const auto* group = object.Get<LayoutGroup>(); group && group->IsLive())
+        void Enter(SceneObject&, const CanvasWalk::Place& place) override {
+            const CanvasWalk::Parts& parts = *place.parts;
+            if (parts.rect)
+                parts.rect->FollowParentIn(place.parentRect);
+            if (const LayoutGroup* group = parts.group; group && group->IsLive())
                 group->Arrange();
-            if (auto* list = object.Get<PagedList>(); list && list->IsLive())
+            if (PagedList* list = parts.pages; list && list->IsLive())
                 list->PlacePages();
-            if (const auto* picture = object.Get<CameraPicture>(); picture && picture->IsLive()) {
+            if (const CameraPicture* picture = parts.picture; picture && picture->IsLive()) {
                 if (Camera* camera = picture->camera.Get()) {
                     const Vector2 size = CanvasSpace::Bounds(place.toPixels, place.rect).Size();
                     camera->pictureSize = glm::max(Pixels(glm::round(size)), Pixels(1));

@@ -1,6 +1,7 @@
 #include "engine/canvas/RectTransform.h"
 
 #include "engine/canvas/CanvasSpace.h"
+#include "engine/canvas/CanvasWalk.h"
 #include "engine/canvas/Graphics.h"
 
 namespace Engine {
@@ -26,19 +27,24 @@ Rect ParentRect(const SceneObject& object) {
 RectTransform::RectTransform(const Box& box)
     : anchors(box.anchor), pivot(box.pivot), sizeDelta(box.size), pendingPosition(box.at) {}
 
+RectTransform::~RectTransform() = default;
+
 Vector2 RectTransform::ParentSize() const {
     return ParentRect(Object()).Size();
 }
 
-Vector2 RectTransform::Reference() const {
-    const Rect parent = ParentRect(Object());
+Vector2 RectTransform::ReferenceIn(Rect parent) const {
     const Vector2 low = parent.min + anchors.min * parent.Size();
     const Vector2 high = parent.min + anchors.max * parent.Size();
     return glm::mix(low, high, pivot);
 }
 
 void RectTransform::FollowParent() const {
-    const Vector2 reference = Reference();
+    FollowParentIn(ParentRect(Object()));
+}
+
+void RectTransform::FollowParentIn(Rect parent) const {
+    const Vector2 reference = ReferenceIn(parent);
     SceneObject& object = Object();
     const Vector3 local = object.LocalPosition();
     if (!isPlaced) {
@@ -73,8 +79,21 @@ void RectTransform::SetSize(Vector2 size) {
 }
 
 Rect RectTransform::LocalRect() const {
-    const Vector2 size = Size();
+    return LocalRectIn(ParentRect(Object()));
+}
+
+Rect RectTransform::LocalRectIn(Rect parent) const {
+    const Vector2 size = (anchors.max - anchors.min) * parent.Size() + sizeDelta;
     return {-pivot * size, (Vector2(1) - pivot) * size};
+}
+
+const CanvasWalk::Parts& RectTransform::Parts() const {
+    const std::size_t components = Object().Components().size();
+    if (!parts)
+        parts = std::make_unique<CanvasWalk::Parts>();
+    if (parts->componentCount != components)
+        *parts = CanvasWalk::PartsOf(Object());
+    return *parts;
 }
 
 Rect RectTransform::ScreenRect() const {

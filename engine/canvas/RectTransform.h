@@ -4,7 +4,13 @@
 
 #include "engine/scene/SceneObject.h"
 
+#include <memory>
+
 namespace Engine {
+
+namespace CanvasWalk {
+struct Parts;
+}
 
 // Shares of the parent's rectangle. Where min and max differ the rectangle stretches with the parent.
 struct Anchors {
@@ -37,6 +43,7 @@ struct Box {
 class RectTransform : public Component {
 public:
     explicit RectTransform(const Box& box);
+    ~RectTransform() override;
 
     Vector2 AnchoredPosition() const;
     void SetAnchoredPosition(Vector2 position);
@@ -47,6 +54,9 @@ public:
     Vector2 Pivot() const { return pivot; }
     // In the object's own space.
     Rect LocalRect() const;
+    // The same, given the parent's rectangle in its own space: the canvas's walks know it already, and need not go
+    // up the tree again for each object.
+    Rect LocalRectIn(Rect parent) const;
     // Where the rectangle lies on screen, in pixels from the bottom-left corner; upright, so a turned rectangle
     // gives its bounds. Empty when the object is on no canvas.
     Rect ScreenRect() const;
@@ -54,11 +64,16 @@ public:
     // Follows a parent that changed size, keeping the offset from the anchor. The canvas does this each frame
     // before touches and drawing; every accessor does it too.
     void FollowParent() const;
+    void FollowParentIn(Rect parent) const;
+
+    // For the canvas's walks: what they ask the object for, found once. They look through its components again only
+    // when one has been added since, as components stay until their object goes.
+    const CanvasWalk::Parts& Parts() const;
 
 private:
     Vector2 ParentSize() const;
-    // Where the anchor lies in the parent's own space, pivot included.
-    Vector2 Reference() const;
+    // Where the anchor lies in the parent's rectangle, pivot included.
+    Vector2 ReferenceIn(Rect parent) const;
 
     Anchors anchors;
     Vector2 pivot;
@@ -66,6 +81,7 @@ private:
     Vector2 pendingPosition;
     mutable Vector2 lastReference{};
     mutable bool isPlaced = false;
+    mutable std::unique_ptr<CanvasWalk::Parts> parts;
 };
 
 // A child with a rectangle: what every widget is added to.

@@ -114,6 +114,24 @@ TEST_F(PaintTest, ALabelShrinksToStayInsideItsRectangle) {
     EXPECT_EQ(label.Layout().Glyphs().size(), 1u);
 }
 
+// The walks keep what they found of each widget's components and rectangle: a graphic added later, and a parent
+// resized between frames, must still show.
+TEST_F(PaintTest, AGraphicAddedLaterAndAParentResizedBetweenFramesShow) {
+    SceneObject& late = AddWidget(root, "Late", {.at = {-300, 0}, .size = {200, 200}});
+    SceneObject& parent = AddWidget(root, "Parent", {.at = {300, 0}, .size = {200, 200}});
+    AddWidget(parent, "Stretched", {.anchor = Anchor::Stretch}).Add<Image>();
+    const Bitmap first = Paint();
+    EXPECT_FALSE(IsLit(At(first, {-300, 0})));
+    EXPECT_FALSE(IsLit(At(first, {300, 150})));
+
+    late.Add<Image>();
+    parent.Require<RectTransform>().SetSize({200, 400});
+    const Bitmap second = Paint();
+    EXPECT_TRUE(IsLit(At(second, {-300, 0})));
+    EXPECT_TRUE(IsLit(At(second, {300, 150})));
+    EXPECT_FALSE(IsLit(At(second, {300, 250})));
+}
+
 TEST_F(PaintTest, AHeldButtonShrinksAndDarkens) {
     int clicks = 0;
     SceneObject& button = AddButton(root, "Button", {.size = {600, 600}}, clicks);
