@@ -31,10 +31,4 @@ void Outline::OnDisable() {
 SkinnedMeshRenderer::SkinnedMeshRenderer(MeshPtr mesh, Bones bones, float spacing, Engine::Material material)
     : MeshRenderer(std::move(mesh), material), bones(std::move(bones)), spacing(spacing) {}
 
-const SceneObject* SkinnedMeshRenderer::DrawnBone(int index) const {
-    if (const SceneObject* joined = joinedTo.Get(); joined && index == 0)
-        return joined;
-    return bones[static_cast<std::size_t>(index)].Get();
-}
-
 } // namespace Engine

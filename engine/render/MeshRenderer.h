@@ -70,7 +70,10 @@ public:
     // bends it while none is given, or once that bone is gone.
     void JoinTo(Ref<SceneObject> bone) { joinedTo = std::move(bone); }
     // The object that bends the mesh at bone `index` as it is drawn; null where that bone is gone.
-    const SceneObject* DrawnBone(int index) const;
+    const SceneObject* DrawnBone(int index) const {
+        const SceneObject* joined = index == 0 ? joinedTo.Get() : nullptr;
+        return joined ? joined : bones[static_cast<std::size_t>(index)].Get();
+    }
 
 private:
     Bones bones;
