@@ -300,10 +300,13 @@ Builders Build(const Data& recipe, Detail detail, bool isLean = false) {
     Builders built;
     const Ends ends = isLean && recipe.Get<bool>("joinsNeighbours", false) ? Ends::OpenWhereJoined : Ends::AsRecipe;
     // A recipe may give its main shadow as shapes of its own: a few round lumps for a whole bunch or heap, which
-    // casts the same soft blot at the size it is seen.
-    const bool hasOwnShadow = IsShadow(detail) && recipe.Has("shadow");
+    // casts the same soft blot at the size it is seen; and fewer still for the coarser shadow, whose texels are
+    // twice as wide.
+    const char* const ownShadow =
+        detail == Detail::CoarseShadow && recipe.Has("coarseShadow") ? "coarseShadow" : "shadow";
+    const bool hasOwnShadow = IsShadow(detail) && recipe.Has(ownShadow);
     if (hasOwnShadow) {
-        for (const Data& shape : recipe["shadow"].Items()) {
+        for (const Data& shape : recipe[ownShadow].Items()) {
             AddShape(built.main, shape, Detail::Full, ends);
             AddShape(built.whole, shape, Detail::Full, ends);
         }

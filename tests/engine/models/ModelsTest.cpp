@@ -138,6 +138,17 @@ TEST_F(ModelsTest, AMeshCastsItsShadowWithACoarserLikenessAndATubeMayBeOpen) {
     EXPECT_NEAR(bunch->distant->bounds.max.y, 0.37f, 1e-4f) << "the leaf stays";
     ASSERT_TRUE(bunch->shadowCaster);
     EXPECT_EQ(bunch->shadowCaster->indices.size() / 3, 24u);
+    EXPECT_FALSE(bunch->coarseShadowCaster) << "the blot is as coarse as it comes";
+    // A recipe may give a coarser blot still for the coarser shadow.
+    Write("Models/Heap", R"({"shapes": [
+        {"kind": "ellipsoid", "at": [0.1, 0.2, 0], "size": [0.1, 0.1, 0.1], "rings": 4, "sectors": 8},
+        {"kind": "ellipsoid", "at": [-0.1, 0.2, 0], "size": [0.1, 0.1, 0.1], "rings": 4, "sectors": 8}],
+        "shadow": [{"kind": "ellipsoid", "at": [0, 0.2, 0], "size": [0.2, 0.1, 0.1], "rings": 3, "sectors": 6}],
+        "coarseShadow": [{"kind": "ellipsoid", "at": [0, 0.2, 0], "size": [0.2, 0.1, 0.1], "rings": 2, "sectors": 4}]})");
+    const MeshPtr heap = Models::LoadMesh("Models/Heap");
+    ASSERT_TRUE(heap->shadowCaster && heap->coarseShadowCaster);
+    EXPECT_EQ(heap->shadowCaster->indices.size() / 3, 24u);
+    EXPECT_EQ(heap->coarseShadowCaster->indices.size() / 3, 8u);
 
     const auto tube = [this](const std::string& name, const std::string& ends) {
         Write("Models/" + name, R"({"shapes": [{"kind": "tube", "points": [[0, 0, 0, 0.4], [0, 0, -0.4, 0.4],
