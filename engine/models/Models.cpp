@@ -13,6 +13,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 
 namespace Engine::Models {
 
@@ -132,6 +133,46 @@ bool IsOnTheWay(const std::vector<MeshBuilder::PathPoint>& path, std::size_t ind
 // neighbours' ring to ring at their ends, which no view sees.
 enum class Ends { AsRecipe, OpenWhereJoined };
 
+// A tube's points as its recipe gives them.
+std::vector<MeshBuilder::PathPoint> PathOf(const Data& shape, Color color) {
+    std::vector<MeshBuilder::PathPoint> path;
+    for (const Data& point : shape["points"].Items()) {
+        const auto values = point.As<std::vector<float>>();
+        if (values.size() != 4)
+            point.Fail("a point of a tube is [x, y, z, radius]");
+        path.push_back({{values[0], values[1], values[2]}, values[3], color});
+    }
+    if (path.size() < 2)
+        shape["points"].Fail("a tube needs two points or more");
+    return path;
+}
+
+// Adds a tube along the path at the detail, closed at the ends that `caps` names.
+void AddTube(MeshBuilder& builder, std::vector<MeshBuilder::PathPoint> path, float gloss, int sectors, TubeEnds caps,
+             Detail detail, Ends ends) {
+    // The middle likeness keeps a tube's points, but a software driver's views see a body segment at a level's
+    // size with one of every other between its ends: its bends there move its outline by less than a pixel. Its
+    // ends stay, so that it meets its neighbours ring to ring however they are drawn.
+    const bool bendsCoarsely = detail == Detail::Middle && ends == Ends::OpenWhereJoined;
+    if (IsShadow(detail) || detail == Detail::Distant || bendsCoarsely) {
+        // One point of every few between the ends. The coarser shadow passes over a point on the way between its
+        // neighbours even so: at rest it changes nothing, and bent it moves the shadow's edge by less than a texel.
+        const auto divisor = static_cast<std::size_t>(PointsDivisor(detail));
+        std::vector<MeshBuilder::PathPoint> kept;
+        for (std::size_t index = 0; index < path.size(); ++index) {
+            const bool isEnd = index == 0 || index + 1 == path.size();
+            const bool isOnTheWay = IsOnTheWay(path, index);
+            const bool isCounted = index % divisor == 0 && !(detail == Detail::CoarseShadow && isOnTheWay);
+            if (isEnd || isCounted || (bendsCoarsely && !isOnTheWay))
+                kept.push_back(path[index]);
+        }
+        path = std::move(kept);
+    }
+    const bool isOpen = ends == Ends::OpenWhereJoined;
+    builder.AddTube(path, gloss, Coarsened(sectors, LeastShadowSectors, detail),
+                    {!isOpen && caps.first, !isOpen && caps.last});
+}
+
 // Adds one shape of the recipe, turned about its own place when it says so.
 void AddShape(MeshBuilder& builder, const Data& shape, Detail detail, Ends ends) {
     const MeshBuilder::Surface surface{shape.Get<Color>("color", Colors::White), shape.Get<float>("gloss", 0),
@@ -159,32 +200,8 @@ void AddShape(MeshBuilder& builder, const Data& shape, Detail detail, Ends ends)
     } else if (kind == "box") {
         builder.AddBox(shape.Get<Vector3>("at", {}), shape.Get<Vector3>("size"), surface);
     } else if (kind == "tube") {
-        std::vector<MeshBuilder::PathPoint> path;
-        for (const Data& point : shape["points"].Items()) {
-            const auto values = point.As<std::vector<float>>();
-            if (values.size() != 4)
-                point.Fail("a point of a tube is [x, y, z, radius]");
-            path.push_back({{values[0], values[1], values[2]}, values[3], surface.color});
-        }
-        if (path.size() < 2)
-            shape["points"].Fail("a tube needs two points or more");
-        // The middle likeness keeps a tube's points, but a software driver's views see a body segment at a level's
-        // size with one of every other between its ends: its bends there move its outline by less than a pixel. Its
-        // ends stay, so that it meets its neighbours ring to ring however they are drawn.
-        const bool bendsCoarsely = detail == Detail::Middle && ends == Ends::OpenWhereJoined;
-        if (IsShadow(detail) || detail == Detail::Distant || bendsCoarsely) {
-            // One point of every few between the ends.
-            const auto divisor = static_cast<std::size_t>(PointsDivisor(detail));
-            std::vector<MeshBuilder::PathPoint> kept;
-            for (std::size_t index = 0; index < path.size(); ++index) {
-                if (index % divisor == 0 || index + 1 == path.size() || (bendsCoarsely && !IsOnTheWay(path, index)))
-                    kept.push_back(path[index]);
-            }
-            path = std::move(kept);
-        }
-        const bool isOpen = ends == Ends::OpenWhereJoined;
-        builder.AddTube(path, surface.gloss, Coarsened(shape.Get<int>("sectors", 12), LeastShadowSectors, detail),
-                        {!isOpen && shape.Get<bool>("firstCap", true), !isOpen && shape.Get<bool>("lastCap", true)});
+        AddTube(builder, PathOf(shape, surface.color), surface.gloss, shape.Get<int>("sectors", 12),
+                {shape.Get<bool>("firstCap", true), shape.Get<bool>("lastCap", true)}, detail, ends);
     } else {
         shape["kind"].Fail("is not one of ellipsoid, cone, box and tube");
     }
@@ -231,6 +248,47 @@ AnimationClip ReadClip(const Data& clip, const std::map<std::string, MeshBuilder
     return read;
 }
 
+// Whether the shape is a tube of the part that a coarser shadow may cast together with its neighbours: neither
+// turned nor mirrored, and wide enough to cast at all.
+bool IsPlainTube(const Data& shape, const std::string& part) {
+    return shape.Get<std::string>("kind") == "tube" && !shape.Has("turn") && !shape.Get<bool>("mirror", false) &&
+           shape.Get<std::string>("part", "") == part && ExtentsOf(shape, "tube").y >= LeastShadowWidth;
+}
+
+// The last of the shapes from `first` on that are plain tubes of one part, each starting where the one before it
+// ends and at its radius, as the bands of a body segment do; `first` itself where none follows on.
+std::size_t LastOfRun(const std::vector<Data>& shapes, std::size_t first) {
+    constexpr float Tolerance = 1e-4f;
+    const std::string part = shapes[first].Get<std::string>("part", "");
+    if (!IsPlainTube(shapes[first], part))
+        return first;
+    std::size_t last = first;
+    MeshBuilder::PathPoint end = PathOf(shapes[first], Colors::White).back();
+    while (last + 1 < shapes.size() && IsPlainTube(shapes[last + 1], part)) {
+        const MeshBuilder::PathPoint start = PathOf(shapes[last + 1], Colors::White).front();
+        if (Length(start.position - end.position) > Tolerance || std::abs(start.radius - end.radius) > Tolerance)
+            break;
+        end = PathOf(shapes[last + 1], Colors::White).back();
+        ++last;
+    }
+    return last;
+}
+
+// Tubes that follow on from one another, cast as one: the coarser shadow shows none of their bands, and each band
+// cast alone would bring rings of its own. It is closed where the first and the last are.
+void AddRunOfTubes(MeshBuilder& builder, std::span<const Data> run, Ends ends) {
+    std::vector<MeshBuilder::PathPoint> path;
+    int sectors = 0;
+    for (const Data& shape : run) {
+        const std::vector<MeshBuilder::PathPoint> points = PathOf(shape, Colors::White);
+        path.insert(path.end(), points.begin() + (path.empty() ? 0 : 1), points.end());
+        sectors = std::max(sectors, shape.Get<int>("sectors", 12));
+    }
+    AddTube(builder, std::move(path), 0, sectors,
+            {run.front().Get<bool>("firstCap", true), run.back().Get<bool>("lastCap", true)}, Detail::CoarseShadow,
+            ends);
+}
+
 // The recipe's shapes as its meshes: the main one, the named parts (not yet moved to their pivots) and the whole.
 struct Builders {
     MeshBuilder main;
@@ -242,19 +300,32 @@ Builders Build(const Data& recipe, Detail detail, bool isLean = false) {
     Builders built;
     const Ends ends = isLean && recipe.Get<bool>("joinsNeighbours", false) ? Ends::OpenWhereJoined : Ends::AsRecipe;
     // A recipe may give its main shadow as shapes of its own: a few round lumps for a whole bunch or heap, which
-    // casts the same soft blot at the size it is seen.
-    const bool hasOwnShadow = IsShadow(detail) && recipe.Has("shadow");
+    // casts the same soft blot at the size it is seen; and fewer still for the coarser shadow, whose texels are
+    // twice as wide.
+    const char* const ownShadow =
+        detail == Detail::CoarseShadow && recipe.Has("coarseShadow") ? "coarseShadow" : "shadow";
+    const bool hasOwnShadow = IsShadow(detail) && recipe.Has(ownShadow);
     if (hasOwnShadow) {
-        for (const Data& shape : recipe["shadow"].Items()) {
+        for (const Data& shape : recipe[ownShadow].Items()) {
             AddShape(built.main, shape, Detail::Full, ends);
             AddShape(built.whole, shape, Detail::Full, ends);
         }
     }
-    for (const Data& shape : recipe["shapes"].Items()) {
+    const std::vector<Data> shapes = recipe["shapes"].Items();
+    for (std::size_t index = 0; index < shapes.size(); ++index) {
+        const Data& shape = shapes[index];
         if (hasOwnShadow && shape.Get<std::string>("part", "").empty())
             continue;
         const std::string part = shape.Get<std::string>("part", "");
         MeshBuilder& builder = part.empty() ? built.main : built.parts[part];
+        if (detail == Detail::CoarseShadow) {
+            if (const std::size_t last = LastOfRun(shapes, index); last > index) {
+                for (MeshBuilder* target : {&builder, &built.whole})
+                    AddRunOfTubes(*target, std::span(shapes).subspan(index, last - index + 1), ends);
+                index = last;
+                continue;
+            }
+        }
         for (MeshBuilder* target : {&builder, &built.whole}) {
             AddShape(*target, shape, detail, ends);
             // Mirrored across x = 0, for the other eye or the other leg.

@@ -65,7 +65,7 @@ std::array<glm::vec4, 3> RowsOf(const Matrix& matrix) {
 // Bone i's matrix takes a point of the mesh, measured from that bone at rest, into the world. A bone that is gone
 // stays where it lay at rest under the renderer's own object.
 Matrix BoneMatrix(const SkinnedMeshRenderer& renderer, int index) {
-    const SceneObject* bone = renderer.BoneObjects()[index].Get();
+    const SceneObject* bone = renderer.DrawnBone(index);
     if (!bone)
         return renderer.Object().WorldMatrix();
     return glm::translate(bone->WorldMatrix(), Vector3(0, 0, static_cast<float>(index) * renderer.Spacing()));

@@ -64,10 +64,21 @@ public:
     const Bones& BoneObjects() const { return bones; }
     // Units between neighbouring bones at rest.
     float Spacing() const { return spacing; }
+    // Bends the mesh's first ring by `bone` instead of the first of its own: the last bone of the neighbour whose last
+    // ring it meets. Two bones in one place may still swell out of step, as in a pulse along a body, and the step
+    // between the rings would open onto what lies behind; bent by one bone, the rings stay one. Its own first bone
+    // bends it while none is given, or once that bone is gone.
+    void JoinTo(Ref<SceneObject> bone) { joinedTo = std::move(bone); }
+    // The object that bends the mesh at bone `index` as it is drawn; null where that bone is gone.
+    const SceneObject* DrawnBone(int index) const {
+        const SceneObject* joined = index == 0 ? joinedTo.Get() : nullptr;
+        return joined ? joined : bones[static_cast<std::size_t>(index)].Get();
+    }
 
 private:
     Bones bones;
     float spacing;
+    Ref<SceneObject> joinedTo;
 };
 
 // Draws a line round everything on this object and below it, in a camera that has an OutlineRenderer.

@@ -3,6 +3,7 @@
 
 #include "tests/engine/device/FakeDevice.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -137,6 +138,17 @@ TEST_F(ModelsTest, AMeshCastsItsShadowWithACoarserLikenessAndATubeMayBeOpen) {
     EXPECT_NEAR(bunch->distant->bounds.max.y, 0.37f, 1e-4f) << "the leaf stays";
     ASSERT_TRUE(bunch->shadowCaster);
     EXPECT_EQ(bunch->shadowCaster->indices.size() / 3, 24u);
+    EXPECT_FALSE(bunch->coarseShadowCaster) << "the blot is as coarse as it comes";
+    // A recipe may give a coarser blot still for the coarser shadow.
+    Write("Models/Heap", R"({"shapes": [
+        {"kind": "ellipsoid", "at": [0.1, 0.2, 0], "size": [0.1, 0.1, 0.1], "rings": 4, "sectors": 8},
+        {"kind": "ellipsoid", "at": [-0.1, 0.2, 0], "size": [0.1, 0.1, 0.1], "rings": 4, "sectors": 8}],
+        "shadow": [{"kind": "ellipsoid", "at": [0, 0.2, 0], "size": [0.2, 0.1, 0.1], "rings": 3, "sectors": 6}],
+        "coarseShadow": [{"kind": "ellipsoid", "at": [0, 0.2, 0], "size": [0.2, 0.1, 0.1], "rings": 2, "sectors": 4}]})");
+    const MeshPtr heap = Models::LoadMesh("Models/Heap");
+    ASSERT_TRUE(heap->shadowCaster && heap->coarseShadowCaster);
+    EXPECT_EQ(heap->shadowCaster->indices.size() / 3, 24u);
+    EXPECT_EQ(heap->coarseShadowCaster->indices.size() / 3, 8u);
 
     const auto tube = [this](const std::string& name, const std::string& ends) {
         Write("Models/" + name, R"({"shapes": [{"kind": "tube", "points": [[0, 0, 0, 0.4], [0, 0, -0.4, 0.4],
@@ -177,6 +189,44 @@ TEST_F(ModelsTest, AMeshCastsItsShadowWithACoarserLikenessAndATubeMayBeOpen) {
     EXPECT_EQ(tube("Closed", ""), 2u * 8 * 2 + 2 * 8);
     EXPECT_EQ(tube("Open", R"(, "firstCap": false, "lastCap": false)"), 2u * 8 * 2);
     EXPECT_EQ(tube("Half", R"(, "lastCap": false)"), 2u * 8 * 2 + 8);
+}
+
+// A body segment banded in colours is several tubes, each starting where the one before it ends. The coarser shadow
+// casts them as one tube, whose rings between the ends lie on the way from one end to the other and are left out;
+// tubes that do not follow on, apart, at another radius or turned, keep shadows of their own.
+TEST_F(ModelsTest, TheCoarserShadowCastsTubesThatFollowOnAsOne) {
+    const auto band = [](float from, float to, float radius, const std::string& more = "") {
+        return fmt::format(R"({{"kind": "tube", "points": [[0, 0, {}, {}], [0, 0, {}, {}]], "sectors": 10{}}})", from,
+                           radius, to, radius, more);
+    };
+    const auto coarse = [this](const std::string& name, const std::string& shapes) {
+        Write("Models/" + name, R"({"joinsNeighbours": true, "shapes": [)" + shapes + "]}");
+        const MeshPtr mesh = Models::LoadMesh("Models/" + name);
+        EXPECT_TRUE(mesh->coarseShadowCaster) << name;
+        return mesh->coarseShadowCaster ? mesh->coarseShadowCaster : mesh;
+    };
+    const std::string bands =
+        band(0, -0.05f, 0.4f) + ", " + band(-0.05f, -0.4f, 0.4f) + ", " + band(-0.4f, -0.8f, 0.4f);
+    const MeshPtr banded = coarse("Banded", bands);
+    // One open tube of six sectors from end to end.
+    EXPECT_EQ(banded->indices.size() / 3, 2u * 6);
+    EXPECT_NEAR(banded->bounds.min.z, -0.8f, 1e-5f);
+    EXPECT_NEAR(banded->bounds.max.z, 0, 1e-5f);
+    for (const Vertex& vertex : banded->vertices)
+        EXPECT_NEAR(glm::length(Vector2(vertex.position)), 0.4f, 1e-5f);
+
+    struct Case {
+        const char* name;
+        std::string shapes;
+        std::size_t triangles;
+    };
+    const std::vector<Case> cases = {
+        {"Narrowing", band(0, -0.4f, 0.4f) + ", " + band(-0.4f, -0.8f, 0.3f), 2 * 2 * 6},
+        {"Apart", band(0, -0.3f, 0.4f) + ", " + band(-0.4f, -0.8f, 0.4f), 2 * 2 * 6},
+        {"Turned", band(0, -0.4f, 0.4f) + ", " + band(-0.4f, -0.8f, 0.4f, R"(, "turn": [0, 0, 10])"), 2 * 2 * 6},
+    };
+    for (const Case& each : cases)
+        EXPECT_EQ(coarse(each.name, each.shapes)->indices.size() / 3, each.triangles) << each.name;
 }
 
 // A triangle's three corners, for telling which shape of a test recipe it belongs to.

@@ -358,6 +358,42 @@ TEST_F(RendererTest, ASkinnedMeshIsBentByItsBones) {
     EXPECT_EQ(renderer->Stats().drawCalls, 1);
 }
 
+// Two segments of a body meet ring to ring, their ends open. While the first one's last bone swells out of step with
+// the second one's first, as in a pulse along the body, the step between their rings opens onto what lies behind;
+// the second one bent at its first ring by its neighbour's last bone leaves none.
+TEST_F(RendererTest, ASegmentJoinedToItsNeighbourShowsNoGapWhereTheyMeet) {
+    Screen::qualityLevel = 0;
+    const Camera& camera = Look({0, 1.4f, -3.2f}, {0, 0, -0.8f}, {.background = Colors::Black});
+    constexpr float Spacing = 0.2f;
+    std::vector<MeshBuilder::PathPoint> path;
+    for (int ring = 0; ring < SkinnedMeshRenderer::BoneCount; ++ring)
+        path.push_back({{0, 0, -Spacing * static_cast<float>(ring)}, 0.3f});
+    const MeshPtr mesh = MeshBuilder().AddTube(path, 0, 10, {false, false}).Build();
+    const auto segment = [&](float start) -> SkinnedMeshRenderer& {
+        SkinnedMeshRenderer::Bones bones;
+        for (int bone = 0; bone < SkinnedMeshRenderer::BoneCount; ++bone)
+            bones[bone] = Place("Bone", {0, 0, start - Spacing * static_cast<float>(bone)});
+        return Place("Segment", {}).Add<SkinnedMeshRenderer>(mesh, bones, Spacing, Material{.shading = Shading::Unlit});
+    };
+    SkinnedMeshRenderer& ahead = segment(0);
+    SkinnedMeshRenderer& behind = segment(-4 * Spacing);
+    ahead.BoneObjects()[4]->SetLocalScale(Vector3(1.4f));
+    // Dark pixels up the screen's column along the top of the body, short of its open ends.
+    const auto gaps = [&] {
+        const Bitmap image = Draw();
+        const int x = PixelOf(camera, {0, 0, -4 * Spacing}).x;
+        const int near = PixelOf(camera, {0, 0.3f, -7 * Spacing}).y;
+        const int far = PixelOf(camera, {0, 0.3f, -Spacing}).y;
+        int dark = 0;
+        for (int y = std::min(near, far); y <= std::max(near, far); ++y)
+            dark += image.At({x, y}).r < 0.5f ? 1 : 0;
+        return dark;
+    };
+    EXPECT_GT(gaps(), 0) << "the rings out of step leave a gap";
+    behind.JoinTo(*ahead.BoneObjects()[4]);
+    EXPECT_EQ(gaps(), 0);
+}
+
 TEST_F(RendererTest, ACapturedPngReadsBackAsTheSamePixels) {
     Look({0, 0, -10}, {}, {.background = Color::Rgb(0x102030)});
     Show(Panel(2, Color::Rgb(0xFF8000)), {1, 1, 0}, {.shading = Shading::Unlit}).Object().SetForward(World::Up);

@@ -65,6 +65,9 @@ void BodyController::AddBody() {
     Body& segment = Instantiate<Body>(bodyGameObject);
     bodySegments.emplace_back(segment);
     const SceneObject& last = bones.empty() ? Object() : *bones.back();
+    // Its first bone stays where the last one before it is; drawn by that one, the two swell as one in a grow pulse.
+    if (!bones.empty())
+        segment.SkinnedMeshRenderer().JoinTo(*bones.back());
     const Vector3 startForward = last.Forward();
     const Vector3 startPosition = last.Position();
     for (std::size_t index = 0; index < Body::BoneCount; ++index) {
