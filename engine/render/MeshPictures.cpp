@@ -158,6 +158,8 @@ const RenderTarget& MeshPictures::Drawing() {
 void MeshPictures::Keep(const MeshPtr& mesh, int setting) {
     drawing->Resolve();
     Atlas atlas{mesh, Gl::MakeTexture(), frame};
+    // On the bones' unit, which each draw binds again, rather than whichever unit was left active.
+    glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, atlas.texture.Id());
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, AtlasSize.x, AtlasSize.y);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -215,6 +217,8 @@ MeshPictures::Drawn MeshPictures::Draw(const std::vector<Pictured>& pictures, in
     }
     glBindVertexArray(0);
     glEnable(GL_CULL_FACE);
+    // What follows binds its textures on the first unit without choosing it.
+    glActiveTexture(GL_TEXTURE0);
     return drawn;
 }
 

@@ -484,6 +484,8 @@ Engine::DrawList Renderer::State::MakePictures(Engine::DrawList list, int settin
     int made = 0;
     std::vector<Pictured> drawn;
     drawn.reserve(list.pictures.size());
+    // Those still to be pictured go with the other solid draws, ahead of the outlines and what is see-through.
+    std::vector<Engine::Draw> asMeshes;
     for (const Pictured& each : list.pictures) {
         const MeshPtr& mesh = *each.mesh;
         if (meshPictures && !meshPictures->Has(*mesh, setting) && made < PicturesMadeAtOnce) {
@@ -494,13 +496,15 @@ Engine::DrawList Renderer::State::MakePictures(Engine::DrawList list, int settin
             drawn.push_back(each);
             continue;
         }
-        const MeshPtr& shown = mesh->sketch ? mesh->sketch : mesh;
-        if (list.draws.empty() || list.draws.back().mesh != shown)
-            list.draws.push_back(
-                {shown, Shading::Lit, false, false, false, static_cast<int>(list.instances.size()), 0});
-        ++list.draws.back().instanceCount;
+        const MeshPtr& shown = mesh->sketch ? mesh->sketch : mesh->lean ? mesh->lean : mesh;
+        if (asMeshes.empty() || asMeshes.back().mesh != shown)
+            asMeshes.push_back({shown, Shading::Lit, false, false, false, static_cast<int>(list.instances.size()), 0});
+        ++asMeshes.back().instanceCount;
         list.instances.push_back({each.rows, each.color, each.emission});
     }
+    const auto firstNotSolid =
+        std::ranges::find_if(list.draws, [](const Engine::Draw& draw) { return draw.isBlended || draw.isOutline; });
+    list.draws.insert(firstNotSolid, asMeshes.begin(), asMeshes.end());
     list.pictures = std::move(drawn);
     stats = frameStats;
     stats.picturesMade += made;
@@ -515,7 +519,9 @@ void Renderer::State::MakePicture(const MeshPtr& mesh, const MeshPictures::Setti
                      seen.towardSun, row.eye, row.forward, false});
         Engine::DrawList rowList;
         rowList.instances = row.instances;
-        rowList.draws.push_back({mesh, Shading::Lit, false, false, false, 0, static_cast<int>(row.instances.size())});
+        // The lean form looks the same, without the triangles that no view sees.
+        rowList.draws.push_back({mesh->lean ? mesh->lean : mesh, Shading::Lit, false, false, false, 0,
+                                 static_cast<int>(row.instances.size())});
         Submit(rowList, false, row.viewProjection);
     }
     meshPictures->Keep(mesh, setting);
