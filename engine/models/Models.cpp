@@ -462,6 +462,7 @@ Model Mesh(const std::string& path) {
     model.main = WithLikenesses(meshOf([](Builders& built) -> MeshBuilder& { return built.main; }));
     if (recipe.Has("sketch"))
         std::const_pointer_cast<Engine::Mesh>(model.main)->sketch = Sketch(recipe["sketch"], *model.main);
+    std::const_pointer_cast<Engine::Mesh>(model.main)->isPictured = recipe.Get<bool>("picture", false);
     model.whole = WithLikenesses(meshOf([](Builders& built) -> MeshBuilder& { return built.whole; }));
     for (const auto& [name, unused] : details.full.parts) {
         const Data pivotField = recipe["parts"][name];

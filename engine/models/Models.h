@@ -20,7 +20,8 @@
 // angles in degrees. A clip's tracks key the "position", "rotation" (Euler degrees), "scale" and "color" of a part,
 // or of the whole model where "part" is left out, against seconds. A recipe may also give "sketch" shapes, meshed as
 // they ask: a likeness of its main mesh in far fewer triangles that keeps its outline and main colours, which a view
-// with a sketchShare draws where it is seen small.
+// with a sketchShare draws where it is seen small. "picture": true lets a view with a pictureShare draw the main mesh,
+// seen small and upright, as a picture of it on a quad that faces the eye.
 #pragma once
 
 #include "engine/render/MeshRenderer.h"

@@ -234,6 +234,31 @@ const MeshPtr& MeshSeen(const MeshRenderer& renderer, const View& view, const Bo
     return drawn;
 }
 
+// How near the object's up must lie to the world's for a picture, drawn from a few sides of the upright mesh, to show
+// it: the cosine of the angle between them.
+constexpr float PicturedUpright = 0.985f;
+
+// Adds the renderer to the list's pictures where the view pictures it; `world` is its object's world matrix.
+bool AddedAsPicture(DrawList& list, MeshRenderer& renderer, const View& view, const Bounds& bounds,
+                    const Matrix& world) {
+    const MeshPtr& mesh = renderer.Mesh();
+    if (view.isForShadows || !mesh->isPictured || renderer.AsSkinned() || IsBlended(renderer.Material()) ||
+        !SeenWithin(view.pictureShare, renderer, bounds, view.position, view.forward, view.widthShare))
+        return false;
+    const Vector3 up = Normalized(Vector3(world[1]));
+    if (glm::dot(up, World::Up) < PicturedUpright)
+        return false;
+    const Vector3 scale = glm::abs(renderer.Object().Scale());
+    const float reach = 0.5f * Length(mesh->bounds.Size()) * std::max({scale.x, scale.y, scale.z});
+    const Vector3 forward(world[2]);
+    const glm::vec2 facing(forward.x, forward.z);
+    const Material& material = renderer.Material();
+    list.pictures.push_back({&mesh, glm::vec4(Vector3(world * glm::vec4(mesh->bounds.Center(), 1)), reach),
+                             glm::length(facing) > 0 ? glm::normalize(facing) : glm::vec2(0, 1), material.color,
+                             material.emission, RowsOf(world)});
+    return true;
+}
+
 } // namespace
 
 Bounds WorldBounds(const MeshRenderer& renderer) {
@@ -283,6 +308,8 @@ DrawList Gather(const View& view) {
                 continue;
             }
         }
+        if (view.pictureShare > 0 && AddedAsPicture(list, *renderer, view, bounds, world))
+            continue;
         Item item = ItemOf(*renderer, MeshSeen(*renderer, view, bounds), world);
         item.isBlended = !view.isForShadows && IsBlended(material);
         item.depth = glm::dot(bounds.Center() - view.position, view.forward);
@@ -316,6 +343,7 @@ DrawList Gather(const View& view) {
     }
     for (auto item = firstBlended; item != order.end(); ++item)
         Add(list, **item);
+    std::ranges::stable_sort(list.pictures, {}, [](const Pictured& each) { return (*each.mesh)->serial.Value(); });
     return list;
 }
 

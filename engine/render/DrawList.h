@@ -49,11 +49,28 @@ struct Draw {
     int instanceCount = 0;
 };
 
+// A renderer drawn as a picture of its mesh on a quad that faces the eye.
+struct Pictured {
+    // The renderer keeps it alive.
+    const MeshPtr* mesh = nullptr;
+    // Where the middle of the mesh's bounds lies in the world, and how far its bounds reach from there at the
+    // renderer's scale: the quad's middle and half its width.
+    glm::vec4 placeAndReach{};
+    // The way the renderer's object faces, in the ground's plane: x and z of its forward.
+    glm::vec2 facing{0, 1};
+    Color color;
+    Color emission;
+    // The first three rows of the renderer's world matrix, for drawing it as a mesh until its picture is made.
+    std::array<glm::vec4, 3> rows{};
+};
+
 struct DrawList {
     std::vector<Instance> instances;
     // Three rows for each bone of each skinned instance, five bones to an instance.
     std::vector<glm::vec4> boneRows;
     std::vector<Draw> draws;
+    // Solid renderers drawn as pictures (View::pictureShare), by mesh in the order meshes are made.
+    std::vector<Pictured> pictures;
     int culledCount = 0;
 };
 
@@ -87,6 +104,12 @@ struct View {
     // views draw small fruit so (SketchShare); a GPU draws them as they are.
     float sketchShare = 0;
     static constexpr float SketchShare = 0.1f;
+    // A solid, upright renderer of a mesh that may be pictured (Mesh::isPictured) whose bounds span less than this
+    // share of the width goes to the list's pictures instead of its draws, ahead of any likeness; 0 pictures nothing.
+    // A software driver draws two triangles for it instead of a hundred, shaded, clipped, set up and binned on the
+    // main thread (PictureShare).
+    float pictureShare = 0;
+    static constexpr float PictureShare = 0.1f;
     // For a view from the sun, each mesh by its coarser shadow caster where it has one: the map has too few texels to
     // show the finer one.
     bool castsCoarsely = false;

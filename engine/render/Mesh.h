@@ -54,6 +54,9 @@ struct Mesh {
     // A hand-made sketch of the mesh: its outline and main colours in few triangles, drawn in its place in a view
     // with a sketchShare that sees it spanning less than that share of the picture's width; null where it has none.
     std::shared_ptr<const Mesh> sketch;
+    // Whether a view with a pictureShare may draw it, seen small and standing upright, as a picture of itself on a
+    // quad that faces the eye (View::pictureShare): a fruit, whose pictures from a few sides look like it.
+    bool isPictured = false;
     // The mesh as a view that spares a software driver draws it (View::leavesHiddenOut), with likenesses of its own:
     // without the triangles that no view sees, those inside another of its shapes and the caps of a body segment's
     // tubes where its neighbours meet it ring to ring, and with a segment's middle likeness bending at fewer rings.

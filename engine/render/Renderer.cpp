@@ -11,6 +11,7 @@
 #include "engine/render/Gl.h"
 #include "engine/render/LiveComponents.h"
 #include "engine/render/MeshCache.h"
+#include "engine/render/MeshPictures.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Shaders.h"
 #include "engine/render/ShadowMap.h"
@@ -129,12 +130,17 @@ constexpr float IconMargin = 1.06f;
 // first while the rest are worked out.
 constexpr int SoftwareTrianglesAtOnce = 5000;
 
+// Meshes whose pictures are made in one frame. Each is some 15,000 triangles sent, a few milliseconds in software:
+// the first frame of a level, which may see twenty kinds of fruit, would take twice as long.
+constexpr int PicturesMadeAtOnce = 1;
+
 // Pictures let go that are kept for the next one of their size and sampling.
 constexpr std::size_t SparePictures = 4;
 
 // Texture units.
 constexpr GLint BonesUnit = 0;
 constexpr GLint ShadowUnit = 1;
+constexpr GLint PictureUnit = 2;
 
 struct Picture {
     Lifetime owner;
@@ -185,6 +191,11 @@ struct Renderer::State {
     // Whether the view being drawn looks its sunlight up in the shadow map.
     bool isShadowed = false;
     MeshCache meshes;
+    // Fruit seen small, as pictures on quads, where a software driver is spared. Set up in the frame after the first
+    // that sees fruit small: its program is some tens of milliseconds to compile, which neither the game's start nor
+    // a level's first frame should wait for.
+    std::optional<MeshPictures> meshPictures;
+    bool wantsPictures = false;
     Gl::Buffer instanceBuffer = Gl::MakeBuffer();
     Gl::Texture boneTexture = Gl::MakeTexture();
     int boneTextureRows = 0;
@@ -211,6 +222,11 @@ struct Renderer::State {
     int trianglesUnsent = 0;
 
     void DrawCamera(const Camera& camera, const RenderTarget& target, bool clearsColor);
+    // Makes the pictures that the list's pictured renderers need and are not made yet, in that setting, a few
+    // meshes' a frame, once the pictures are set up; answers the list's draws with the renderers whose pictures are
+    // still to make drawn as their sketches or meshes.
+    Engine::DrawList MakePictures(Engine::DrawList list, int setting);
+    void MakePicture(const MeshPtr& mesh, const MeshPictures::Setting& seen, int setting);
     void SetLighting(const Lighting& lighting);
     void Submit(const Engine::DrawList& list, bool isForShadows, const Matrix& viewProjection);
     ProgramPair& ProgramFor(const Engine::Draw& draw, bool isForShadows, bool isGlossy);
@@ -285,6 +301,8 @@ void Renderer::Draw(Pixels screenSize) {
     s.stats = {};
     s.lastScreenSize = glm::max(screenSize, Pixels(1));
     s.meshes.BeginFrame();
+    if (s.meshPictures)
+        s.meshPictures->BeginFrame();
     SetDrawingState();
 
     const int samples = s.Samples();
@@ -364,6 +382,8 @@ void Renderer::Draw(Pixels screenSize) {
         entry = s.pictures.erase(entry);
     }
     s.meshes.ForgetUnused();
+    if (s.meshPictures)
+        s.meshPictures->ForgetUnused();
     Gl::Check("drawing a frame");
 }
 
@@ -391,21 +411,47 @@ void Renderer::State::DrawCamera(const Camera& camera, const RenderTarget& targe
 
     const Light* sun = Light::Sun();
     const bool hasShadows = sun && sun->castsShadows;
+    const Vector3 towardSun = sun ? -sun->Object().Forward() : World::Up;
+    const AmbientLight ambient = AmbientLight::Current();
+
+    // The picture's own list first: the pictures of fruit it needs are made before the shadow map is drawn, which
+    // they look up.
+    const bool drawsOutlines = eye.Get<OutlineRenderer>() && eye.Get<OutlineRenderer>()->IsLive();
+    outlineWidth = 2 * OutlineShare / projection[1][1];
+    View view{viewProjection, eye.Position(), eye.Forward(), camera.settings.layers, false, drawsOutlines};
+    view.widthShare = camera.WidthShare(aspect);
+    view.sketchShare = sparesSoftware ? View::SketchShare : 0;
+    view.pictureShare = sparesSoftware ? View::PictureShare : 0;
+    view.leavesHiddenOut = sparesSoftware;
+    Engine::DrawList list = Gather(view);
+    int pictureSetting = 0;
+    if (!list.pictures.empty()) {
+        if (!meshPictures && wantsPictures)
+            meshPictures.emplace();
+        wantsPictures = true;
+        const Vector3 forward = eye.Forward();
+        if (meshPictures)
+            pictureSetting =
+                meshPictures->SettingOf({ambient.sky, ambient.equator, ambient.ground, sun ? sun->color : Colors::Black,
+                                         towardSun, std::atan2(forward.x, forward.z)});
+        list = MakePictures(std::move(list), pictureSetting);
+    }
+
     if (hasShadows) {
         shadowMap.Fit(camera, aspect, sun->Object().Forward());
-        View view{shadowMap.ViewProjection(), shadowMap.LightPosition(), sun->Object().Forward(),
-                  camera.settings.layers, true};
-        view.receiverViewProjection = viewProjection;
-        view.receiverPosition = eye.Position();
-        view.receiverForward = eye.Forward();
-        view.receiverWidthShare = camera.WidthShare(aspect);
-        view.castsCoarsely = sparesSoftware;
-        const Engine::DrawList casters = Gather(view);
+        View fromSun{shadowMap.ViewProjection(), shadowMap.LightPosition(), sun->Object().Forward(),
+                     camera.settings.layers, true};
+        fromSun.receiverViewProjection = viewProjection;
+        fromSun.receiverPosition = eye.Position();
+        fromSun.receiverForward = eye.Forward();
+        fromSun.receiverWidthShare = camera.WidthShare(aspect);
+        fromSun.castsCoarsely = sparesSoftware;
+        const Engine::DrawList casters = Gather(fromSun);
         shadowMap.BindForDrawing();
         glClear(GL_DEPTH_BUFFER_BIT);
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(1.5f, 2.0f);
-        Submit(casters, true, view.viewProjection);
+        Submit(casters, true, fromSun.viewProjection);
         glDisable(GL_POLYGON_OFFSET_FILL);
     }
 
@@ -415,18 +461,70 @@ void Renderer::State::DrawCamera(const Camera& camera, const RenderTarget& targe
     glDepthMask(GL_TRUE);
     glClear(clearsColor ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
 
-    SetLighting({AmbientLight::Current(), sun ? sun->color : Colors::Black, sun ? -sun->Object().Forward() : World::Up,
-                 eye.Position(), eye.Forward(), hasShadows});
+    SetLighting({ambient, sun ? sun->color : Colors::Black, towardSun, eye.Position(), eye.Forward(), hasShadows});
 
-    const bool drawsOutlines = eye.Get<OutlineRenderer>() && eye.Get<OutlineRenderer>()->IsLive();
-    outlineWidth = 2 * OutlineShare / projection[1][1];
-    View view{viewProjection, eye.Position(), eye.Forward(), camera.settings.layers, false, drawsOutlines};
-    view.widthShare = camera.WidthShare(aspect);
-    view.sketchShare = sparesSoftware ? View::SketchShare : 0;
-    view.leavesHiddenOut = sparesSoftware;
-    const Engine::DrawList list = Gather(view);
+    if (!list.pictures.empty() && meshPictures) {
+        // Before the meshes: they are solid, and what they hide need not be shaded.
+        const Matrix shadowMatrix = shadowMap.TextureMatrix();
+        const MeshPictures::Drawn drawn =
+            meshPictures->Draw(list.pictures, pictureSetting, viewProjection, eye.Position(), towardSun,
+                               hasShadows ? &shadowMatrix : nullptr, ShadowUnit, PictureUnit);
+        stats.drawCalls += drawn.drawCalls;
+        stats.triangles += drawn.triangles;
+        stats.instances += static_cast<int>(list.pictures.size());
+        trianglesUnsent += drawn.triangles;
+    }
     Submit(list, false, viewProjection);
     billboards.Draw(seen, stats);
+}
+
+Engine::DrawList Renderer::State::MakePictures(Engine::DrawList list, int setting) {
+    // What making them draws is no part of the frame's picture, as an icon's is not.
+    const FrameStats frameStats = stats;
+    int made = 0;
+    std::vector<Pictured> drawn;
+    drawn.reserve(list.pictures.size());
+    // Those still to be pictured go with the other solid draws, ahead of the outlines and what is see-through.
+    std::vector<Engine::Draw> asMeshes;
+    for (const Pictured& each : list.pictures) {
+        const MeshPtr& mesh = *each.mesh;
+        if (meshPictures && !meshPictures->Has(*mesh, setting) && made < PicturesMadeAtOnce) {
+            MakePicture(mesh, meshPictures->Settings(setting), setting);
+            ++made;
+        }
+        if (meshPictures && meshPictures->Has(*mesh, setting)) {
+            drawn.push_back(each);
+            continue;
+        }
+        const MeshPtr& shown = mesh->sketch ? mesh->sketch : mesh->lean ? mesh->lean : mesh;
+        if (asMeshes.empty() || asMeshes.back().mesh != shown)
+            asMeshes.push_back({shown, Shading::Lit, false, false, false, static_cast<int>(list.instances.size()), 0});
+        ++asMeshes.back().instanceCount;
+        list.instances.push_back({each.rows, each.color, each.emission});
+    }
+    const auto firstNotSolid =
+        std::ranges::find_if(list.draws, [](const Engine::Draw& draw) { return draw.isBlended || draw.isOutline; });
+    list.draws.insert(firstNotSolid, asMeshes.begin(), asMeshes.end());
+    list.pictures = std::move(drawn);
+    stats = frameStats;
+    stats.picturesMade += made;
+    return list;
+}
+
+void Renderer::State::MakePicture(const MeshPtr& mesh, const MeshPictures::Setting& seen, int setting) {
+    meshPictures->Drawing();
+    for (const MeshPictures::Row& row : MeshPictures::RowsOf(*mesh, seen.heading)) {
+        glViewport(0, row.atlasLine, MeshPictures::AtlasSize.x, MeshPictures::CellPixels);
+        SetLighting({AmbientLight{seen.sky, seen.equator, seen.ground}, row.isSunlit ? seen.sun : Colors::Black,
+                     seen.towardSun, row.eye, row.forward, false});
+        Engine::DrawList rowList;
+        rowList.instances = row.instances;
+        // The lean form looks the same, without the triangles that no view sees.
+        rowList.draws.push_back({mesh->lean ? mesh->lean : mesh, Shading::Lit, false, false, false, 0,
+                                 static_cast<int>(row.instances.size())});
+        Submit(rowList, false, row.viewProjection);
+    }
+    meshPictures->Keep(mesh, setting);
 }
 
 void Renderer::State::SetLighting(const Lighting& lighting) {

@@ -30,6 +30,8 @@ struct FrameStats {
     int culled = 0;
     // Pictures of icons drawn anew since the frame began.
     int iconsDrawn = 0;
+    // Meshes whose pictures, for drawing them small on quads, were made since the frame began.
+    int picturesMade = 0;
 };
 
 // How the renderer draws where the driver draws in software, without a GPU.

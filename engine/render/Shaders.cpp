@@ -253,7 +253,99 @@ constexpr const char* DepthFragment = R"(
 void main() {}
 )";
 
+constexpr const char* PictureVertexBody = R"(
+layout(location = 0) in vec2 corner;
+// The middle of the mesh's bounds in the world, and how far they reach from it.
+layout(location = 1) in vec4 placeAndReach;
+// x and z of the way the mesh faces.
+layout(location = 2) in vec4 facing;
+layout(location = 3) in vec4 instanceColor;
+layout(location = 4) in vec4 instanceEmission;
+
+uniform mat4 viewProjection;
+uniform mat4 shadowMatrix;
+uniform vec3 cameraPosition;
+uniform vec3 towardSun;
+
+out vec2 sunlitAt;
+out vec2 shadedAt;
+out vec3 shadowPlace;
+out vec4 tint;
+out vec3 glow;
+
+const float Tau = 6.2831853;
+
+void main() {
+    vec3 middle = placeAndReach.xyz;
+    float reach = placeAndReach.w;
+    // The quad faces the eye along its own line of sight, upright as the atlas's pictures are: the picture's view
+    // never looks straight down, so the cross product never vanishes.
+    vec3 sight = normalize(middle - cameraPosition);
+    vec3 right = normalize(cross(vec3(0.0, 1.0, 0.0), sight));
+    vec3 up = cross(sight, right);
+    vec3 place = middle + (corner.x * right + corner.y * up) * reach;
+
+    float pitch = asin(clamp(-sight.y, -1.0, 1.0));
+    float row = clamp(floor((pitch - LOWEST_PITCH) / PITCH_STEP + 0.5), 0.0, float(ROWS - 1));
+    float turns = (atan(facing.x, facing.y) - atan(sight.x, sight.z)) / Tau * float(COLUMNS);
+    float nearest = floor(turns + 0.5);
+    float column = mod(nearest, float(COLUMNS));
+    // The rest of the turn, which the nearest picture leaves, is shown by turning the picture about the line of
+    // sight, as a turn about the up looks from above. Turned by at most half a column, the square read stays clear
+    // of the pictures beside it, each of which lies within its own square's circle.
+    float rest = (turns - nearest) * Tau / float(COLUMNS) * TURN_SIGN;
+    vec2 turned = mat2(cos(rest), sin(rest), -sin(rest), cos(rest)) * corner;
+    vec2 cell = vec2(1.0 / float(COLUMNS), 1.0 / float(2 * ROWS));
+    vec2 within = turned * 0.5 + 0.5;
+    sunlitAt = (vec2(column, row) + within) * cell;
+    shadedAt = (vec2(column, row + float(ROWS)) + within) * cell;
+    // Looked up on the sun's side of the mesh, so that the mesh's own shadow in the map, which the sunlit picture
+    // already shows, does not darken it again; a shadow that falls on the mesh from anything else still does.
+    shadowPlace = (shadowMatrix * vec4(place + towardSun * reach, 1.0)).xyz;
+    tint = instanceColor;
+    glow = instanceEmission.rgb;
+    gl_Position = viewProjection * vec4(place, 1.0);
+}
+)";
+
+constexpr const char* PictureFragmentBody = R"(
+in vec2 sunlitAt;
+in vec2 shadedAt;
+in vec3 shadowPlace;
+in vec4 tint;
+in vec3 glow;
+
+uniform highp sampler2D picture;
+uniform highp sampler2DShadow shadowMap;
+
+out vec4 fragmentColor;
+
+void main() {
+    vec4 sunlit = texture(picture, sunlitAt);
+    // The edge of the mesh in its picture: what lies beyond it hides nothing, and leaves no depth.
+    if (sunlit.a < 0.5)
+        discard;
+    vec4 shaded = texture(picture, shadedAt);
+    bool inMap = all(greaterThanEqual(shadowPlace, vec3(0.0))) && all(lessThanEqual(shadowPlace, vec3(1.0)));
+    float lit = inMap ? texture(shadowMap, shadowPlace) : 1.0;
+    // The picture's colours are blended with its clear surroundings at the edge: divided by its cover, they are the
+    // mesh's own.
+    vec3 color = mix(shaded.rgb, sunlit.rgb, lit) / sunlit.a;
+    fragmentColor = vec4(color * tint.rgb + glow, 1.0);
+}
+)";
+
 } // namespace
+
+std::string PictureVertex(const PictureGrid& grid) {
+    return fmt::format("#version 300 es\nprecision highp float;\n#define COLUMNS {}\n#define ROWS {}\n"
+                       "#define LOWEST_PITCH {:.6f}\n#define PITCH_STEP {:.6f}\n#define TURN_SIGN 1.0\n{}",
+                       grid.columns, grid.rows, grid.lowestPitch, grid.pitchStep, PictureVertexBody);
+}
+
+std::string PictureFragment() {
+    return fmt::format("#version 300 es\nprecision highp float;\n{}", PictureFragmentBody);
+}
 
 std::string Vertex(bool isSkinned, bool isForShadows, LightAt light, bool isGlossy) {
     return fmt::format(

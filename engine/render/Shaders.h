@@ -65,4 +65,31 @@ constexpr ShadowLooks SparedShadowLooks{1, 0};
 // add nothing with them, and pay for the sums at every pixel.
 std::string Fragment(Fragments fragments, ShadowLooks looks, bool isGlossy, LightAt light = LightAt::Pixels);
 
+// How a mesh's pictures lie in its atlas: a column for each turn of the mesh about the world's up against the way it
+// is seen, `columns` to the whole turn, the first facing the eye's own way, and a row for each pitch seen from, from
+// `lowestPitch` (radians, downward from level) `pitchStep` apart; the rows of the mesh lit by the sun, then as many
+// where it stands in shadow.
+struct PictureGrid {
+    int columns;
+    int rows;
+    float lowestPitch;
+    float pitchStep;
+};
+
+// Attribute locations of a picture's quad.
+enum PictureAttribute : unsigned {
+    PictureCorner = 0,
+    PicturePlace,
+    PictureFacing,
+    PictureColor,
+    PictureEmission,
+};
+
+// A quad facing the eye for each picture, its corner given as -1 or 1 on either axis, and its look-ups into the atlas
+// and the shadow map.
+std::string PictureVertex(const PictureGrid& grid);
+// The sunlit picture where the shadow map sees the sun, the shaded one where it does not; nothing where the picture
+// is clear.
+std::string PictureFragment();
+
 } // namespace Engine::Shaders

@@ -2,6 +2,7 @@
 // whole: seen at a level's pitch and size, the two must cover about the same pixels in about the same colours.
 #include "engine/models/Models.h"
 #include "engine/resources/Resources.h"
+#include "tests/content/FoodSeen.h"
 #include "tests/engine/render/DrawnScene.h"
 
 #include <gtest/gtest.h>
@@ -12,34 +13,6 @@ namespace Engine::Testing {
 namespace {
 
 constexpr Pixels PictureSize{64, 64};
-
-// What a picture of one food on black shows: the pixels it covers, and their mean colour.
-struct Seen {
-    std::vector<bool> covered;
-    int count = 0;
-    Color mean = Colors::Black;
-};
-
-Seen SeenIn(const Bitmap& picture) {
-    // Above this brightness of 255 in any channel, a pixel shows the food rather than the background.
-    constexpr int CoveredAbove = 8;
-    Seen seen;
-    double sums[3] = {};
-    for (std::size_t index = 0; index < picture.rgba.size(); index += 4) {
-        const bool isCovered =
-            std::max({picture.rgba[index], picture.rgba[index + 1], picture.rgba[index + 2]}) > CoveredAbove;
-        seen.covered.push_back(isCovered);
-        if (!isCovered)
-            continue;
-        ++seen.count;
-        for (std::size_t channel = 0; channel < 3; ++channel)
-            sums[channel] += picture.rgba[index + channel] / 255.0;
-    }
-    if (seen.count > 0)
-        seen.mean = {static_cast<float>(sums[0] / seen.count), static_cast<float>(sums[1] / seen.count),
-                     static_cast<float>(sums[2] / seen.count)};
-    return seen;
-}
 
 class FoodSketchesTest : public DrawnScene<PictureSize.x, PictureSize.y> {
 protected:
@@ -76,16 +49,7 @@ TEST_F(FoodSketchesTest, ASketchCoversAboutTheSamePixelsInAboutTheSameColoursAsT
             drawn.Show();
             const Seen asSketch = SeenIn(Draw());
             ASSERT_GT(asWhole.count, 150) << "the food is seen some 20 pixels across or more";
-            int both = 0;
-            int either = 0;
-            for (std::size_t index = 0; index < asWhole.covered.size(); ++index) {
-                both += asWhole.covered[index] && asSketch.covered[index] ? 1 : 0;
-                either += asWhole.covered[index] || asSketch.covered[index] ? 1 : 0;
-            }
-            EXPECT_GT(static_cast<float>(both) / static_cast<float>(either), 0.75f) << "the same outline";
-            EXPECT_NEAR(static_cast<float>(asSketch.count) / static_cast<float>(asWhole.count), 1, 0.15f) << "as large";
-            for (const auto channel : {&Color::r, &Color::g, &Color::b})
-                EXPECT_NEAR(asSketch.mean.*channel, asWhole.mean.*channel, 0.06f) << "the same colours";
+            ExpectAlike(asWhole, asSketch);
         }
         whole.Destroy();
         drawn.Destroy();
