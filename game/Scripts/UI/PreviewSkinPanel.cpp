@@ -36,11 +36,15 @@ void PreviewSkinPanel::OnEnable() {
 }
 
 void PreviewSkinPanel::LoadSnake(Game::SkinSettings& skin, bool settingForShop) {
-    // The same skin in the same state keeps its copies, so the shop may ask on every refresh.
-    if (&skin == currentSkin && isLocked == skin.Unlocked)
+    // The same skin in the same state and the same look keeps its copies, so the shop may ask on every refresh. The
+    // look counts too: the preview is shared, and a skin last seen locked in the shop is revealed as a prize in its
+    // own colours, or seen again in the shop in its own colours once its level has made it one that ads can win.
+    const bool lockedLook = settingForShop && WantsLockedLook(skin);
+    if (&skin == currentSkin && isLocked == skin.Unlocked && showsLockedLook == lockedLook)
         return;
     currentSkin = &skin;
     isLocked = skin.Unlocked;
+    showsLockedLook = lockedLook;
     if (SceneObject* head = snakeHead.Get())
         head->Destroy();
     if (SceneObject* tail = snakeTail.Get())
@@ -56,7 +60,7 @@ void PreviewSkinPanel::LoadSnake(Game::SkinSettings& skin, bool settingForShop) 
     snakeHead = head;
     snakeTail = tail;
 
-    if (settingForShop && WantsLockedLook(skin)) {
+    if (lockedLook) {
         PutLockedLook(head);
         PutLockedLook(tail);
     }

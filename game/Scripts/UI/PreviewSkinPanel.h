@@ -50,6 +50,8 @@ private:
     Ref<SceneObject> snakeHead, snakeTail;
     Game::SkinSettings* currentSkin = nullptr;
     bool isLocked = false;
+    // The copies wear the shop's locked look.
+    bool showsLockedLook = false;
 };
 
 } // namespace Zorvek::Scripts::UI

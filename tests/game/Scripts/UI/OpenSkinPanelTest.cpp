@@ -1,6 +1,7 @@
 #include "game/Scripts/UI/OpenSkinPanel.h"
 #include "game/Scripts/UI/DeactivateTouchManager.h"
 #include "tests/game/Scripts/UI/MenuPopups.h"
+#include "tests/game/Scripts/UI/ShopFixture.h"
 #include "tests/game/Scripts/UI/SkinPreview.h"
 
 namespace Zorvek::Tests {
@@ -134,6 +135,28 @@ TEST(OpenSkinPanel, WithoutAnAdTheButtonIsGreyedAndContinueIsTheWayOut) {
         EXPECT_FALSE(MenuObject("Open Skin Panel").IsActive());
         EXPECT_TRUE(app.CanTap("Play Button"));
         EXPECT_FALSE(IslandSkin().Unlocked);
+    });
+}
+
+// The shop and the skin reveal share one preview. A skin last looked at in the shop, locked, is revealed in its own
+// colours all the same when its island opens: the preview keeps copies only for the same skin in the same look.
+TEST(OpenSkinPanel, ASkinLastSeenLockedInTheShopIsRevealedInItsOwnColours) {
+    Phone phone;
+    LaunchMenu(phone, false, [](App& app) {
+        OpenShop(app);
+        app.Tap("Skins Shop/Right");
+        app.Run(0.4f);
+        app.Tap("Skins Shop/Parrot");
+        app.Step();
+        const auto& preview = SkinPreview();
+        ASSERT_EQ(preview.CurrentSkin(), &IslandSkin());
+        ASSERT_NE(preview.SnakeHead(), nullptr);
+        EXPECT_NE(preview.SnakeHead()->Get<Outline>(), nullptr) << "locked in the shop, before its island opens";
+        app.Tap("Skins Shop/Back");
+        app.Run(0.5f);
+
+        OpenPanel(app);
+        ASSERT_NO_FATAL_FAILURE(ExpectThePreviewShows(app, IslandSkin()));
     });
 }
 
