@@ -11,6 +11,8 @@ namespace Engine::Testing {
 namespace {
 
 constexpr Pixels PictureSize{180, 320};
+// Pixels of a skin's lean picture that may differ from its whole one.
+constexpr int MostStrayPixels = 8;
 
 class SkinLikenessTest : public DrawnScene<PictureSize.x, PictureSize.y> {
 protected:
@@ -42,25 +44,27 @@ TEST_F(SkinLikenessTest, EverySkinsLeanMeshesDrawAsTheWholeOnesWithFewerTriangle
         ASSERT_TRUE(head->lean && body->lean);
         const MeshPtr& segment = body->lean->middle ? body->lean->middle : body->lean;
         // A software driver's views would draw a mesh by its likenesses: these are drawn as they are, each casting
-        // the shadow of the whole mesh, as a renderer of it does.
-        const auto alone = [](const MeshPtr& mesh, const MeshPtr& whole) {
+        // the shadow of the part's mesh, as a renderer of the part does whichever likeness its view draws. A
+        // likeness has no shadow caster of its own, and a segment's middle ones cast apart would differ in shadow
+        // alone: the Korgy's belly so, by some 200 pixels on its collar.
+        const auto alone = [](const MeshPtr& mesh, const MeshPtr& part) {
             auto copy = std::make_shared<Mesh>(*mesh);
             copy->middle = copy->distant = copy->lean = nullptr;
-            copy->shadowCaster = whole->shadowCaster;
-            copy->coarseShadowCaster = whole->coarseShadowCaster;
+            copy->shadowCaster = part->shadowCaster ? part->shadowCaster : part;
+            copy->coarseShadowCaster = part->coarseShadowCaster;
             return MeshPtr(copy);
         };
         SceneObject& snake = Place("Snake", {});
         std::vector<std::pair<MeshRenderer*, MeshPtr>> shown;
-        const auto show = [&](const MeshPtr& whole, const MeshPtr& lean, float z) {
-            shown.emplace_back(&snake.AddChild("Part", {0, 0, z}).Add<MeshRenderer>(alone(whole, whole)),
-                               alone(lean, whole));
+        const auto show = [&](const MeshPtr& part, const MeshPtr& whole, const MeshPtr& lean, float z) {
+            shown.emplace_back(&snake.AddChild("Part", {0, 0, z}).Add<MeshRenderer>(alone(whole, part)),
+                               alone(lean, part));
         };
-        show(head, head->lean, 0);
+        show(head, head, head->lean, 0);
         // A segment's lean middle likeness beside its middle one, where it has one.
         for (int index = 0; index < 3; ++index)
-            show(body->middle ? body->middle : body, segment, -0.8f * static_cast<float>(index));
-        show(tail, tail->lean ? tail->lean : tail, -2.4f);
+            show(body, body->middle ? body->middle : body, segment, -0.8f * static_cast<float>(index));
+        show(tail, tail, tail->lean ? tail->lean : tail, -2.4f);
         for (const Vector3 eye : {Vector3(2.5f, 3.5f, 1), Vector3(-3, 1, -3.5f)}) {
             camera.SetPosition(eye);
             camera.SetForward(Vector3(0, 0, -1.2f) - eye);
@@ -85,9 +89,9 @@ TEST_F(SkinLikenessTest, EverySkinsLeanMeshesDrawAsTheWholeOnesWithFewerTriangle
                     differs = differs || std::abs(whole.rgba[index + channel] - drawnLean.rgba[index + channel]) > 2;
                 differing += differs ? 1 : 0;
             }
-            // Where a shape pokes out of a tube, the edge between them may fall a pixel apart where the tube has
-            // fewer rings: the Korgy's belly differs so by some 200 pixels seen this close.
-            EXPECT_LT(differing, PictureSize.x * PictureSize.y / 200);
+            // A triangle left out that a view sees opens a hole of tens of pixels this close; the lean forms may
+            // differ by a stray pixel where a long triangle of a tube with fewer rings meets a shape poking out of it.
+            EXPECT_LE(differing, MostStrayPixels);
             leanSnake.Hide();
         }
         snake.Hide();
