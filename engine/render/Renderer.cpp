@@ -484,13 +484,22 @@ Engine::DrawList Renderer::State::MakePictures(Engine::DrawList list, int settin
     // Those still to be pictured go with the other solid draws, ahead of the outlines and what is see-through.
     std::vector<Engine::Draw> asMeshes;
     if (meshPictures) {
-        if (!meshPictures->Making()) {
+        // Only pictures this view needs go on: those that another scene or view left unmade wait, and give way to
+        // one this view needs unless a view has drawn rows of them in this frame.
+        const MeshPtr underway = meshPictures->Making();
+        const auto needs = [&list](const MeshPtr& mesh) {
+            return std::ranges::any_of(list.pictures, [&](const Pictured& each) { return *each.mesh == mesh; });
+        };
+        const bool goesOn = underway && needs(underway) && meshPictures->MakingSetting() == setting;
+        if (!goesOn && !meshPictures->HasDrawnRowsThisFrame()) {
             const auto unmade = std::ranges::find_if(
                 list.pictures, [&](const Pictured& each) { return !meshPictures->Has(**each.mesh, setting); });
             if (unmade != list.pictures.end())
                 meshPictures->StartMaking(*unmade->mesh, setting);
         }
-        made = MakePictureRows() ? 1 : 0;
+        const MeshPtr making = meshPictures->Making();
+        if (making && needs(making) && meshPictures->MakingSetting() == setting)
+            made = MakePictureRows() ? 1 : 0;
     }
     for (const Pictured& each : list.pictures) {
         const MeshPtr& mesh = *each.mesh;
