@@ -7,6 +7,7 @@ set(ZorvekTestCosts
     "^LevelPlay/WholeLevel\\." 300
     "^LevelFrameBudget\\." 280
     "^LevelPlay\\.TheSameSeed" 230
+    "^LevelPlay\\.ALevelDrawn" 60
     "^LevelEndJourney\\.TheBonusLevel" 150
     "^MenuJourney\\.AWonLevel" 110
     "^LevelPlay/EveryIsland\\." 100

@@ -289,6 +289,68 @@ void AddRunOfTubes(MeshBuilder& builder, std::span<const Data> run, Ends ends) {
             ends);
 }
 
+// An ellipsoid of the recipe where it stands: a mirrored one stands twice.
+struct Placed {
+    std::vector<Vector3> centres;
+    // Its half extents along the model's axes; a turned one is bounded by the sphere of its largest.
+    Vector3 halfSize{};
+    bool isTurned = false;
+};
+
+Placed PlacedEllipsoid(const Data& shape) {
+    const Vector3 at = shape.Get<Vector3>("at", {});
+    Placed placed{{at}, shape.Get<Vector3>("size"), shape.Has("turn")};
+    if (shape.Get<bool>("mirror", false))
+        placed.centres.push_back({-at.x, at.y, at.z});
+    return placed;
+}
+
+// Whether an ellipsoid centred at `centre` with those half extents lies within the unturned `outer` grown by `margin`
+// along each axis. How far a point lies out toward the surface (1 on it) is at most the centre's share plus the
+// farthest share of the inner ellipsoid's reach along any axis.
+bool LiesWithin(Vector3 centre, Vector3 halfSize, bool isTurned, const Placed& outer, float margin) {
+    const Vector3 grown = outer.halfSize + Vector3(margin);
+    const Vector3 reach = isTurned ? Vector3(std::max({halfSize.x, halfSize.y, halfSize.z})) : halfSize;
+    const Vector3 reachShare = reach / grown;
+    const float farthest = std::max({reachShare.x, reachShare.y, reachShare.z});
+    return std::ranges::any_of(
+        outer.centres, [&](Vector3 outerCentre) { return Length((centre - outerCentre) / grown) + farthest <= 1; });
+}
+
+// Which of the shapes the coarser shadow leaves out: small ellipsoids that lie within a larger one of the same part
+// but for less than LeastShadowWidth, such as a spot on a head or the inside of an ear. Their shadow falls inside
+// the larger one's, or moves its edge by less than a texel of the smaller map.
+std::vector<bool> HiddenInCoarseShadow(const std::vector<Data>& shapes) {
+    std::vector<bool> hidden(shapes.size(), false);
+    std::vector<std::size_t> largestFirst;
+    for (std::size_t index = 0; index < shapes.size(); ++index) {
+        const Data& shape = shapes[index];
+        if (shape.Get<std::string>("kind") == "ellipsoid" && ExtentsOf(shape, "ellipsoid").y >= LeastShadowWidth)
+            largestFirst.push_back(index);
+    }
+    const auto longest = [&shapes](std::size_t index) { return ExtentsOf(shapes[index], "ellipsoid").z; };
+    std::ranges::stable_sort(largestFirst, std::greater{}, longest);
+    for (std::size_t at = 0; at < largestFirst.size(); ++at) {
+        const Data& shape = shapes[largestFirst[at]];
+        if (longest(largestFirst[at]) > ShadowLumpLength)
+            continue;
+        const Placed inner = PlacedEllipsoid(shape);
+        const std::string part = shape.Get<std::string>("part", "");
+        const auto withinOne = [&](Vector3 centre) {
+            for (std::size_t before = 0; before < at; ++before) {
+                const Data& outer = shapes[largestFirst[before]];
+                if (hidden[largestFirst[before]] || outer.Has("turn") || outer.Get<std::string>("part", "") != part)
+                    continue;
+                if (LiesWithin(centre, inner.halfSize, inner.isTurned, PlacedEllipsoid(outer), LeastShadowWidth))
+                    return true;
+            }
+            return false;
+        };
+        hidden[largestFirst[at]] = std::ranges::all_of(inner.centres, withinOne);
+    }
+    return hidden;
+}
+
 // The recipe's shapes as its meshes: the main one, the named parts (not yet moved to their pivots) and the whole.
 struct Builders {
     MeshBuilder main;
@@ -312,9 +374,11 @@ Builders Build(const Data& recipe, Detail detail, bool isLean = false) {
         }
     }
     const std::vector<Data> shapes = recipe["shapes"].Items();
+    const std::vector<bool> hidden =
+        detail == Detail::CoarseShadow ? HiddenInCoarseShadow(shapes) : std::vector<bool>(shapes.size(), false);
     for (std::size_t index = 0; index < shapes.size(); ++index) {
         const Data& shape = shapes[index];
-        if (hasOwnShadow && shape.Get<std::string>("part", "").empty())
+        if ((hasOwnShadow && shape.Get<std::string>("part", "").empty()) || hidden[index])
             continue;
         const std::string part = shape.Get<std::string>("part", "");
         MeshBuilder& builder = part.empty() ? built.main : built.parts[part];

@@ -97,6 +97,7 @@ int MeshPictures::SettingOf(const Setting& setting) {
     if (settings.size() >= KeptSettings) {
         settings.clear();
         atlases.clear();
+        making.reset();
     }
     settings.push_back(setting);
     return static_cast<int>(settings.size()) - 1;
@@ -145,17 +146,37 @@ std::vector<MeshPictures::Row> MeshPictures::RowsOf(const Mesh& mesh, float head
     return rows;
 }
 
-const RenderTarget& MeshPictures::Drawing() {
+MeshPtr MeshPictures::Making() const {
+    return making ? making->mesh.lock() : nullptr;
+}
+
+void MeshPictures::StartMaking(const MeshPtr& mesh, int setting) {
+    making = Underway{mesh, setting, RowsOf(*mesh, settings[static_cast<std::size_t>(setting)].heading)};
     if (!drawing)
         drawing.emplace(AtlasSize, DrawingSamples);
     drawing->BindForDrawing();
     glClearColor(0, 0, 0, 0);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    return *drawing;
+    // A frame may start the pictures and draw its share of them too.
+    making->lastFrameDrawn = frame - 1;
 }
 
-void MeshPictures::Keep(const MeshPtr& mesh, int setting) {
+std::span<const MeshPictures::Row> MeshPictures::RowsDueNow() {
+    if (!Making() || making->lastFrameDrawn == frame || making->drawn == making->rows.size())
+        return {};
+    making->lastFrameDrawn = frame;
+    const std::size_t first = making->drawn;
+    making->drawn = std::min(first + RowsMadeAFrame, making->rows.size());
+    drawing->BindForDrawing();
+    return std::span(making->rows).subspan(first, making->drawn - first);
+}
+
+bool MeshPictures::KeepIfMade() {
+    const MeshPtr mesh = Making();
+    // In a frame of its own: resolving the picture and copying it out take about as long as two rows.
+    if (!mesh || making->drawn < making->rows.size() || making->lastFrameDrawn == frame)
+        return false;
     drawing->Resolve();
     Atlas atlas{mesh, Gl::MakeTexture(), frame};
     // On the bones' unit, which each draw binds again, rather than whichever unit was left active.
@@ -168,8 +189,10 @@ void MeshPictures::Keep(const MeshPtr& mesh, int setting) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, drawing->ResolvedFramebuffer());
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, AtlasSize.x, AtlasSize.y);
-    atlases.insert_or_assign(std::pair(mesh.get(), setting), std::move(atlas));
+    atlases.insert_or_assign(std::pair(mesh.get(), making->setting), std::move(atlas));
+    making.reset();
     Gl::Check("keeping the pictures of a mesh");
+    return true;
 }
 
 MeshPictures::Drawn MeshPictures::Draw(const std::vector<Pictured>& pictures, int setting,

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -71,13 +72,26 @@ public:
     int SettingOf(const Setting& setting);
     const Setting& Settings(int setting) const { return settings[static_cast<std::size_t>(setting)]; }
     bool Has(const Mesh& mesh, int setting) const;
-    // The rows that make the mesh's pictures, sunlit first and then in shadow, seen from `heading`: drawn into the
-    // target that Drawing() gives, they are kept by Keep.
+    // The rows that make the mesh's pictures, sunlit first and then in shadow, seen from `heading`.
     static std::vector<Row> RowsOf(const Mesh& mesh, float heading);
-    // The multisampled picture the rows are drawn into, cleared and bound; one for all meshes.
-    const RenderTarget& Drawing();
-    // Keeps what was drawn into Drawing() as the mesh's pictures in that setting.
-    void Keep(const MeshPtr& mesh, int setting);
+
+    // A mesh's pictures are made a few rows a frame, one mesh at a time, so that no frame pays for a whole atlas:
+    // some 18,000 triangles, which would put a frame's worth of work on the one frame.
+    static constexpr int RowsMadeAFrame = 2;
+    // The rows' frames and one more that keeps them.
+    static constexpr int FramesToMake = (2 * Grid.rows + RowsMadeAFrame - 1) / RowsMadeAFrame + 1;
+    // The mesh whose pictures are under way, while it lives.
+    MeshPtr Making() const;
+    int MakingSetting() const { return making ? making->setting : 0; }
+    // Frames since rows of the pictures under way were last drawn.
+    std::uint64_t FramesSinceRows() const { return making ? frame - making->lastFrameDrawn : 0; }
+    // Begins on the mesh's pictures in that setting, letting go of any under way.
+    void StartMaking(const MeshPtr& mesh, int setting);
+    // The rows of the pictures under way to draw in this frame, with the multisampled picture that they go into bound;
+    // none once this frame has drawn its share.
+    std::span<const Row> RowsDueNow();
+    // Keeps the pictures under way as their mesh's once every row is drawn, in a later frame; true then.
+    bool KeepIfMade();
 
     // Draws the pictures made in `setting`, each mesh's in one instanced draw, in a view from `eye`; `shadowMatrix`
     // takes a point of the world into the shadow map bound to `shadowUnit`, or is null where no shadows fall.
@@ -104,7 +118,18 @@ private:
     Gl::VertexArray quad;
     Gl::Buffer corners;
     Gl::Buffer instances;
+    // The pictures under way and the rows of them drawn so far.
+    struct Underway {
+        std::weak_ptr<const Mesh> mesh;
+        int setting = 0;
+        std::vector<Row> rows;
+        std::size_t drawn = 0;
+        std::uint64_t lastFrameDrawn = 0;
+    };
+
+    // One picture for all meshes, which keeps the rows drawn into it from frame to frame until the atlas is kept.
     std::optional<RenderTarget> drawing;
+    std::optional<Underway> making;
     std::map<std::pair<const Mesh*, int>, Atlas> atlases;
     std::vector<Setting> settings;
     std::uint64_t frame = 0;

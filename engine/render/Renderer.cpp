@@ -130,9 +130,8 @@ constexpr float IconMargin = 1.06f;
 // first while the rest are worked out.
 constexpr int SoftwareTrianglesAtOnce = 5000;
 
-// Meshes whose pictures are made in one frame. Each is some 15,000 triangles sent, a few milliseconds in software:
-// the first frame of a level, which may see twenty kinds of fruit, would take twice as long.
-constexpr int PicturesMadeAtOnce = 1;
+// Frames that pictures under way wait, unneeded, before a mesh the view needs takes their place.
+constexpr std::uint64_t FramesBeforeGivingWay = 30;
 
 // Pictures let go that are kept for the next one of their size and sampling.
 constexpr std::size_t SparePictures = 4;
@@ -222,11 +221,12 @@ struct Renderer::State {
     int trianglesUnsent = 0;
 
     void DrawCamera(const Camera& camera, const RenderTarget& target, bool clearsColor);
-    // Makes the pictures that the list's pictured renderers need and are not made yet, in that setting, a few
-    // meshes' a frame, once the pictures are set up; answers the list's draws with the renderers whose pictures are
-    // still to make drawn as their sketches or meshes.
+    // Goes on with the pictures that the list's pictured renderers need and are not made yet, in that setting, a few
+    // rows of one mesh's a frame, once the pictures are set up; answers the list's draws with the renderers whose
+    // pictures are still to make drawn as their sketches or meshes.
     Engine::DrawList MakePictures(Engine::DrawList list, int setting);
-    void MakePicture(const MeshPtr& mesh, const MeshPictures::Setting& seen, int setting);
+    // Draws this frame's rows of the pictures under way; true when that made them whole.
+    bool MakePictureRows();
     void SetLighting(const Lighting& lighting);
     void Submit(const Engine::DrawList& list, bool isForShadows, const Matrix& viewProjection);
     ProgramPair& ProgramFor(const Engine::Draw& draw, bool isForShadows, bool isGlossy);
@@ -486,12 +486,27 @@ Engine::DrawList Renderer::State::MakePictures(Engine::DrawList list, int settin
     drawn.reserve(list.pictures.size());
     // Those still to be pictured go with the other solid draws, ahead of the outlines and what is see-through.
     std::vector<Engine::Draw> asMeshes;
+    if (meshPictures) {
+        // Only pictures this view needs go on. Those that another scene or view left unmade wait, and give way to one
+        // this view needs once they have waited a while: a kind of fruit that leaves the view for a frame or two, or
+        // another view's, keeps its rows, and a level's first frames, its load, make none of the menu's.
+        const MeshPtr underway = meshPictures->Making();
+        const auto needs = [&list](const MeshPtr& mesh) {
+            return std::ranges::any_of(list.pictures, [&](const Pictured& each) { return *each.mesh == mesh; });
+        };
+        const bool goesOn = underway && needs(underway) && meshPictures->MakingSetting() == setting;
+        if (!goesOn && (!underway || meshPictures->FramesSinceRows() > FramesBeforeGivingWay)) {
+            const auto unmade = std::ranges::find_if(
+                list.pictures, [&](const Pictured& each) { return !meshPictures->Has(**each.mesh, setting); });
+            if (unmade != list.pictures.end())
+                meshPictures->StartMaking(*unmade->mesh, setting);
+        }
+        const MeshPtr making = meshPictures->Making();
+        if (making && needs(making) && meshPictures->MakingSetting() == setting)
+            made = MakePictureRows() ? 1 : 0;
+    }
     for (const Pictured& each : list.pictures) {
         const MeshPtr& mesh = *each.mesh;
-        if (meshPictures && !meshPictures->Has(*mesh, setting) && made < PicturesMadeAtOnce) {
-            MakePicture(mesh, meshPictures->Settings(setting), setting);
-            ++made;
-        }
         if (meshPictures && meshPictures->Has(*mesh, setting)) {
             drawn.push_back(each);
             continue;
@@ -511,9 +526,12 @@ Engine::DrawList Renderer::State::MakePictures(Engine::DrawList list, int settin
     return list;
 }
 
-void Renderer::State::MakePicture(const MeshPtr& mesh, const MeshPictures::Setting& seen, int setting) {
-    meshPictures->Drawing();
-    for (const MeshPictures::Row& row : MeshPictures::RowsOf(*mesh, seen.heading)) {
+bool Renderer::State::MakePictureRows() {
+    const MeshPtr mesh = meshPictures->Making();
+    if (!mesh)
+        return false;
+    const MeshPictures::Setting& seen = meshPictures->Settings(meshPictures->MakingSetting());
+    for (const MeshPictures::Row& row : meshPictures->RowsDueNow()) {
         glViewport(0, row.atlasLine, MeshPictures::AtlasSize.x, MeshPictures::CellPixels);
         SetLighting({AmbientLight{seen.sky, seen.equator, seen.ground}, row.isSunlit ? seen.sun : Colors::Black,
                      seen.towardSun, row.eye, row.forward, false});
@@ -524,7 +542,7 @@ void Renderer::State::MakePicture(const MeshPtr& mesh, const MeshPictures::Setti
                                  static_cast<int>(row.instances.size())});
         Submit(rowList, false, row.viewProjection);
     }
-    meshPictures->Keep(mesh, setting);
+    return meshPictures->KeepIfMade();
 }
 
 void Renderer::State::SetLighting(const Lighting& lighting) {

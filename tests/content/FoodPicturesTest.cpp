@@ -2,6 +2,7 @@
 // as on a GPU: seen at a level's pitch and size and turned a few ways, the two must cover about the same pixels in
 // about the same colours.
 #include "engine/models/Models.h"
+#include "engine/render/MeshPictures.h"
 #include "engine/resources/Resources.h"
 #include "tests/content/FoodSeen.h"
 #include "tests/engine/render/DrawnScene.h"
@@ -50,9 +51,9 @@ TEST_F(FoodPicturesTest, APictureCoversAboutTheSamePixelsInAboutTheSameColoursAs
             SCOPED_TRACE(path + " turned " + std::to_string(static_cast<int>(yaw)));
             shown.SetLocalRotation(AngleAxis(yaw, World::Up));
             const Seen asWhole = SeenIn(Draw(drawing->renderer));
-            // A frame makes the food's picture (the first of all only sets the pictures up); the next draws it.
-            Draw(spared);
-            Draw(spared);
+            // A few frames make the food's pictures (the first of all only sets them up); the next draws them.
+            for (int frame = 0; frame <= MeshPictures::FramesToMake; ++frame)
+                Draw(spared);
             const Seen asPicture = SeenIn(Draw(spared));
             ASSERT_EQ(spared.Stats().triangles - spared.Stats().shadowTriangles, 2) << "drawn as its picture";
             ASSERT_GT(asWhole.count, 150) << "the food is seen some 20 pixels across or more";

@@ -104,6 +104,37 @@ TEST_F(ModelsTest, EveryShapeFacesOutwardMirroredOrNot) {
     EXPECT_EQ(InwardTriangles(cone, {0, 5.25f, 0}), 0);
 }
 
+// A head with an ear sticking out, a spot on its crown, a mirrored dot on its cheeks and the inside of the ear: the
+// coarser shadow leaves out the small shapes that lie within a larger one of their part but for less than the least
+// width worth casting, and keeps the ear; the finer shadow keeps them all.
+TEST_F(ModelsTest, TheCoarserShadowLeavesOutSmallShapesLyingWithinALargerOne) {
+    const std::string head = R"({"kind": "ellipsoid", "size": [0.6, 0.5, 0.6], "rings": 9, "sectors": 14})";
+    const std::string ear =
+        R"({"kind": "ellipsoid", "at": [0.45, 0.5, 0], "size": [0.18, 0.18, 0.09], "rings": 5, "sectors": 8})";
+    const std::string within[] = {
+        R"({"kind": "ellipsoid", "at": [0, 0.48, 0], "size": [0.1, 0.04, 0.1], "rings": 4, "sectors": 8})",
+        R"({"kind": "ellipsoid", "at": [0.3, 0, 0.5], "size": [0.06, 0.06, 0.04], "rings": 4, "sectors": 6,
+            "mirror": true})",
+        R"({"kind": "ellipsoid", "at": [0.46, 0.51, 0.04], "size": [0.1, 0.1, 0.05], "rings": 4, "sectors": 6})"};
+    const auto load = [this](const std::string& name, const std::string& shapes) {
+        Write("Models/" + name, R"({"shapes": [)" + shapes + "]}");
+        const MeshPtr mesh = Models::LoadMesh("Models/" + name);
+        EXPECT_TRUE(mesh->shadowCaster && mesh->coarseShadowCaster) << name;
+        return mesh;
+    };
+    const MeshPtr bare = load("Bare", head + "," + ear);
+    const MeshPtr alone = load("Alone", head);
+    const MeshPtr dressed = load("Dressed", head + "," + ear + "," + within[0] + "," + within[1] + "," + within[2]);
+    EXPECT_GT(bare->coarseShadowCaster->indices.size(), alone->coarseShadowCaster->indices.size()) << "the ear casts";
+    EXPECT_EQ(dressed->coarseShadowCaster->indices.size(), bare->coarseShadowCaster->indices.size());
+    EXPECT_GT(dressed->shadowCaster->indices.size(), bare->shadowCaster->indices.size());
+    // Standing out of the head by more than that, the spot casts again.
+    const MeshPtr raised = load("Raised", head + "," + ear + "," +
+                                              R"({"kind": "ellipsoid", "at": [0, 0.6, 0], "size": [0.1, 0.1, 0.1],
+                                                  "rings": 4, "sectors": 8})");
+    EXPECT_GT(raised->coarseShadowCaster->indices.size(), bare->coarseShadowCaster->indices.size());
+}
+
 // An apple of a ball, a thin stem and a tube open where it meets the ball: its shadow is cast by a coarser likeness
 // with half the rings and sectors and no stem, and an open end has no cap.
 TEST_F(ModelsTest, AMeshCastsItsShadowWithACoarserLikenessAndATubeMayBeOpen) {

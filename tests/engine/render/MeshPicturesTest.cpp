@@ -1,6 +1,7 @@
 // A spared software driver draws a mesh that may be pictured, seen small, as its picture on a quad that faces the eye:
 // once the picture is made, two triangles that hide the ground and are hidden by what stands in front, and on which
 // the shadow of something else falls.
+#include "engine/render/MeshPictures.h"
 #include "engine/models/MeshBuilder.h"
 #include "engine/render/Renderer.h"
 #include "tests/engine/render/DrawnScene.h"
@@ -49,12 +50,18 @@ TEST_F(MeshPicturesTest, APicturedMeshSeenSmallIsTwoTrianglesThatHideAndAreHidde
     ball->isPictured = true;
     Show(ball, middle);
 
-    // The first frame that sees it only asks for pictures, and the second makes the ball's.
+    // The first frame that sees it only asks for pictures; from the second its pictures are made, a few rows a frame,
+    // and until they are whole it is drawn as its mesh.
     Draw();
     EXPECT_EQ(spared.Stats().picturesMade, 0);
-    const Bitmap first = Draw();
-    EXPECT_EQ(spared.Stats().picturesMade, 1);
-    EXPECT_GT(spared.Stats().triangles, 2 * 30) << "drawn as its mesh while its picture is made";
+    constexpr int framesToMake = MeshPictures::FramesToMake;
+    ASSERT_GT(framesToMake, 1);
+    Bitmap first;
+    for (int frame = 1; frame <= framesToMake; ++frame) {
+        first = Draw();
+        EXPECT_EQ(spared.Stats().picturesMade, frame == framesToMake ? 1 : 0) << "frame " << frame;
+        EXPECT_GT(spared.Stats().triangles, 2 * 30) << "drawn as its mesh while its picture is made";
+    }
     const Bitmap sunlit = Draw();
     EXPECT_EQ(spared.Stats().picturesMade, 0);
     EXPECT_EQ(spared.Stats().triangles - spared.Stats().shadowTriangles,

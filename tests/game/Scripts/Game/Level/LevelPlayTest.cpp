@@ -1,5 +1,7 @@
 #include "engine/core/Random.h"
+#include "engine/render/Renderer.h"
 #include "game/Scripts/Game/LevelScreen.h"
+#include "tests/engine/render/OffscreenDrawing.h"
 #include "tests/game/Scripts/Game/Level/FairPlayer.h"
 #include "tests/game/Scripts/Game/Level/LevelWatch.h"
 #include "tests/support/TemporaryFolder.h"
@@ -7,6 +9,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 namespace Zorvek::Tests {
@@ -167,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(LevelPlay, EveryIsland, testing::Range(0, 15),
 
 // Where every snake's root and bones are and how much fruit each holds and lies about, after `seconds` of the scripted
 // player on a level of that seed, written exactly: the bits of every float.
-std::string PlayedLevel(App& app, std::uint64_t seed, float seconds) {
+std::string PlayedLevel(App& app, std::uint64_t seed, float seconds, const std::function<void()>& afterFrame = {}) {
     // Seeded in the menu, where nothing draws, so that the level is the first to draw.
     app.LoadScene(0);
     Random::Seed(seed);
@@ -175,8 +178,11 @@ std::string PlayedLevel(App& app, std::uint64_t seed, float seconds) {
     GameStateManager::SetCurrentState(GameState::Game);
     ScriptedPlayer player(app);
     const double start = Time::Now();
-    while (Time::Now() - start < seconds)
+    while (Time::Now() - start < seconds) {
         player.Frame();
+        if (afterFrame)
+            afterFrame();
+    }
     std::string state;
     const auto write = [&state](Vector3 at) { state += fmt::format("{:a} {:a} {:a}\n", at.x, at.y, at.z); };
     for (const Ref<SceneObject>& snake : LevelSetUp().SnakesTransforms()) {
@@ -215,6 +221,37 @@ TEST(LevelPlay, TheSameSeedAndTouchesPlayTheSameLevelInOneProcessAndAcrossLaunch
         ASSERT_FALSE(one.empty());
         EXPECT_EQ(one, ReadFile(folder.Path() / fmt::format("two-{}.txt", which))) << "the " << which << " levels";
     }
+}
+
+// Drawn in software after every frame, with the fruit's pictures made over the first frames, the shadows cast by
+// coarser likenesses and the labels laid out, a level plays as it does undrawn: nothing of what is drawn, or of how
+// long drawing takes, reaches what is played.
+TEST(LevelPlay, ALevelDrawnInSoftwarePlaysAsItDoesUndrawn) {
+    constexpr float Seconds = 4;
+    constexpr Pixels ScreenSize{540, 960};
+    TemporaryFolder folder;
+    Phone undrawn;
+    undrawn.Launch([&](App& app) {
+        app.device.screenSize = ScreenSize;
+        WriteFile(folder.Path() / "undrawn.txt", PlayedLevel(app, 21, Seconds));
+    });
+    Phone drawn;
+    drawn.Launch([&](App& app) {
+        app.device.screenSize = ScreenSize;
+        Engine::Testing::OffscreenDrawing window(ScreenSize);
+        Renderer spared{SoftwareDrawing::Spared};
+        int picturesMade = 0;
+        WriteFile(folder.Path() / "drawn.txt", PlayedLevel(app, 21, Seconds, [&] {
+                      spared.Draw(ScreenSize);
+                      picturesMade += spared.Stats().picturesMade;
+                  }));
+        if (spared.SparesSoftware()) {
+            EXPECT_GT(picturesMade, 0) << "fruit were pictured while the level played";
+        }
+    });
+    const std::string played = ReadFile(folder.Path() / "undrawn.txt");
+    ASSERT_FALSE(played.empty());
+    EXPECT_EQ(ReadFile(folder.Path() / "drawn.txt"), played);
 }
 
 // How far the player's snake goes, and how wide its U-turn is, at a frame rate: the finger drags straight back against
