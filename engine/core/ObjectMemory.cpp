@@ -7,17 +7,22 @@
 #include <sys/mman.h>
 #endif
 
-#if defined(__SANITIZE_ADDRESS__)
-#define ENGINE_OBJECT_MEMORY_IS_GENERAL 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ENGINE_OBJECT_MEMORY_IS_GENERAL 1
-#endif
-#endif
-
 namespace Engine::ObjectMemory {
 
 namespace {
+
+// The address sanitizer tells a use after free only of memory that the general heap handed out.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool UsesGeneralHeap = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool UsesGeneralHeap = true;
+#else
+constexpr bool UsesGeneralHeap = false;
+#endif
+#else
+constexpr bool UsesGeneralHeap = false;
+#endif
 
 // A large page on the processors the game runs on; a block is one, and starts on one.
 constexpr std::size_t BlockBytes = std::size_t{2} << 20;
@@ -61,10 +66,7 @@ std::size_t ClassOf(std::size_t bytes) {
 } // namespace
 
 void* Take(std::size_t bytes) {
-#if defined(ENGINE_OBJECT_MEMORY_IS_GENERAL)
-    return ::operator new(bytes);
-#else
-    if (bytes == 0 || bytes > LargestPooled)
+    if (UsesGeneralHeap || bytes == 0 || bytes > LargestPooled)
         return ::operator new(bytes);
     Pool& pool = ThePool();
     const std::size_t sizeClass = ClassOf(bytes);
@@ -78,16 +80,12 @@ void* Take(std::size_t bytes) {
     void* chunk = pool.next;
     pool.next += rounded;
     return chunk;
-#endif
 }
 
 void Give(void* at, std::size_t bytes) noexcept {
     if (!at)
         return;
-#if defined(ENGINE_OBJECT_MEMORY_IS_GENERAL)
-    ::operator delete(at);
-#else
-    if (bytes == 0 || bytes > LargestPooled) {
+    if (UsesGeneralHeap || bytes == 0 || bytes > LargestPooled) {
         ::operator delete(at);
         return;
     }
@@ -96,7 +94,6 @@ void Give(void* at, std::size_t bytes) noexcept {
     auto* chunk = static_cast<FreeChunk*>(at);
     chunk->next = pool.free[sizeClass];
     pool.free[sizeClass] = chunk;
-#endif
 }
 
 } // namespace Engine::ObjectMemory
