@@ -1,5 +1,6 @@
 #include "engine/physics/Broadphase.h"
 
+#include "engine/core/ObjectMemory.h"
 #include "engine/core/Prefetch.h"
 
 #include <bit>
@@ -95,7 +96,8 @@ void SplitBroadphase::EachTreeOf(std::uint32_t groups, Visit&& visit) {
 
 btBroadphaseProxy* SplitBroadphase::createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int, void* userPtr,
                                                 int collisionFilterGroup, int collisionFilterMask, btDispatcher*) {
-    auto* proxy = new (btAlignedAlloc(sizeof(LooseProxy), 16))
+    // Beside the colliders' records, in the memory that the scene's objects come from: a bone's move reaches both.
+    auto* proxy = new (ObjectMemory::Take(sizeof(LooseProxy)))
         LooseProxy(aabbMin, aabbMax, userPtr, collisionFilterGroup, collisionFilterMask);
     proxy->m_uniqueId = ++m_gid;
     // The fixed stage marks a proxy that no body carries.
@@ -111,7 +113,7 @@ void SplitBroadphase::destroyProxy(btBroadphaseProxy* handle, btDispatcher* disp
     TreeOf(*proxy).remove(proxy->leaf);
     Unlink(proxy, m_stageRoots[proxy->stage]);
     m_paircache->removeOverlappingPairsContainingProxy(proxy, dispatcher);
-    btAlignedFree(proxy);
+    ObjectMemory::Give(proxy, sizeof(LooseProxy));
     m_needcleanup = true;
 }
 

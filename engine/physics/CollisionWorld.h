@@ -2,6 +2,7 @@
 // include this header.
 #pragma once
 
+#include "engine/core/ObjectMemory.h"
 #include "engine/physics/Broadphase.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
@@ -21,7 +22,11 @@ namespace Engine {
 // What the world keeps of one collider: Bullet's collision object itself, so that what Bullet hands back is the
 // record without a reach for a pointer, and after it what each step and cast read of a collider, side by side. It
 // outlives the collider's spells in the world, so that it keeps its shape.
-struct ColliderProxy final : btCollisionObject {
+struct ColliderProxy final : btCollisionObject, InObjectMemory {
+    // Not Bullet's aligned forms: a record is aligned as the general heap's memory is, as Bullet's would be.
+    using InObjectMemory::operator new;
+    using InObjectMemory::operator delete;
+
     static constexpr std::size_t Outside = std::numeric_limits<std::size_t>::max();
 
     explicit ColliderProxy(Collider& owner) : owner(&owner), kind(owner.Shape()) {}

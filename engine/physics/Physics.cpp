@@ -13,6 +13,9 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <new>
 
 namespace Engine {
 
@@ -38,6 +41,49 @@ constexpr std::size_t ProxiesAhead = 8;
 constexpr float StepsAhead = 4;
 // Bullet rounds the corners of a box by this much at most.
 constexpr float BoxMargin = 0.04f;
+
+// Bullet's own memory, its trees' nodes above all, which fans walk by the hundred and every bone's move reaches: from
+// the memory the colliders' records come from rather than from all over the general heap. Bullet does not say how
+// much it gives back, so each chunk says so itself, in a header in front of it that ends with a mark; memory without
+// the mark came from Bullet's own allocation, which keeps the place it took it from just in front.
+constexpr std::size_t BulletHeader = 16;
+constexpr std::uint64_t BulletPooledMark = 0x5A0B'7E11'0000'0001;
+constexpr std::uint64_t BulletAlignedMark = 0x5A0B'7E11'0000'0002;
+
+void* TakeForBullet(std::size_t bytes, int alignment) {
+    const auto align = static_cast<std::size_t>(std::max(alignment, 1));
+    char* chunk = nullptr;
+    std::uint64_t mark = BulletPooledMark;
+    std::size_t kept = 0;
+    if (align <= BulletHeader) {
+        kept = bytes + BulletHeader;
+        chunk = static_cast<char*>(ObjectMemory::Take(kept)) + BulletHeader;
+    } else {
+        // Never asked for by the parts of Bullet the game uses, which align to 16.
+        chunk = static_cast<char*>(::operator new(bytes + align, std::align_val_t(align))) + align;
+        mark = BulletAlignedMark;
+        kept = align;
+    }
+    std::memcpy(chunk - BulletHeader, &kept, sizeof(kept));
+    std::memcpy(chunk - sizeof(mark), &mark, sizeof(mark));
+    return chunk;
+}
+
+void GiveForBullet(void* at) {
+    if (!at)
+        return;
+    char* chunk = static_cast<char*>(at);
+    std::uint64_t mark = 0;
+    std::size_t kept = 0;
+    std::memcpy(&mark, chunk - sizeof(mark), sizeof(mark));
+    std::memcpy(&kept, chunk - BulletHeader, sizeof(kept));
+    if (mark == BulletPooledMark)
+        ObjectMemory::Give(chunk - BulletHeader, kept);
+    else if (mark == BulletAlignedMark)
+        ::operator delete(chunk - kept, std::align_val_t(kept));
+    else
+        std::free(*(reinterpret_cast<void**>(chunk) - 1));
+}
 
 // Every collision object in the world is a collider's record.
 ColliderProxy& ProxyOf(const btCollisionObject* object) {
@@ -281,8 +327,12 @@ void Notify(SceneObject& object, Collider& other, bool isTrigger, bool begins, b
 } // namespace
 
 CollisionWorld& CollisionWorld::Get() {
-    // Never freed: colliders of objects that outlive every scene still leave it at exit.
-    static CollisionWorld* const instance = new CollisionWorld;
+    // Never freed: colliders of objects that outlive every scene still leave it at exit. Bullet allocates nothing
+    // before the world is made, so all it gives back came from the functions set here.
+    static CollisionWorld* const instance = [] {
+        btAlignedAllocSetCustomAligned(&TakeForBullet, &GiveForBullet);
+        return new CollisionWorld;
+    }();
     return *instance;
 }
 

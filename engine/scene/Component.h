@@ -1,6 +1,7 @@
 // Something attached to a scene object: a collider, a renderer, a widget, a behaviour.
 #pragma once
 
+#include "engine/core/ObjectMemory.h"
 #include "engine/core/Ref.h"
 
 #include <cstdint>
@@ -9,7 +10,7 @@ namespace Engine {
 
 class SceneObject;
 
-class Component : public Tracked {
+class Component : public Tracked, public InObjectMemory {
 public:
     Component() = default;
     virtual ~Component() = default;

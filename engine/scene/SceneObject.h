@@ -19,7 +19,7 @@ namespace Engine {
 // What an object that changes parent holds on to.
 enum class Keep { WorldPose, LocalPose };
 
-class SceneObject final : public Tracked {
+class SceneObject final : public Tracked, public InObjectMemory {
 public:
     // A root. Every other object comes from AddChild or Instantiate, and belongs to its parent.
     explicit SceneObject(std::string name);
