@@ -74,15 +74,19 @@ void GiveForBullet(void* at) {
         return;
     char* chunk = static_cast<char*>(at);
     std::uint64_t mark = 0;
-    std::size_t kept = 0;
     std::memcpy(&mark, chunk - sizeof(mark), sizeof(mark));
+    if (mark != BulletPooledMark && mark != BulletAlignedMark) {
+        // Bullet's own allocation keeps only the place it took the memory from in front of it, so nothing further
+        // in front is read.
+        std::free(*(reinterpret_cast<void**>(chunk) - 1));
+        return;
+    }
+    std::size_t kept = 0;
     std::memcpy(&kept, chunk - BulletHeader, sizeof(kept));
     if (mark == BulletPooledMark)
         ObjectMemory::Give(chunk - BulletHeader, kept);
-    else if (mark == BulletAlignedMark)
-        ::operator delete(chunk - kept, std::align_val_t(kept));
     else
-        std::free(*(reinterpret_cast<void**>(chunk) - 1));
+        ::operator delete(chunk - kept, std::align_val_t(kept));
 }
 
 // Every collision object in the world is a collider's record.
