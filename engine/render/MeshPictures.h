@@ -83,8 +83,7 @@ public:
     // The mesh whose pictures are under way, while it lives.
     MeshPtr Making() const;
     int MakingSetting() const { return making ? making->setting : 0; }
-    // Frames since rows of the pictures under way were last drawn.
-    std::uint64_t FramesSinceRows() const { return making ? frame - making->lastFrameDrawn : 0; }
+    bool HasDrawnRowsThisFrame() const { return making && making->lastFrameDrawn == frame; }
     // Begins on the mesh's pictures in that setting, letting go of any under way.
     void StartMaking(const MeshPtr& mesh, int setting);
     // The rows of the pictures under way to draw in this frame, with the multisampled picture that they go into bound;

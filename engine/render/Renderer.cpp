@@ -130,9 +130,6 @@ constexpr float IconMargin = 1.06f;
 // first while the rest are worked out.
 constexpr int SoftwareTrianglesAtOnce = 5000;
 
-// Frames that pictures under way wait, unneeded, before a mesh the view needs takes their place.
-constexpr std::uint64_t FramesBeforeGivingWay = 30;
-
 // Pictures let go that are kept for the next one of their size and sampling.
 constexpr std::size_t SparePictures = 4;
 
@@ -487,15 +484,14 @@ Engine::DrawList Renderer::State::MakePictures(Engine::DrawList list, int settin
     // Those still to be pictured go with the other solid draws, ahead of the outlines and what is see-through.
     std::vector<Engine::Draw> asMeshes;
     if (meshPictures) {
-        // Only pictures this view needs go on. Those that another scene or view left unmade wait, and give way to one
-        // this view needs once they have waited a while: a kind of fruit that leaves the view for a frame or two, or
-        // another view's, keeps its rows, and a level's first frames, its load, make none of the menu's.
+        // Only pictures this view needs go on: those that another scene or view left unmade wait, and give way to
+        // one this view needs unless a view has drawn rows of them in this frame.
         const MeshPtr underway = meshPictures->Making();
         const auto needs = [&list](const MeshPtr& mesh) {
             return std::ranges::any_of(list.pictures, [&](const Pictured& each) { return *each.mesh == mesh; });
         };
         const bool goesOn = underway && needs(underway) && meshPictures->MakingSetting() == setting;
-        if (!goesOn && (!underway || meshPictures->FramesSinceRows() > FramesBeforeGivingWay)) {
+        if (!goesOn && !meshPictures->HasDrawnRowsThisFrame()) {
             const auto unmade = std::ranges::find_if(
                 list.pictures, [&](const Pictured& each) { return !meshPictures->Has(**each.mesh, setting); });
             if (unmade != list.pictures.end())
