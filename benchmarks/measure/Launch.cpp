@@ -58,7 +58,7 @@ Drawing::Drawing(Engine::Pixels size) : size(size), window(size) {}
 
 void Drawing::Draw() {
     Send();
-    Finish();
+    glFinish();
 }
 
 void Drawing::Send() {
@@ -66,6 +66,7 @@ void Drawing::Send() {
 }
 
 void Drawing::Finish() {
+    renderer.Prepare(size);
     glFinish();
 }
 

@@ -23,9 +23,10 @@ public:
     // Draws the frame that the game left and waits until every pixel of it is there.
     void Draw();
     // The same in two halves, so that the game's next frame can run between them as in the desktop loop: the frame
-    // is sent to the driver, and then waited for.
+    // is sent to the driver; then, after the next frame's work, what that frame will draw is worked out while the
+    // driver finishes the one sent, which is waited for.
     void Send();
-    static void Finish();
+    void Finish();
     const Engine::FrameStats& Stats() const { return renderer.Stats(); }
 
 private:

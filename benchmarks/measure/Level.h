@@ -43,7 +43,8 @@ struct Frame {
 
 struct PlayOptions {
     // Drawing, timed with each frame as the desktop game's loop has it: `draw` sends the picture that the frame before
-    // left, the frame's work runs while the driver draws it, and `finish` waits until it is all there.
+    // left, the frame's work runs while the driver draws it, and `finish` works out the next picture and waits until
+    // the one sent is all there.
     std::function<void()> draw;
     std::function<void()> finish;
     // Tells which frames made nothing, which takes a look at the whole scene before and after each frame.

@@ -97,7 +97,7 @@ Figures DrawnFigures(const HeavyPhone& phone) {
                                           mostDraws = std::max(mostDraws, drawing.Stats().drawCalls);
                                           mostTriangles = std::max(mostTriangles, drawing.Stats().triangles);
                                       },
-                                  .finish = Drawing::Finish};
+                                  .finish = [&drawing] { drawing.Finish(); }};
         const std::vector<Frame> frames = PlayHeavyLevel(app, phone.island, HeavySegments, DrawnFrames, options);
         std::vector<double> times, mainThread, process;
         for (const Frame& frame : frames) {

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Graphics.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/device/Screen.h"
 #include "engine/models/Models.h"
 #include "engine/render/Billboards.h"
@@ -157,6 +158,27 @@ std::array<glm::vec4, 3> RowsOf(const Matrix& matrix) {
     return {rows[0], rows[1], rows[2]};
 }
 
+// What one camera's views will draw, worked out from the scene without the driver.
+struct Gathered {
+    const Camera* camera = nullptr;
+    // Of the picture it was gathered for.
+    float aspect = 1;
+    Engine::DrawList list;
+    // What casts the sun's shadows, when the sun casts them.
+    std::optional<Engine::DrawList> casters;
+};
+
+float AspectOf(Pixels size) {
+    return static_cast<float>(size.x) / static_cast<float>(size.y);
+}
+
+// The instances and bones that one kind of pass sends, in buffers of its own.
+struct PassData {
+    Gl::Buffer instances = Gl::MakeBuffer();
+    Gl::Texture bones = Gl::MakeTexture();
+    int boneRows = 0;
+};
+
 struct Lighting {
     AmbientLight ambient;
     Color sun;
@@ -192,9 +214,11 @@ struct Renderer::State {
     // a level's first frame should wait for.
     std::optional<MeshPictures> meshPictures;
     bool wantsPictures = false;
-    Gl::Buffer instanceBuffer = Gl::MakeBuffer();
-    Gl::Texture boneTexture = Gl::MakeTexture();
-    int boneTextureRows = 0;
+    // What the sun's pass reads and what the other passes read are kept apart, so that the sun's pass, sent by Prepare
+    // while the driver may still be drawing the frame before, never writes into a buffer or texture that drawing
+    // reads: a software driver would wait for the drawing to end first.
+    PassData forPictures;
+    PassData forShadows;
     ShadowMap shadowMap{sparesSoftware ? ShadowMap::SparedSize : ShadowMap::FullSize};
     Billboards billboards;
     std::optional<RenderTarget> screen;
@@ -216,8 +240,21 @@ struct Renderer::State {
     float outlineWidth = 0;
     // Sent to a spared software driver since it was last told to draw.
     int trianglesUnsent = 0;
+    // What each live camera's views will draw, in the order they draw, gathered by Prepare; good for the frame it was
+    // gathered in and the screen size it was gathered for.
+    std::vector<Gathered> gathered;
+    std::optional<std::uint64_t> gatheredInFrame;
+    Pixels gatheredForSize{};
+    // The camera whose view's shadow map Prepare drew ahead, which the map holds until that view draws.
+    const Camera* shadowsDrawnFor = nullptr;
 
-    void DrawCamera(const Camera& camera, const RenderTarget& target, bool clearsColor);
+    // The size of the 3D picture for a screen of that size.
+    Pixels PictureSizeFor(Pixels screenSize) const;
+    void GatherViews(Pixels screenSize);
+    Gathered GatherCamera(const Camera& camera, Pixels size) const;
+    // Fits the shadow map to the view and draws its casters into it.
+    void DrawShadows(const Gathered& view);
+    void DrawCamera(Gathered gathered, const RenderTarget& target, bool clearsColor);
     // Goes on with the pictures that the list's pictured renderers need and are not made yet, in that setting, a few
     // rows of one mesh's a frame, once the pictures are set up; answers the list's draws with the renderers whose
     // pictures are still to make drawn as their sketches or meshes.
@@ -231,7 +268,7 @@ struct Renderer::State {
     void SendToDriver();
     // The picture of a model recipe's icon, kept by path and size; its Texture() is what the canvas shows.
     const RenderTarget& IconOf(const std::string& path, Pixels size);
-    void UploadBones(const std::vector<glm::vec4>& rows);
+    void UploadBones(PassData& pass, const std::vector<glm::vec4>& rows);
     RenderTarget& PictureOf(const Camera& camera);
     int Samples() const { return sparesSoftware ? 0 : SamplesAt(Screen::qualityLevel); }
     // A picture of that size and sampling: a spare one when there is one.
@@ -277,9 +314,11 @@ Renderer::Renderer(SoftwareDrawing software) {
     RequireOpenGlEs3();
     state = std::make_unique<State>(software == SoftwareDrawing::Spared && DrawsInSoftware());
     state->drawsOnWindow = state->sparesSoftware && WindowHasDepth();
-    glBindTexture(GL_TEXTURE_2D, state->boneTexture.Id());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    for (const PassData* pass : {&state->forPictures, &state->forShadows}) {
+        glBindTexture(GL_TEXTURE_2D, pass->bones.Id());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    }
     Gl::Check("setting up the renderer");
 }
 
@@ -293,9 +332,49 @@ bool Renderer::SparesSoftware() const {
     return state->sparesSoftware;
 }
 
-void Renderer::Draw(Pixels screenSize) {
+Pixels Renderer::State::PictureSizeFor(Pixels screenSize) const {
+    const float scale = sparesSoftware ? 1 : Screen::resolutionScale;
+    return glm::max(Pixels(Vector2(glm::max(screenSize, Pixels(1))) * scale), Pixels(1));
+}
+
+void Renderer::Prepare(Pixels screenSize) {
     State& s = *state;
     s.stats = {};
+    s.GatherViews(screenSize);
+    // The first view that casts has its shadow map drawn now, while the driver may still be drawing the frame before:
+    // a software driver waits for the map to be whole before it takes the first draw that reads it, and the map is
+    // drawn by then. The views after it draw their own maps as they draw, over it.
+    const auto casts = std::ranges::find_if(s.gathered, [](const Gathered& view) { return view.casters.has_value(); });
+    if (casts != s.gathered.end()) {
+        SetDrawingState();
+        s.DrawShadows(*casts);
+        s.shadowsDrawnFor = casts->camera;
+        if (s.sparesSoftware)
+            s.SendToDriver();
+    }
+}
+
+void Renderer::State::GatherViews(Pixels screenSize) {
+    // Camera pictures take their sizes from where the canvas shows them, as it is now.
+    Canvas::LayOutAll();
+    gathered.clear();
+    for (const bool intoPicture : {true, false})
+        for (const Camera* camera : LiveComponents::Cameras())
+            if (camera->settings.drawsIntoPicture == intoPicture)
+                gathered.push_back(GatherCamera(*camera, intoPicture ? glm::max(camera->pictureSize, Pixels(1))
+                                                                     : PictureSizeFor(screenSize)));
+    gatheredInFrame = Time::FrameCount();
+    gatheredForSize = screenSize;
+}
+
+void Renderer::Draw(Pixels screenSize) {
+    State& s = *state;
+    if (s.gatheredInFrame != Time::FrameCount() || s.gatheredForSize != screenSize) {
+        s.stats = {};
+        s.shadowsDrawnFor = nullptr;
+        s.GatherViews(screenSize);
+    }
+    s.gatheredInFrame.reset();
     s.lastScreenSize = glm::max(screenSize, Pixels(1));
     s.meshes.BeginFrame();
     if (s.meshPictures)
@@ -303,8 +382,7 @@ void Renderer::Draw(Pixels screenSize) {
     SetDrawingState();
 
     const int samples = s.Samples();
-    const float scale = s.sparesSoftware ? 1 : Screen::resolutionScale;
-    const Pixels scaled = glm::max(Pixels(Vector2(s.lastScreenSize) * scale), Pixels(1));
+    const Pixels scaled = s.PictureSizeFor(screenSize);
     if (s.drawsOnWindow) {
         if (!s.screen || s.screen->Size() != scaled) {
             s.screen.reset();
@@ -315,24 +393,18 @@ void Renderer::Draw(Pixels screenSize) {
         s.screen = s.TakeTarget(scaled, samples);
     }
 
-    // Camera pictures take their sizes from where the canvas shows them, as it is now.
-    Canvas::LayOutAll();
-
-    // Copied, since a camera that draws may not change the list, but a callback somewhere could.
-    const std::vector<Camera*> cameras = LiveComponents::Cameras();
-    for (const Camera* camera : cameras) {
-        if (camera->settings.drawsIntoPicture) {
-            RenderTarget& picture = s.PictureOf(*camera);
-            s.DrawCamera(*camera, picture, true);
-            picture.Resolve();
-        }
+    std::vector<Gathered> views = std::move(s.gathered);
+    s.gathered.clear();
+    auto view = views.begin();
+    for (; view != views.end() && view->camera->settings.drawsIntoPicture; ++view) {
+        RenderTarget& picture = s.PictureOf(*view->camera);
+        s.DrawCamera(std::move(*view), picture, true);
+        picture.Resolve();
     }
     bool isFirst = true;
-    for (const Camera* camera : cameras) {
-        if (!camera->settings.drawsIntoPicture) {
-            s.DrawCamera(*camera, *s.screen, isFirst);
-            isFirst = false;
-        }
+    for (; view != views.end(); ++view) {
+        s.DrawCamera(std::move(*view), *s.screen, isFirst);
+        isFirst = false;
     }
     if (isFirst) {
         s.screen->BindForDrawing();
@@ -396,31 +468,69 @@ RenderTarget& Renderer::State::PictureOf(const Camera& camera) {
     return *picture.target;
 }
 
-void Renderer::State::DrawCamera(const Camera& camera, const RenderTarget& target, bool clearsColor) {
-    const Pixels size = target.Size();
-    const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
+Gathered Renderer::State::GatherCamera(const Camera& camera, Pixels size) const {
+    Gathered gathered{&camera, AspectOf(size)};
+    const Matrix projection = camera.ProjectionMatrix(gathered.aspect);
+    const SceneObject& eye = camera.Object();
+    const bool drawsOutlines = eye.Get<OutlineRenderer>() && eye.Get<OutlineRenderer>()->IsLive();
+    View view{projection * camera.ViewMatrix(), eye.Position(), eye.Forward(),
+              camera.settings.layers,           false,          drawsOutlines};
+    view.widthShare = camera.WidthShare(gathered.aspect);
+    view.sketchShare = sparesSoftware ? View::SketchShare : 0;
+    view.pictureShare = sparesSoftware ? View::PictureShare : 0;
+    view.leavesHiddenOut = sparesSoftware;
+    gathered.list = Engine::Gather(view);
+
+    const Light* sun = Light::Sun();
+    if (sun && sun->castsShadows) {
+        const ShadowMap::Fitting fitted = shadowMap.FittingFor(camera, gathered.aspect, sun->Object().Forward());
+        View fromSun{fitted.viewProjection, fitted.lightPosition, sun->Object().Forward(), camera.settings.layers,
+                     true};
+        fromSun.receiverViewProjection = view.viewProjection;
+        fromSun.receiverPosition = eye.Position();
+        fromSun.receiverForward = eye.Forward();
+        fromSun.receiverWidthShare = view.widthShare;
+        fromSun.castsCoarsely = sparesSoftware;
+        gathered.casters = Engine::Gather(fromSun);
+    }
+    return gathered;
+}
+
+void Renderer::State::DrawShadows(const Gathered& view) {
+    shadowMap.Fit(*view.camera, view.aspect, Light::Sun()->Object().Forward());
+    shadowMap.BindForDrawing();
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 2.0f);
+    Submit(*view.casters, true, shadowMap.ViewProjection());
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void Renderer::State::DrawCamera(Gathered gathered, const RenderTarget& target, bool clearsColor) {
+    const Camera& camera = *gathered.camera;
+    const float aspect = AspectOf(target.Size());
+    const Light* sun = Light::Sun();
+    const bool hasShadows = sun && sun->castsShadows;
+    // Gathered for a picture of another shape, or before the sun began or stopped casting: gathered afresh, and its
+    // shadows drawn afresh.
+    if (aspect != gathered.aspect || hasShadows != gathered.casters.has_value()) {
+        gathered = GatherCamera(camera, target.Size());
+        shadowsDrawnFor = nullptr;
+    }
     const Matrix projection = camera.ProjectionMatrix(aspect);
     const Matrix viewProjection = projection * camera.ViewMatrix();
     const SceneObject& eye = camera.Object();
     const Billboards::Eye seen{viewProjection, projection, eye.Position(),         eye.Forward(),
-                               eye.Right(),    eye.Up(),   camera.settings.layers, size.y};
+                               eye.Right(),    eye.Up(),   camera.settings.layers, target.Size().y};
     billboards.PlaceLabels(seen);
 
-    const Light* sun = Light::Sun();
-    const bool hasShadows = sun && sun->castsShadows;
     const Vector3 towardSun = sun ? -sun->Object().Forward() : World::Up;
     const AmbientLight ambient = AmbientLight::Current();
 
     // The picture's own list first: the pictures of fruit it needs are made before the shadow map is drawn, which
     // they look up.
-    const bool drawsOutlines = eye.Get<OutlineRenderer>() && eye.Get<OutlineRenderer>()->IsLive();
     outlineWidth = 2 * OutlineShare / projection[1][1];
-    View view{viewProjection, eye.Position(), eye.Forward(), camera.settings.layers, false, drawsOutlines};
-    view.widthShare = camera.WidthShare(aspect);
-    view.sketchShare = sparesSoftware ? View::SketchShare : 0;
-    view.pictureShare = sparesSoftware ? View::PictureShare : 0;
-    view.leavesHiddenOut = sparesSoftware;
-    Engine::DrawList list = Gather(view);
+    Engine::DrawList list = std::move(gathered.list);
     int pictureSetting = 0;
     if (!list.pictures.empty()) {
         if (!meshPictures && wantsPictures)
@@ -434,23 +544,9 @@ void Renderer::State::DrawCamera(const Camera& camera, const RenderTarget& targe
         list = MakePictures(std::move(list), pictureSetting);
     }
 
-    if (hasShadows) {
-        shadowMap.Fit(camera, aspect, sun->Object().Forward());
-        View fromSun{shadowMap.ViewProjection(), shadowMap.LightPosition(), sun->Object().Forward(),
-                     camera.settings.layers, true};
-        fromSun.receiverViewProjection = viewProjection;
-        fromSun.receiverPosition = eye.Position();
-        fromSun.receiverForward = eye.Forward();
-        fromSun.receiverWidthShare = camera.WidthShare(aspect);
-        fromSun.castsCoarsely = sparesSoftware;
-        const Engine::DrawList casters = Gather(fromSun);
-        shadowMap.BindForDrawing();
-        glClear(GL_DEPTH_BUFFER_BIT);
-        glEnable(GL_POLYGON_OFFSET_FILL);
-        glPolygonOffset(1.5f, 2.0f);
-        Submit(casters, true, fromSun.viewProjection);
-        glDisable(GL_POLYGON_OFFSET_FILL);
-    }
+    if (hasShadows && shadowsDrawnFor != &camera)
+        DrawShadows(gathered);
+    shadowsDrawnFor = nullptr;
 
     target.BindForDrawing();
     const Color background = camera.settings.background;
@@ -566,16 +662,16 @@ void Renderer::State::SetLighting(const Lighting& lighting) {
     glBindTexture(GL_TEXTURE_2D, shadowMap.Texture());
 }
 
-void Renderer::State::UploadBones(const std::vector<glm::vec4>& rows) {
+void Renderer::State::UploadBones(PassData& pass, const std::vector<glm::vec4>& rows) {
     glActiveTexture(GL_TEXTURE0 + BonesUnit);
-    glBindTexture(GL_TEXTURE_2D, boneTexture.Id());
+    glBindTexture(GL_TEXTURE_2D, pass.bones.Id());
     if (rows.empty())
         return;
     const int texels = static_cast<int>(rows.size());
     const int needed = (texels + Shaders::BoneTextureWidth - 1) / Shaders::BoneTextureWidth;
-    if (needed > boneTextureRows) {
-        boneTextureRows = std::max(needed, boneTextureRows * 2);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, Shaders::BoneTextureWidth, boneTextureRows, 0, GL_RGBA, GL_FLOAT,
+    if (needed > pass.boneRows) {
+        pass.boneRows = std::max(needed, pass.boneRows * 2);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, Shaders::BoneTextureWidth, pass.boneRows, 0, GL_RGBA, GL_FLOAT,
                      nullptr);
     }
     const int fullRows = texels / Shaders::BoneTextureWidth;
@@ -601,8 +697,9 @@ void Renderer::State::Submit(const Engine::DrawList& list, bool isForShadows, co
     stats.culled += list.culledCount;
     if (list.draws.empty())
         return;
-    UploadBones(list.boneRows);
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer.Id());
+    PassData& pass = isForShadows ? forShadows : forPictures;
+    UploadBones(pass, list.boneRows);
+    glBindBuffer(GL_ARRAY_BUFFER, pass.instances.Id());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.instances.size() * sizeof(Instance)),
                  list.instances.data(), GL_STREAM_DRAW);
 
@@ -635,7 +732,7 @@ void Renderer::State::Submit(const Engine::DrawList& list, bool isForShadows, co
             }
         }
         glBindVertexArray(mesh.vertexArray.Id());
-        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer.Id());
+        glBindBuffer(GL_ARRAY_BUFFER, pass.instances.Id());
         const auto offset = static_cast<std::size_t>(draw.firstInstance) * sizeof(Instance);
         BindInstanceAttributes(offset);
         glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, draw.instanceCount);

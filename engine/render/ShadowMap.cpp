@@ -37,7 +37,7 @@ ShadowMap::ShadowMap(int size) : size(size), texture(Gl::MakeTexture()), framebu
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void ShadowMap::Fit(const Camera& camera, float aspect, Vector3 sunForward) {
+ShadowMap::Fitting ShadowMap::FittingFor(const Camera& camera, float aspect, Vector3 sunForward) const {
     // The sphere round the camera's view up to the shadow distance: its size does not change as the camera turns.
     const Camera::Settings& settings = camera.settings;
     const float farClip = std::min(settings.farClip, std::max(settings.nearClip + 1, ViewDistance));
@@ -73,14 +73,16 @@ void ShadowMap::Fit(const Camera& camera, float aspect, Vector3 sunForward) {
     middle.y = std::floor(middle.y / texel) * texel;
     const Matrix box = glm::orthoLH_NO(middle.x - radius, middle.x + radius, middle.y - radius, middle.y + radius,
                                        middle.z - radius - CasterReach, middle.z + radius);
-    viewProjection = box * view;
-    lightPosition = center - forward * (radius + CasterReach);
-    normalOffset = texel * 1.5f;
+    return {box * view, center - forward * (radius + CasterReach), texel * 1.5f};
+}
+
+void ShadowMap::Fit(const Camera& camera, float aspect, Vector3 sunForward) {
+    fitting = FittingFor(camera, aspect, sunForward);
 }
 
 Matrix ShadowMap::TextureMatrix() const {
     const Matrix toTexture = glm::translate(Matrix(1), Vector3(0.5f)) * glm::scale(Matrix(1), Vector3(0.5f));
-    return toTexture * viewProjection;
+    return toTexture * fitting.viewProjection;
 }
 
 void ShadowMap::BindForDrawing() const {

@@ -21,14 +21,22 @@ public:
 
     explicit ShadowMap(int size);
 
+    // Where the map lies for one camera's view.
+    struct Fitting {
+        Matrix viewProjection{1};
+        // A point of the sun's view behind everything that can cast into the fitted part.
+        Vector3 lightPosition{};
+        // The world size of one texel and a half: how far a lit point is moved off its surface before the look-up.
+        float normalOffset = 0;
+    };
+    // How Fit would lay the map for that view, without laying it so.
+    Fitting FittingFor(const Camera& camera, float aspect, Vector3 sunForward) const;
     void Fit(const Camera& camera, float aspect, Vector3 sunForward);
-    const Matrix& ViewProjection() const { return viewProjection; }
+    const Matrix& ViewProjection() const { return fitting.viewProjection; }
     // From the world to the map's texture coordinates and depth, each 0..1.
     Matrix TextureMatrix() const;
-    // A point of the sun's view behind everything that can cast into the fitted part.
-    Vector3 LightPosition() const { return lightPosition; }
-    // The world size of one texel and a half: how far a lit point is moved off its surface before the look-up.
-    float NormalOffset() const { return normalOffset; }
+    Vector3 LightPosition() const { return fitting.lightPosition; }
+    float NormalOffset() const { return fitting.normalOffset; }
 
     void BindForDrawing() const;
     GLuint Texture() const { return texture.Id(); }
@@ -38,9 +46,7 @@ private:
     int size;
     Gl::Texture texture;
     Gl::Framebuffer framebuffer;
-    Matrix viewProjection{1};
-    Vector3 lightPosition{};
-    float normalOffset = 0;
+    Fitting fitting;
 };
 
 } // namespace Engine

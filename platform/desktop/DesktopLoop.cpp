@@ -97,6 +97,8 @@ int RunLoop(DesktopDevice& device, Window& window, Renderer& renderer) {
             }
         }
         Application::RunFrame(measured.count());
+        // What the next picture draws is worked out, and its shadows drawn, while the driver finishes this one.
+        renderer.Prepare(window.DrawableSize());
         if (!isNewScene)
             window.Swap();
         pacer.WaitForNextFrame();

@@ -1,4 +1,5 @@
 #include "engine/render/Renderer.h"
+#include "engine/core/Time.h"
 #include "engine/device/Screen.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/text/WorldLabel.h"
@@ -330,6 +331,60 @@ TEST_F(RendererTest, ACameraDrawsIntoItsOwnPictureOfItsOwnSize) {
     ExpectColorNear(screen.At({1, 1}), screenColor);
     EXPECT_EQ(Camera::Main(), Camera::Main()->Object().Get<Camera>());
     EXPECT_FALSE(Camera::Main()->settings.drawsIntoPicture);
+}
+
+// Worked out ahead, a frame is the one a plain Draw gives, shadows and bones included, with a preview camera whose
+// picture the sun also lights; worked out before the scene moved in a frame's work, or for another size, it is worked
+// out again.
+TEST_F(RendererTest, AFrameWorkedOutAheadIsDrawnAsItWouldBeAndAfreshOnceTheSceneHasMoved) {
+    Screen::qualityLevel = 0;
+    AmbientLight::Current() = {.sky = {0.4f, 0.4f, 0.5f}, .equator = {0.4f, 0.4f, 0.5f}, .ground = {0.4f, 0.4f, 0.5f}};
+    const Camera& camera = Look({0, 12, -0.01f}, {}, {.background = Colors::Black});
+    Camera& preview = Look({0, 6, -6}, {}, {.background = Colors::Black, .drawsIntoPicture = true});
+    preview.pictureSize = {32, 24};
+    Sun({1, -1, 0}, {0.6f, 0.6f, 0.5f});
+    Show(Panel(20, Colors::White), {});
+    SceneObject& block = Show(Cube(Colors::White, 1), {-1, 2, 0}).Object();
+    std::vector<MeshBuilder::PathPoint> path;
+    for (int step = 0; step <= 16; ++step)
+        path.push_back({{2, 0.5f, 0.3f - step * 8.6f / 16}, 0.4f});
+    SkinnedMeshRenderer::Bones bones;
+    for (int bone = 0; bone < SkinnedMeshRenderer::BoneCount; ++bone)
+        bones[bone] = Place("Bone", {0, 0, -2.0f * bone});
+    Place("Rod", {}).Add<SkinnedMeshRenderer>(MeshBuilder().AddTube(path, 0, 8).Build(), bones, 2.0f, Material{});
+    bones[4]->SetLocalPosition({1, 0, -8});
+
+    Renderer spared;
+    for (Renderer* drawing : {renderer, &spared}) {
+        drawing->Draw(ScreenSize);
+        const Bitmap plain = drawing->CaptureScreen();
+        const Bitmap plainPicture = drawing->CapturePicture(preview);
+        const FrameStats plainStats = drawing->Stats();
+        drawing->Prepare(ScreenSize);
+        drawing->Draw(ScreenSize);
+        EXPECT_EQ(drawing->CaptureScreen().rgba, plain.rgba);
+        EXPECT_EQ(drawing->CapturePicture(preview).rgba, plainPicture.rgba);
+        EXPECT_EQ(drawing->Stats().drawCalls, plainStats.drawCalls) << "shadows sent ahead are counted with the frame";
+        EXPECT_EQ(drawing->Stats().triangles, plainStats.triangles);
+
+        // Worked out, then the block moves in a frame's work: it is drawn where it is.
+        drawing->Prepare(ScreenSize);
+        block.SetLocalPosition({-1, 2, 3});
+        Time::BeginFrame(1.0 / 60);
+        drawing->Draw(ScreenSize);
+        const Bitmap moved = drawing->CaptureScreen();
+        EXPECT_NE(moved.rgba, plain.rgba);
+        const Pixels blockSeen = PixelOf(camera, {-1, 2, 3});
+        EXPECT_GT(moved.At(blockSeen).r, 0.5f);
+        drawing->Draw(ScreenSize);
+        EXPECT_EQ(drawing->CaptureScreen().rgba, moved.rgba);
+
+        // Worked out for another size: worked out again for the one drawn.
+        drawing->Prepare({36, 64});
+        drawing->Draw(ScreenSize);
+        EXPECT_EQ(drawing->CaptureScreen().rgba, moved.rgba);
+        block.SetLocalPosition({-1, 2, 0});
+    }
 }
 
 TEST_F(RendererTest, ASkinnedMeshIsBentByItsBones) {
