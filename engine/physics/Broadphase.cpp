@@ -15,6 +15,10 @@ namespace {
 // level, walked level by level, keeps a few hundred.
 constexpr std::size_t QueueRoom = 4096;
 
+// How many levels above its old place a leaf that left its loose box is put back into its tree from, in the trees of
+// the layers that no body carries.
+constexpr int PutBackFromLevelsUp = 4;
+
 // A tree's proxies are also kept on a list, as Bullet keeps its two trees': the carried tree's on the list of the
 // current stage, the others' on the list of the fixed stage.
 void Link(btDbvtProxy* proxy, btDbvtProxy*& list) {
@@ -82,6 +86,10 @@ SplitBroadphase::SplitBroadphase(std::function<bool(const btBroadphaseProxy&)> i
     // Pairs are found once a step, in calculateOverlappingPairs, never as a collider enters or moves.
     m_deferedcollide = true;
     queryNodes.reserve(QueueRoom);
+    // A bone that leaves its loose box has gone only a little way along its trail: it is put back into its tree from
+    // a few levels above its old place rather than from the top, which went down through nodes far from it.
+    for (btDbvt& tree : layerTrees)
+        tree.m_lkhd = PutBackFromLevelsUp;
 }
 
 btDbvt& SplitBroadphase::TreeOf(const btDbvtProxy& proxy) {
