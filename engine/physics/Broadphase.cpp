@@ -11,6 +11,14 @@ namespace Engine {
 
 namespace {
 
+// What a walk of a tree has room for before its list of nodes to look at first grows: a rival's look round on the heavy
+// level, walked level by level, keeps a few hundred.
+constexpr std::size_t QueueRoom = 4096;
+
+// How many levels above its old place a leaf that left its loose box is put back into its tree from, in the trees of
+// the layers that no body carries.
+constexpr int PutBackFromLevelsUp = 4;
+
 // A tree's proxies are also kept on a list, as Bullet keeps its two trees': the carried tree's on the list of the
 // current stage, the others' on the list of the fixed stage.
 void Link(btDbvtProxy* proxy, btDbvtProxy*& list) {
@@ -77,6 +85,11 @@ SplitBroadphase::SplitBroadphase(std::function<bool(const btBroadphaseProxy&)> i
     : isCarried(std::move(isCarried)), meets(meets) {
     // Pairs are found once a step, in calculateOverlappingPairs, never as a collider enters or moves.
     m_deferedcollide = true;
+    queryNodes.reserve(QueueRoom);
+    // A bone that leaves its loose box has gone only a little way along its trail: it is put back into its tree from
+    // a few levels above its old place rather than from the top, which went down through nodes far from it.
+    for (btDbvt& tree : layerTrees)
+        tree.m_lkhd = PutBackFromLevelsUp;
 }
 
 btDbvt& SplitBroadphase::TreeOf(const btDbvtProxy& proxy) {
@@ -180,7 +193,7 @@ void SplitBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
         for (std::uint32_t left = reached; left != 0; left &= left - 1) {
             const btDbvt& tree = layerTrees[static_cast<std::size_t>(std::countr_zero(left))];
             PairsWithLeaf pairs(collider, proxy->leaf);
-            Walk(tree, proxy->leaf->volume, pairs);
+            Walk(tree, proxy->leaf->volume, pairs, WalkOrder::DepthFirst);
         }
     }
     carried.collideTTpersistentStack(carried.m_root, carried.m_root, collider);
@@ -204,19 +217,33 @@ void SplitBroadphase::aabbTest(const btVector3& aabbMin, const btVector3& aabbMa
 void SplitBroadphase::Query(const btVector3& aabbMin, const btVector3& aabbMax, std::uint32_t groups,
                             btDbvt::ICollide& collide) {
     const btDbvtVolume bounds = btDbvtVolume::FromMM(aabbMin, aabbMax);
-    EachTreeOf(groups, [&](const btDbvt& tree) { Walk(tree, bounds, collide); });
+    EachTreeOf(groups, [&](const btDbvt& tree) { Walk(tree, bounds, collide, WalkOrder::DepthFirst); });
 }
 
-void SplitBroadphase::Walk(const btDbvt& tree, const btDbvtVolume& bounds, btDbvt::ICollide& collide) {
-    // Bullet's walk of a tree in a box, in the same order, that also asks `collide` before going below a node, and
-    // asks for a node's children as it meets them: the nodes lie all over memory.
+void SplitBroadphase::QueryByLevels(const btVector3& aabbMin, const btVector3& aabbMax, std::uint32_t groups,
+                                    btDbvt::ICollide& collide) {
+    const btDbvtVolume bounds = btDbvtVolume::FromMM(aabbMin, aabbMax);
+    EachTreeOf(groups, [&](const btDbvt& tree) { Walk(tree, bounds, collide, WalkOrder::ByLevels); });
+}
+
+void SplitBroadphase::Walk(const btDbvt& tree, const btDbvtVolume& bounds, btDbvt::ICollide& collide, WalkOrder order) {
+    // Bullet's walk of a tree in a box, depth first in the same order, or level by level, that also asks `collide`
+    // before going below a node, and asks for a node's children as it meets them: the nodes lie all over memory.
+    // Depth first, the walk waits for the second child, asked for just before it is looked at; level by level, the
+    // nodes asked for wait behind the rest of their level and arrive meanwhile.
     if (!tree.m_root)
         return;
-    queryStack.resize(0);
-    queryStack.push_back(tree.m_root);
-    do {
-        const btDbvtNode* node = queryStack[queryStack.size() - 1];
-        queryStack.pop_back();
+    queryNodes.clear();
+    queryNodes.push_back(tree.m_root);
+    std::size_t front = 0;
+    while (front < queryNodes.size()) {
+        const btDbvtNode* node = nullptr;
+        if (order == WalkOrder::ByLevels) {
+            node = queryNodes[front++];
+        } else {
+            node = queryNodes.back();
+            queryNodes.pop_back();
+        }
         if (!Intersect(node->volume, bounds))
             continue;
         if (node->isleaf()) {
@@ -224,10 +251,10 @@ void SplitBroadphase::Walk(const btDbvt& tree, const btDbvtVolume& bounds, btDbv
         } else if (collide.Descent(node)) {
             Engine::Prefetch(node->childs[0], sizeof(btDbvtNode));
             Engine::Prefetch(node->childs[1], sizeof(btDbvtNode));
-            queryStack.push_back(node->childs[0]);
-            queryStack.push_back(node->childs[1]);
+            queryNodes.push_back(node->childs[0]);
+            queryNodes.push_back(node->childs[1]);
         }
-    } while (queryStack.size() > 0);
+    }
 }
 
 void SplitBroadphase::getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) const {

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace Engine {
 
@@ -50,6 +51,11 @@ public:
     // Each leaf of the trees of `groups` and of the carried tree whose box meets the one given, below the nodes that
     // `collide` descends into.
     void Query(const btVector3& aabbMin, const btVector3& aabbMax, std::uint32_t groups, btDbvt::ICollide& collide);
+    // The same leaves as Query, but a level of each tree at a time, so that the nodes of a level are asked for
+    // together and arrive while those before them are looked at: in another order, for a query that does not depend
+    // on it.
+    void QueryByLevels(const btVector3& aabbMin, const btVector3& aabbMax, std::uint32_t groups,
+                       btDbvt::ICollide& collide);
 
 private:
     // A proxy with a copy of its leaf's loose box, so that a move within it reaches for nothing but the proxy.
@@ -67,14 +73,18 @@ private:
     template <class Visit>
     void EachTreeOf(std::uint32_t groups, Visit&& visit);
 
-    // Hands `collide` each leaf of the tree whose box meets `bounds`, below the nodes it descends into.
-    void Walk(const btDbvt& tree, const btDbvtVolume& bounds, btDbvt::ICollide& collide);
+    enum class WalkOrder { DepthFirst, ByLevels };
+    // Hands `collide` each leaf of the tree whose box meets `bounds`, below the nodes it descends into: depth first
+    // in Bullet's order, or a level at a time.
+    void Walk(const btDbvt& tree, const btDbvtVolume& bounds, btDbvt::ICollide& collide, WalkOrder order);
 
     std::function<bool(const btBroadphaseProxy&)> isCarried;
     const std::array<std::uint32_t, 32>& meets;
     std::array<btDbvt, 32> layerTrees;
     std::uint32_t queried = Everything;
     btNodeStack queryStack;
+    // The nodes a walk has yet to look at: at the back of the list depth first, from the front on level by level.
+    std::vector<const btDbvtNode*> queryNodes;
 };
 
 } // namespace Engine

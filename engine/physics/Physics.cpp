@@ -708,7 +708,8 @@ std::uint32_t LanesMeetingBox(const FanBlock& block, Vector3 origin, float lengt
 // ray, even grown by the slack on every axis. A snake's bones lie all over the bones' tree, and each leaf's record and
 // collider is a reach into memory of its own: a leaf is passed over by its loose box where it can be, which holds its
 // collider's box, and a collider's pose is read only where the origin lies in its box, the only place it can start
-// inside it.
+// inside it. A leaf within reach is looked at a few leaves later than the walk comes to it, once its broadphase proxy,
+// asked for then, has come: the walk goes on meanwhile, and the colliders are gathered in the order it met them.
 class FanCandidates final : public btDbvt::ICollide {
 public:
     FanCandidates(Vector3 origin, float length, LayerMask layers, std::vector<FanCandidate>& found)
@@ -724,6 +725,26 @@ public:
         if (!IsWithinReach(FromBullet(leaf->volume.Mins()), FromBullet(leaf->volume.Maxs())))
             return;
         const auto* handle = static_cast<const btBroadphaseProxy*>(leaf->data);
+        Prefetch(handle, sizeof(btBroadphaseProxy));
+        if (waiting == LeavesAhead)
+            Look(waitingLeaves[next]);
+        else
+            ++waiting;
+        waitingLeaves[next] = handle;
+        next = (next + 1) % LeavesAhead;
+    }
+
+    // Looks at the leaves still waiting, the earliest first; the walks are over.
+    void Finish() {
+        for (; waiting > 0; --waiting)
+            Look(waitingLeaves[(next + LeavesAhead - waiting) % LeavesAhead]);
+    }
+
+private:
+    // How many leaves within reach the walk goes past before it looks at the first of them.
+    static constexpr std::size_t LeavesAhead = 8;
+
+    void Look(const btBroadphaseProxy* handle) {
         if (!IsOnLayers(handle, layers))
             return;
         const Vector3 least = FromBullet(handle->m_aabbMin);
@@ -734,14 +755,18 @@ public:
             glm::all(glm::lessThanEqual(least, origin)) && glm::all(glm::lessThanEqual(origin, most));
         if (holdsOrigin && StartsInside(ProxyOf(handle), origin, 0))
             return;
-        found.push_back({handle, least - Vector3(FanBoxSlack), most + Vector3(FanBoxSlack)});
+        // Written field by field where it stays, rather than made aside and copied there: the copy read what had
+        // just been written in parts, and waited for it.
+        FanCandidate& candidate = found.emplace_back();
+        candidate.handle = handle;
+        candidate.least = least - Vector3(FanBoxSlack);
+        candidate.most = most + Vector3(FanBoxSlack);
         // The rays read the record's shape and pose once one meets the box: asked for now, it comes meanwhile.
         const ColliderProxy& proxy = ProxyOf(handle);
         Prefetch(&proxy.position, static_cast<std::size_t>(reinterpret_cast<const char*>(&proxy.shapeIsStale) -
                                                            reinterpret_cast<const char*>(&proxy.position)));
     }
 
-private:
     bool IsWithinReach(Vector3 least, Vector3 most) const {
         const Vector3 nearest = glm::clamp(origin, least, most);
         return glm::dot(nearest - origin, nearest - origin) <= reach;
@@ -751,6 +776,9 @@ private:
     float reach;
     LayerMask layers;
     std::vector<FanCandidate>& found;
+    std::array<const btBroadphaseProxy*, LeavesAhead> waitingLeaves{};
+    std::size_t waiting = 0;
+    std::size_t next = 0;
 };
 
 } // namespace
@@ -773,7 +801,10 @@ void CollisionWorld::CastFan(Vector3 origin, std::span<const Vector3> directions
     }
     fanCandidates.clear();
     FanCandidates gather(origin, length, layers, fanCandidates);
-    broadphase.Query(ToBullet(least), ToBullet(most), layers.bits, gather);
+    // The colliders are gathered in the order of the trees' levels. Only which of two colliders at the very same
+    // distance a ray reports could follow from it; the point of its hit is the same either way.
+    broadphase.QueryByLevels(ToBullet(least), ToBullet(most), layers.bits, gather);
+    gather.Finish();
     const std::size_t rays = std::min(directions.size(), hits.size());
     for (std::size_t first = 0; first < rays; first += FanRaysAtOnce) {
         const std::size_t count = std::min(FanRaysAtOnce, rays - first);

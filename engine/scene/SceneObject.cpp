@@ -292,6 +292,14 @@ void SceneObject::PrefetchMoveWatchers() const {
     constexpr std::size_t WatcherBytes = 128;
     if (moveWatcher)
         Prefetch(moveWatcher, WatcherBytes);
+    // A move tells the objects below as well, found through this list.
+    if (!children.empty())
+        Prefetch(children.data(), children.size() * sizeof(children[0]));
+}
+
+void SceneObject::PrefetchChildren() const {
+    for (const auto& child : children)
+        child->PrefetchPose();
 }
 
 Matrix SceneObject::WorldMatrix() const {

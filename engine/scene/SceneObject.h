@@ -155,6 +155,8 @@ public:
     // are found through the object, so they are best asked for once the object itself has had time to come.
     void PrefetchPose() const;
     void PrefetchMoveWatchers() const;
+    // What a move reads of the objects below, once the list of them has had time to come.
+    void PrefetchChildren() const;
 
 private:
     friend class Component;

@@ -120,18 +120,28 @@ void BodyController::TrailStep() {
     // Between the older (0) and the newer (1) of each bone's two points, so the bones glide without jumps.
     const float t = Clamp01(value);
 
-    // The bones lie all over memory: those of the segment after next are asked for while this one is placed, and
-    // their colliders a segment ahead, once the bones have come.
-    const auto ask = [this](std::size_t segment, bool watchers) {
+    // The bones lie all over memory: those of the segment three ahead are asked for while this one is placed, their
+    // colliders and the lists of what lies below them two ahead, once the bones have come, and what lies below them
+    // (the sparks over the middle bone) a segment ahead, once the lists have.
+    enum class Ask { Bones, Watchers, Below };
+    const auto ask = [this](std::size_t segment, Ask what) {
         for (std::size_t m = 0; m < Body::BoneCount && 5 * segment + m < bones.size(); ++m) {
-            if (const SceneObject* bone = bones[5 * segment + m].Get())
-                watchers ? bone->PrefetchMoveWatchers() : bone->PrefetchPose();
+            const SceneObject* bone = bones[5 * segment + m].Get();
+            if (!bone)
+                continue;
+            if (what == Ask::Bones)
+                bone->PrefetchPose();
+            else if (what == Ask::Watchers)
+                bone->PrefetchMoveWatchers();
+            else
+                bone->PrefetchChildren();
         }
     };
     for (std::size_t k = 0; k < bodySegments.size(); ++k) {
         const std::size_t j = 4 * k;
-        ask(k + 2, false);
-        ask(k + 1, true);
+        ask(k + 3, Ask::Bones);
+        ask(k + 2, Ask::Watchers);
+        ask(k + 1, Ask::Below);
         SceneObject& first = *bones[5 * k];
         const SceneObject& joint = k == 0 ? Object() : *bones[5 * k - 1];
         first.SetPositionAndForward(joint.Position(), joint.Forward());
