@@ -527,8 +527,8 @@ void Renderer::State::DrawCamera(Gathered gathered, const RenderTarget& target, 
     const Vector3 towardSun = sun ? -sun->Object().Forward() : World::Up;
     const AmbientLight ambient = AmbientLight::Current();
 
-    // The picture's own list first: the pictures of fruit it needs are made before the shadow map is drawn, which
-    // they look up.
+    // The fruit pictures the list needs are made first, into their atlas and without shadows, so that the quads that
+    // show them can be drawn; the quads look the shadow map up, which is drawn by then, here or ahead in Prepare.
     outlineWidth = 2 * OutlineShare / projection[1][1];
     Engine::DrawList list = std::move(gathered.list);
     int pictureSetting = 0;
