@@ -11,7 +11,8 @@ namespace Engine::ObjectMemory {
 
 namespace {
 
-// The address sanitizer tells a use after free only of memory that the general heap handed out.
+// The address sanitizer tells a use after free, a double give-back or a leak only of memory that the general heap
+// handed out, so there every size comes from it.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool UsesGeneralHeap = true;
 #elif defined(__has_feature)
@@ -86,7 +87,9 @@ void Give(void* at, std::size_t bytes) noexcept {
     if (!at)
         return;
     if (UsesGeneralHeap || bytes == 0 || bytes > LargestPooled) {
-        ::operator delete(at);
+        // Given back by its size, which the sanitizer compares with what was taken: the pool, which files a chunk by
+        // the size it is given, depends on the two being the same.
+        ::operator delete(at, bytes);
         return;
     }
     Pool& pool = ThePool();

@@ -5,8 +5,9 @@
 // large pages, packed by size, so that the objects made together also lie together.
 //
 // Sizes above LargestPooled come from the general heap. So do all sizes in builds with the address sanitizer, which
-// could not tell a use after free inside a block. Memory given back is kept for the next object of its size class and
-// never returned to the system. Main thread only, as is all that makes and destroys scene objects.
+// could not tell a use after free or a leak inside a block; there it checks instead that each size given back is the
+// size that was taken. Memory given back is kept for the next object of its size class and never returned to the
+// system. Main thread only, as is all that makes and destroys scene objects.
 #pragma once
 
 #include <cstddef>

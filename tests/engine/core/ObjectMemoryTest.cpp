@@ -85,16 +85,33 @@ struct Large : Base {
     unsigned char bytes[600]{};
 };
 
-// Deleted through its base, an object gives back the size of what it is, so the next chunk of that size is it.
+// Deleted through its base, an object gives back the size of what it is: pooled, the next chunk of that size is it,
+// and under the sanitizer, which weighs each size given back against the size taken, it passes unreported.
 TEST(ObjectMemory, AnObjectDeletedThroughItsBaseGivesBackItsOwnSize) {
-    if (!IsPooled())
-        GTEST_SKIP() << "the general heap serves every size here";
     Base* large = new Large;
     void* const at = large;
     delete large;
+    if (!IsPooled())
+        return;
     void* const next = ObjectMemory::Take(sizeof(Large));
     EXPECT_EQ(next, at);
     ObjectMemory::Give(next, sizeof(Large));
+}
+
+// The pool files a chunk by the size it is given back with; under the sanitizer a size that was not the one taken
+// stops the program, for small sizes as for large.
+TEST(ObjectMemoryDeathTest, UnderTheSanitizerASizeGivenBackThatWasNotTakenIsReported) {
+    if (IsPooled())
+        GTEST_SKIP() << "only the sanitizer's heap weighs what is given back";
+    for (const std::size_t bytes : {std::size_t{48}, ObjectMemory::LargestPooled + 16}) {
+        EXPECT_DEATH(
+            {
+                void* at = ObjectMemory::Take(bytes);
+                ObjectMemory::Give(at, bytes + 16);
+            },
+            "new-delete-type-mismatch")
+            << bytes;
+    }
 }
 
 } // namespace
