@@ -152,14 +152,18 @@ MeshPtr MeshPictures::Making() const {
 
 void MeshPictures::StartMaking(const MeshPtr& mesh, int setting) {
     making = Underway{mesh, setting, RowsOf(*mesh, settings[static_cast<std::size_t>(setting)].heading)};
-    if (!drawing)
-        drawing.emplace(AtlasSize, DrawingSamples);
-    drawing->BindForDrawing();
+    BindDrawing();
     glClearColor(0, 0, 0, 0);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     // A frame may start the pictures and draw its share of them too.
     making->lastFrameDrawn = frame - 1;
+}
+
+void MeshPictures::BindDrawing() {
+    if (!drawing)
+        drawing.emplace(AtlasSize, DrawingSamples);
+    drawing->BindForDrawing();
 }
 
 std::span<const MeshPictures::Row> MeshPictures::RowsDueNow() {

@@ -86,6 +86,9 @@ public:
     bool HasDrawnRowsThisFrame() const { return making && making->lastFrameDrawn == frame; }
     // Begins on the mesh's pictures in that setting, letting go of any under way.
     void StartMaking(const MeshPtr& mesh, int setting);
+    // Binds the multisampled picture that the rows are drawn into, over the whole of it; made the first time. What is
+    // drawn there before pictures are begun is cleared away when they are.
+    void BindDrawing();
     // The rows of the pictures under way to draw in this frame, with the multisampled picture that they go into bound;
     // none once this frame has drawn its share.
     std::span<const Row> RowsDueNow();

@@ -261,6 +261,8 @@ struct Renderer::State {
     Engine::DrawList MakePictures(Engine::DrawList list, int setting);
     // Draws this frame's rows of the pictures under way; true when that made them whole.
     bool MakePictureRows();
+    // Has both lit programs draw once into the picture that the rows go into, as the rows draw.
+    void PrepareRowPrograms();
     void SetLighting(const Lighting& lighting);
     void Submit(const Engine::DrawList& list, bool isForShadows, const Matrix& viewProjection);
     ProgramPair& ProgramFor(const Engine::Draw& draw, bool isForShadows, bool isGlossy);
@@ -533,8 +535,10 @@ void Renderer::State::DrawCamera(Gathered gathered, const RenderTarget& target, 
     Engine::DrawList list = std::move(gathered.list);
     int pictureSetting = 0;
     if (!list.pictures.empty()) {
-        if (!meshPictures && wantsPictures)
+        if (!meshPictures && wantsPictures) {
             meshPictures.emplace();
+            PrepareRowPrograms();
+        }
         wantsPictures = true;
         const Vector3 forward = eye.Forward();
         if (meshPictures)
@@ -635,6 +639,39 @@ bool Renderer::State::MakePictureRows() {
         Submit(rowList, false, row.viewProjection);
     }
     return meshPictures->KeepIfMade();
+}
+
+// A software driver builds the code of a program for each kind of picture it draws into, at the program's first draw
+// there, which takes it some milliseconds. Only the rows of pictures and the icons draw with the lit programs into a
+// multisampled picture, and the snakes' heads of the icons are glossy: the first mesh without gloss to be pictured,
+// once a level shows it small, paid for the program without gloss there in the middle of play. Both lit programs draw
+// a triangle, each way round, into the rows' picture here with the pictures' set-up; the first rows clear it before
+// they draw.
+void Renderer::State::PrepareRowPrograms() {
+    std::vector<Vertex> corners(3);
+    corners[0].position = {-0.5f, -0.5f, 0.5f};
+    corners[1].position = {0.5f, -0.5f, 0.5f};
+    corners[2].position = {0, 0.5f, 0.5f};
+    Engine::DrawList list;
+    list.instances.push_back(
+        {{glm::vec4(1, 0, 0, 0), glm::vec4(0, 1, 0, 0), glm::vec4(0, 0, 1, 0)}, Colors::White, Colors::Black});
+    for (const float gloss : {0.0f, 1.0f}) {
+        auto triangle = std::make_shared<Mesh>();
+        triangle->vertices = corners;
+        for (Vertex& corner : triangle->vertices)
+            corner.gloss = gloss;
+        triangle->indices = {0, 1, 2, 0, 2, 1};
+        for (const Vertex& corner : triangle->vertices)
+            triangle->bounds.Include(corner.position);
+        list.draws.push_back({std::move(triangle), Shading::Lit, false, false, false, 0, 1});
+    }
+    // No part of the frame's picture, as the rows are not.
+    const FrameStats frameStats = stats;
+    meshPictures->BindDrawing();
+    glViewport(0, 0, MeshPictures::CellPixels, MeshPictures::CellPixels);
+    SetLighting({AmbientLight{}, Colors::White, World::Up, {}, World::Forward, false});
+    Submit(list, false, Matrix(1));
+    stats = frameStats;
 }
 
 void Renderer::State::SetLighting(const Lighting& lighting) {
