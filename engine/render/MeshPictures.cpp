@@ -166,20 +166,20 @@ void MeshPictures::BindDrawing() {
     drawing->BindForDrawing();
 }
 
-std::span<const MeshPictures::Row> MeshPictures::RowsDueNow() {
-    if (!Making() || making->lastFrameDrawn == frame || making->drawn == making->rows.size())
+std::span<const MeshPictures::Row> MeshPictures::RowsDueNow(bool all) {
+    if (!Making() || (making->lastFrameDrawn == frame && !all) || making->drawn == making->rows.size())
         return {};
     making->lastFrameDrawn = frame;
     const std::size_t first = making->drawn;
-    making->drawn = std::min(first + RowsMadeAFrame, making->rows.size());
+    making->drawn = all ? making->rows.size() : std::min(first + RowsMadeAFrame, making->rows.size());
     drawing->BindForDrawing();
     return std::span(making->rows).subspan(first, making->drawn - first);
 }
 
-bool MeshPictures::KeepIfMade() {
+bool MeshPictures::KeepIfMade(bool atOnce) {
     const MeshPtr mesh = Making();
     // In a frame of its own: resolving the picture and copying it out take about as long as two rows.
-    if (!mesh || making->drawn < making->rows.size() || making->lastFrameDrawn == frame)
+    if (!mesh || making->drawn < making->rows.size() || (making->lastFrameDrawn == frame && !atOnce))
         return false;
     drawing->Resolve();
     Atlas atlas{mesh, Gl::MakeTexture(), frame};

@@ -210,10 +210,14 @@ struct Renderer::State {
     bool isShadowed = false;
     MeshCache meshes;
     // Fruit seen small, as pictures on quads, where a software driver is spared. Set up in the frame after the first
-    // that sees fruit small: its program is some tens of milliseconds to compile, which neither the game's start nor
-    // a level's first frame should wait for.
+    // that sees fruit small, so that a level's first frame does not wait for what the set-up and the first draws of
+    // their programs cost a software driver; but in the renderer's first frame when that one sees them (hasDrawn).
     std::optional<MeshPictures> meshPictures;
     bool wantsPictures = false;
+    // Nothing is on the screen until the renderer's first frame is: what that frame costs makes the game start a
+    // little later, where in the frames after it, as the menu fades in, it would stall what moves. That frame sets the
+    // pictures up and makes the first mesh's pictures whole, rather than two rows a frame and a frame to keep them.
+    bool hasDrawn = false;
     // What the sun's pass reads and what the other passes read are kept apart, so that the sun's pass, sent by Prepare
     // while the driver may still be drawing the frame before, never writes into a buffer or texture that drawing
     // reads: a software driver would wait for the drawing to end first.
@@ -259,8 +263,9 @@ struct Renderer::State {
     // rows of one mesh's a frame, once the pictures are set up; answers the list's draws with the renderers whose
     // pictures are still to make drawn as their sketches or meshes.
     Engine::DrawList MakePictures(Engine::DrawList list, int setting);
-    // Draws this frame's rows of the pictures under way; true when that made them whole.
-    bool MakePictureRows();
+    // Draws this frame's rows of the pictures under way, or all that are left when `atOnce`; true when that made them
+    // whole.
+    bool MakePictureRows(bool atOnce);
     // Has both lit programs draw once into the picture that the rows go into, as the rows draw.
     void PrepareRowPrograms();
     void SetLighting(const Lighting& lighting);
@@ -455,6 +460,7 @@ void Renderer::Draw(Pixels screenSize) {
     s.meshes.ForgetUnused();
     if (s.meshPictures)
         s.meshPictures->ForgetUnused();
+    s.hasDrawn = true;
     Gl::Check("drawing a frame");
 }
 
@@ -535,7 +541,7 @@ void Renderer::State::DrawCamera(Gathered gathered, const RenderTarget& target, 
     Engine::DrawList list = std::move(gathered.list);
     int pictureSetting = 0;
     if (!list.pictures.empty()) {
-        if (!meshPictures && wantsPictures) {
+        if (!meshPictures && (wantsPictures || !hasDrawn)) {
             meshPictures.emplace();
             PrepareRowPrograms();
         }
@@ -599,7 +605,7 @@ Engine::DrawList Renderer::State::MakePictures(Engine::DrawList list, int settin
         }
         const MeshPtr making = meshPictures->Making();
         if (making && needs(making) && meshPictures->MakingSetting() == setting)
-            made = MakePictureRows() ? 1 : 0;
+            made = MakePictureRows(!hasDrawn) ? 1 : 0;
     }
     for (const Pictured& each : list.pictures) {
         const MeshPtr& mesh = *each.mesh;
@@ -622,12 +628,12 @@ Engine::DrawList Renderer::State::MakePictures(Engine::DrawList list, int settin
     return list;
 }
 
-bool Renderer::State::MakePictureRows() {
+bool Renderer::State::MakePictureRows(bool atOnce) {
     const MeshPtr mesh = meshPictures->Making();
     if (!mesh)
         return false;
     const MeshPictures::Setting& seen = meshPictures->Settings(meshPictures->MakingSetting());
-    for (const MeshPictures::Row& row : meshPictures->RowsDueNow()) {
+    for (const MeshPictures::Row& row : meshPictures->RowsDueNow(atOnce)) {
         glViewport(0, row.atlasLine, MeshPictures::AtlasSize.x, MeshPictures::CellPixels);
         SetLighting({AmbientLight{seen.sky, seen.equator, seen.ground}, row.isSunlit ? seen.sun : Colors::Black,
                      seen.towardSun, row.eye, row.forward, false});
@@ -638,7 +644,7 @@ bool Renderer::State::MakePictureRows() {
                                  static_cast<int>(row.instances.size())});
         Submit(rowList, false, row.viewProjection);
     }
-    return meshPictures->KeepIfMade();
+    return meshPictures->KeepIfMade(atOnce);
 }
 
 // A software driver builds the code of a program for each kind of picture it draws into, at the program's first draw
