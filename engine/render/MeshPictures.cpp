@@ -152,9 +152,7 @@ MeshPtr MeshPictures::Making() const {
 
 void MeshPictures::StartMaking(const MeshPtr& mesh, int setting) {
     making = Underway{mesh, setting, RowsOf(*mesh, settings[static_cast<std::size_t>(setting)].heading)};
-    if (!drawing)
-        drawing.emplace(AtlasSize, DrawingSamples);
-    drawing->BindForDrawing();
+    BindDrawing();
     glClearColor(0, 0, 0, 0);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -162,20 +160,26 @@ void MeshPictures::StartMaking(const MeshPtr& mesh, int setting) {
     making->lastFrameDrawn = frame - 1;
 }
 
-std::span<const MeshPictures::Row> MeshPictures::RowsDueNow() {
-    if (!Making() || making->lastFrameDrawn == frame || making->drawn == making->rows.size())
+void MeshPictures::BindDrawing() {
+    if (!drawing)
+        drawing.emplace(AtlasSize, DrawingSamples);
+    drawing->BindForDrawing();
+}
+
+std::span<const MeshPictures::Row> MeshPictures::RowsDueNow(bool all) {
+    if (!Making() || (making->lastFrameDrawn == frame && !all) || making->drawn == making->rows.size())
         return {};
     making->lastFrameDrawn = frame;
     const std::size_t first = making->drawn;
-    making->drawn = std::min(first + RowsMadeAFrame, making->rows.size());
+    making->drawn = all ? making->rows.size() : std::min(first + RowsMadeAFrame, making->rows.size());
     drawing->BindForDrawing();
     return std::span(making->rows).subspan(first, making->drawn - first);
 }
 
-bool MeshPictures::KeepIfMade() {
+bool MeshPictures::KeepIfMade(bool atOnce) {
     const MeshPtr mesh = Making();
     // In a frame of its own: resolving the picture and copying it out take about as long as two rows.
-    if (!mesh || making->drawn < making->rows.size() || making->lastFrameDrawn == frame)
+    if (!mesh || making->drawn < making->rows.size() || (making->lastFrameDrawn == frame && !atOnce))
         return false;
     drawing->Resolve();
     Atlas atlas{mesh, Gl::MakeTexture(), frame};

@@ -86,11 +86,15 @@ public:
     bool HasDrawnRowsThisFrame() const { return making && making->lastFrameDrawn == frame; }
     // Begins on the mesh's pictures in that setting, letting go of any under way.
     void StartMaking(const MeshPtr& mesh, int setting);
+    // Binds the multisampled picture that the rows are drawn into, over the whole of it; made the first time. What is
+    // drawn there before pictures are begun is cleared away when they are.
+    void BindDrawing();
     // The rows of the pictures under way to draw in this frame, with the multisampled picture that they go into bound;
-    // none once this frame has drawn its share.
-    std::span<const Row> RowsDueNow();
-    // Keeps the pictures under way as their mesh's once every row is drawn, in a later frame; true then.
-    bool KeepIfMade();
+    // none once this frame has drawn its share. Every row still to draw when `all`.
+    std::span<const Row> RowsDueNow(bool all = false);
+    // Keeps the pictures under way as their mesh's once every row is drawn, in a later frame, or in this one when
+    // `atOnce`; true then.
+    bool KeepIfMade(bool atOnce = false);
 
     // Draws the pictures made in `setting`, each mesh's in one instanced draw, in a view from `eye`; `shadowMatrix`
     // takes a point of the world into the shadow map bound to `shadowUnit`, or is null where no shadows fall.

@@ -210,10 +210,14 @@ struct Renderer::State {
     bool isShadowed = false;
     MeshCache meshes;
     // Fruit seen small, as pictures on quads, where a software driver is spared. Set up in the frame after the first
-    // that sees fruit small: its program is some tens of milliseconds to compile, which neither the game's start nor
-    // a level's first frame should wait for.
+    // that sees fruit small, so that a level's first frame does not wait for what the set-up and the first draws of
+    // their programs cost a software driver; but in the renderer's first frame when that one sees them (hasDrawn).
     std::optional<MeshPictures> meshPictures;
     bool wantsPictures = false;
+    // Nothing is on the screen until the renderer's first frame is: what that frame costs makes the game start a
+    // little later, where in the frames after it, as the menu fades in, it would stall what moves. That frame sets the
+    // pictures up and makes the first mesh's pictures whole, rather than two rows a frame and a frame to keep them.
+    bool hasDrawn = false;
     // What the sun's pass reads and what the other passes read are kept apart, so that the sun's pass, sent by Prepare
     // while the driver may still be drawing the frame before, never writes into a buffer or texture that drawing
     // reads: a software driver would wait for the drawing to end first.
@@ -259,8 +263,11 @@ struct Renderer::State {
     // rows of one mesh's a frame, once the pictures are set up; answers the list's draws with the renderers whose
     // pictures are still to make drawn as their sketches or meshes.
     Engine::DrawList MakePictures(Engine::DrawList list, int setting);
-    // Draws this frame's rows of the pictures under way; true when that made them whole.
-    bool MakePictureRows();
+    // Draws this frame's rows of the pictures under way, or all that are left when `atOnce`; true when that made them
+    // whole.
+    bool MakePictureRows(bool atOnce);
+    // Has both lit programs draw once into the picture that the rows go into, as the rows draw.
+    void PrepareRowPrograms();
     void SetLighting(const Lighting& lighting);
     void Submit(const Engine::DrawList& list, bool isForShadows, const Matrix& viewProjection);
     ProgramPair& ProgramFor(const Engine::Draw& draw, bool isForShadows, bool isGlossy);
@@ -453,6 +460,7 @@ void Renderer::Draw(Pixels screenSize) {
     s.meshes.ForgetUnused();
     if (s.meshPictures)
         s.meshPictures->ForgetUnused();
+    s.hasDrawn = true;
     Gl::Check("drawing a frame");
 }
 
@@ -533,8 +541,10 @@ void Renderer::State::DrawCamera(Gathered gathered, const RenderTarget& target, 
     Engine::DrawList list = std::move(gathered.list);
     int pictureSetting = 0;
     if (!list.pictures.empty()) {
-        if (!meshPictures && wantsPictures)
+        if (!meshPictures && (wantsPictures || !hasDrawn)) {
             meshPictures.emplace();
+            PrepareRowPrograms();
+        }
         wantsPictures = true;
         const Vector3 forward = eye.Forward();
         if (meshPictures)
@@ -595,7 +605,7 @@ Engine::DrawList Renderer::State::MakePictures(Engine::DrawList list, int settin
         }
         const MeshPtr making = meshPictures->Making();
         if (making && needs(making) && meshPictures->MakingSetting() == setting)
-            made = MakePictureRows() ? 1 : 0;
+            made = MakePictureRows(!hasDrawn) ? 1 : 0;
     }
     for (const Pictured& each : list.pictures) {
         const MeshPtr& mesh = *each.mesh;
@@ -618,12 +628,12 @@ Engine::DrawList Renderer::State::MakePictures(Engine::DrawList list, int settin
     return list;
 }
 
-bool Renderer::State::MakePictureRows() {
+bool Renderer::State::MakePictureRows(bool atOnce) {
     const MeshPtr mesh = meshPictures->Making();
     if (!mesh)
         return false;
     const MeshPictures::Setting& seen = meshPictures->Settings(meshPictures->MakingSetting());
-    for (const MeshPictures::Row& row : meshPictures->RowsDueNow()) {
+    for (const MeshPictures::Row& row : meshPictures->RowsDueNow(atOnce)) {
         glViewport(0, row.atlasLine, MeshPictures::AtlasSize.x, MeshPictures::CellPixels);
         SetLighting({AmbientLight{seen.sky, seen.equator, seen.ground}, row.isSunlit ? seen.sun : Colors::Black,
                      seen.towardSun, row.eye, row.forward, false});
@@ -634,7 +644,40 @@ bool Renderer::State::MakePictureRows() {
                                  static_cast<int>(row.instances.size())});
         Submit(rowList, false, row.viewProjection);
     }
-    return meshPictures->KeepIfMade();
+    return meshPictures->KeepIfMade(atOnce);
+}
+
+// A software driver builds the code of a program for each kind of picture it draws into, at the program's first draw
+// there, which takes it some milliseconds. Only the rows of pictures and the icons draw with the lit programs into a
+// multisampled picture, and the snakes' heads of the icons are glossy: the first mesh without gloss to be pictured,
+// once a level shows it small, paid for the program without gloss there in the middle of play. Both lit programs draw
+// a triangle, each way round, into the rows' picture here with the pictures' set-up; the first rows clear it before
+// they draw.
+void Renderer::State::PrepareRowPrograms() {
+    std::vector<Vertex> corners(3);
+    corners[0].position = {-0.5f, -0.5f, 0.5f};
+    corners[1].position = {0.5f, -0.5f, 0.5f};
+    corners[2].position = {0, 0.5f, 0.5f};
+    Engine::DrawList list;
+    list.instances.push_back(
+        {{glm::vec4(1, 0, 0, 0), glm::vec4(0, 1, 0, 0), glm::vec4(0, 0, 1, 0)}, Colors::White, Colors::Black});
+    for (const float gloss : {0.0f, 1.0f}) {
+        auto triangle = std::make_shared<Mesh>();
+        triangle->vertices = corners;
+        for (Vertex& corner : triangle->vertices)
+            corner.gloss = gloss;
+        triangle->indices = {0, 1, 2, 0, 2, 1};
+        for (const Vertex& corner : triangle->vertices)
+            triangle->bounds.Include(corner.position);
+        list.draws.push_back({std::move(triangle), Shading::Lit, false, false, false, 0, 1});
+    }
+    // No part of the frame's picture, as the rows are not.
+    const FrameStats frameStats = stats;
+    meshPictures->BindDrawing();
+    glViewport(0, 0, MeshPictures::CellPixels, MeshPictures::CellPixels);
+    SetLighting({AmbientLight{}, Colors::White, World::Up, {}, World::Forward, false});
+    Submit(list, false, Matrix(1));
+    stats = frameStats;
 }
 
 void Renderer::State::SetLighting(const Lighting& lighting) {

@@ -1,6 +1,7 @@
 // A spared software driver draws a mesh that may be pictured, seen small, as its picture on a quad that faces the eye:
 // once the picture is made, two triangles that hide the ground and are hidden by what stands in front, and on which
-// the shadow of something else falls.
+// the shadow of something else falls. A renderer's first frame makes the pictures it needs whole; later ones make them
+// a few rows a frame.
 #include "engine/render/MeshPictures.h"
 #include "engine/models/MeshBuilder.h"
 #include "engine/render/Renderer.h"
@@ -48,10 +49,26 @@ TEST_F(MeshPicturesTest, APicturedMeshSeenSmallIsTwoTrianglesThatHideAndAreHidde
     auto ball = std::const_pointer_cast<Mesh>(
         MeshBuilder().AddEllipsoid({}, Vector3(0.5f), {.color = Color::Rgb(0xE03C31)}, 8, 12).Build());
     ball->isPictured = true;
-    Show(ball, middle);
+    SceneObject& ballObject = Show(ball, middle).Object();
 
-    // The first frame that sees it only asks for pictures; from the second its pictures are made, a few rows a frame,
-    // and until they are whole it is drawn as its mesh.
+    // Nothing is on the screen before a renderer's first frame, which makes the pictures it needs at once and shows
+    // them in that frame.
+    {
+        Renderer first{SoftwareDrawing::Spared};
+        first.Draw(ScreenSize);
+        EXPECT_EQ(first.Stats().picturesMade, 1);
+        EXPECT_EQ(first.Stats().triangles - first.Stats().shadowTriangles,
+                  2 + static_cast<int>(groundMesh->indices.size() / 3))
+            << "the quad and the ground";
+        const Color seen = first.CaptureScreen().At(PixelOf(camera, middle));
+        EXPECT_GT(seen.r, seen.g + 0.2f) << "the red ball";
+    }
+
+    // Later, the first frame that sees it only asks for pictures; from the second its pictures are made, a few rows a
+    // frame, and until they are whole it is drawn as its mesh.
+    ballObject.Hide();
+    Draw();
+    ballObject.Show();
     Draw();
     EXPECT_EQ(spared.Stats().picturesMade, 0);
     constexpr int framesToMake = MeshPictures::FramesToMake;
