@@ -22,6 +22,8 @@ void TellTheScenesTime(const App& app, const Monkey& monkey, std::uint64_t seed,
                 monkey.consoleOpenings, monkey.consoleActs, Application::IsQuitting() ? " reset" : "");
 }
 
+constexpr int AFewWanderingBoostErrors = 10;
+
 struct Tally {
     int launches = 0;
     int kills = 0;
@@ -44,6 +46,10 @@ void PlaySeed(std::uint64_t seed, double gameSeconds, Tally& tally) {
         phone.Launch([&](App& app) {
             Monkey monkey(app, launchSeed);
             monkey.Play(seconds);
+            // The rules log "Error?" at each step that a wandering special boost finds no ground ahead of it, and one
+            // that slipped past the island's wall comes back within a few steps; many more would be one stuck there.
+            if (app.TimesLogged("Error?") <= AFewWanderingBoostErrors)
+                app.ExpectError("Error?");
             if (testing::Test::HasFatalFailure())
                 return;
             monkey.ProveTheMenuWorks();

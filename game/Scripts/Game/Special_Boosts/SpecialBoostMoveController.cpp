@@ -63,10 +63,20 @@ void SpecialBoostMoveController::Move() {
     Vector3 point = World::Origin;
     const auto ground = Physics::Raycast(position + pickup.Forward() * GroundLookAhead + World::Up * ProbeHeight,
                                          Normalized(-pickup.Up()), ProbeLength, groundLayer);
-    if (ground)
+    if (ground) {
         point = ground->point + World::Up * OffsetY;
-    else
+    } else {
         Log::Error("Error?");
+        homing = SightLength;
+    }
+    // Past the ground's rim it turns for the middle and keeps to that for as far as its fan reaches, whatever the fan
+    // sees. Left to the fan, it would face on out, or away from the wall it had slipped past, and step out again after
+    // each step back, at the rim until its time ran out.
+    if (homing > 0) {
+        homing -= Time::Delta() * moveSpeed;
+        if (const Vector3 home = Flattened(World::Origin - position); glm::length(home) > 0)
+            movement = HeadingToward(home, pickup.Forward(), pickup.Right());
+    }
     rigidBody->MovePosition(position + Normalized(point - position) * Time::Delta() * moveSpeed);
     rigidBody->MoveRotation(
         LookRotation(SmoothDamp(pickup.Forward(), movement, velocity, TurnSmoothing, Time::Delta())));

@@ -54,6 +54,8 @@ private:
     std::array<bool, RayCount> isObstacle{};
     Vector3 velocity{};
     Vector3 movement{};
+    // How far it still heads straight for the middle of the island, after its look ahead last found no ground.
+    float homing = 0;
 };
 
 } // namespace Zorvek::Scripts::Game::Special_Boosts

@@ -128,6 +128,24 @@ TEST(SpecialBoostMoveController, StaysInsideAPenOfWallsAndObstacles) {
     });
 }
 
+// Run out to the end of the lawn, it finds no ground ahead: it heads back for the middle, not to and fro at the rim.
+TEST(SpecialBoostMoveController, PastTheGroundsRimItComesBackForTheMiddle) {
+    Phone phone;
+    LaunchInYard(phone, [](App& app) {
+        app.ExpectError("Error?");
+        // The lawn ends at z = 40, and the boost runs straight at it.
+        const Ref<SceneObject> boost = PutBoost("Pickups/Coins Boost", {0, Ground, 38.5f});
+        float farthest = 0;
+        for (int step = 0; step < 3 * 60; ++step) {
+            app.Step(1);
+            farthest = std::max(farthest, boost->Position().z);
+        }
+        EXPECT_LT(farthest, 40);
+        EXPECT_LT(boost->Position().z, 36) << "still at the rim";
+        EXPECT_LE(app.TimesLogged("Error?"), 10) << "a step or two of looking ahead past the rim while it turns";
+    });
+}
+
 TEST(SpecialBoosts, ShowersThrowTheirPickupsRoundTheSpotAndTheyCanBeEatenOnlyOnceLanded) {
     struct Case {
         const char* boost;
