@@ -164,8 +164,9 @@ struct Gathered {
     // Of the picture it was gathered for.
     float aspect = 1;
     Engine::DrawList list;
-    // What casts the sun's shadows, when the sun casts them.
+    // What casts the sun's shadows, when the sun casts them, and where the shadow map lies for them.
     std::optional<Engine::DrawList> casters;
+    ShadowMap::Fitting shadowFitting;
 };
 
 float AspectOf(Pixels size) {
@@ -256,7 +257,7 @@ struct Renderer::State {
     Pixels PictureSizeFor(Pixels screenSize) const;
     void GatherViews(Pixels screenSize);
     Gathered GatherCamera(const Camera& camera, Pixels size) const;
-    // Fits the shadow map to the view and draws its casters into it.
+    // Lays the shadow map where the view was gathered for and draws its casters into it.
     void DrawShadows(const Gathered& view);
     void DrawCamera(Gathered gathered, const RenderTarget& target, bool clearsColor);
     // Goes on with the pictures that the list's pictured renderers need and are not made yet, in that setting, a few
@@ -491,9 +492,9 @@ Gathered Renderer::State::GatherCamera(const Camera& camera, Pixels size) const 
 
     const Light* sun = Light::Sun();
     if (sun && sun->castsShadows) {
-        const ShadowMap::Fitting fitted = shadowMap.FittingFor(camera, gathered.aspect, sun->Object().Forward());
-        View fromSun{fitted.viewProjection, fitted.lightPosition, sun->Object().Forward(), camera.settings.layers,
-                     true};
+        gathered.shadowFitting = shadowMap.FittingFor(camera, gathered.aspect, sun->Object().Forward());
+        View fromSun{gathered.shadowFitting.viewProjection, gathered.shadowFitting.lightPosition,
+                     sun->Object().Forward(), camera.settings.layers, true};
         fromSun.receiverViewProjection = view.viewProjection;
         fromSun.receiverPosition = eye.Position();
         fromSun.receiverForward = eye.Forward();
@@ -505,7 +506,7 @@ Gathered Renderer::State::GatherCamera(const Camera& camera, Pixels size) const 
 }
 
 void Renderer::State::DrawShadows(const Gathered& view) {
-    shadowMap.Fit(*view.camera, view.aspect, Light::Sun()->Object().Forward());
+    shadowMap.Fit(view.shadowFitting);
     shadowMap.BindForDrawing();
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_POLYGON_OFFSET_FILL);

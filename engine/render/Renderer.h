@@ -54,9 +54,9 @@ public:
     // Draws into the screen's framebuffer, `screenSize` pixels; the 3D picture is drawn at the resolution scale
     // and with the multisampling of the quality level, then stretched onto it, unless a software driver is spared.
     void Draw(Pixels screenSize);
-    // Works out what the next Draw will draw, without the driver, so that a caller can do it while the driver still
-    // draws the frame before. Good until the frame's work next runs, or a Draw of another size: nothing may change
-    // the scene before that Draw.
+    // Works out what the next Draw will draw and draws the first view's shadow map, so that a caller can do it while
+    // the driver still draws the frame before. Good until the frame's work next runs, or a Draw of another size:
+    // nothing may change the scene before that Draw.
     void Prepare(Pixels screenSize);
     const FrameStats& Stats() const;
     // Whether the driver draws in software and is spared the multisampling and the scaled picture.

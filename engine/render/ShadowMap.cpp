@@ -76,10 +76,6 @@ ShadowMap::Fitting ShadowMap::FittingFor(const Camera& camera, float aspect, Vec
     return {box * view, center - forward * (radius + CasterReach), texel * 1.5f};
 }
 
-void ShadowMap::Fit(const Camera& camera, float aspect, Vector3 sunForward) {
-    fitting = FittingFor(camera, aspect, sunForward);
-}
-
 Matrix ShadowMap::TextureMatrix() const {
     const Matrix toTexture = glm::translate(Matrix(1), Vector3(0.5f)) * glm::scale(Matrix(1), Vector3(0.5f));
     return toTexture * fitting.viewProjection;

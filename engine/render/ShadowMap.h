@@ -29,9 +29,9 @@ public:
         // The world size of one texel and a half: how far a lit point is moved off its surface before the look-up.
         float normalOffset = 0;
     };
-    // How Fit would lay the map for that view, without laying it so.
+    // How the map would lie for that view, without laying it so.
     Fitting FittingFor(const Camera& camera, float aspect, Vector3 sunForward) const;
-    void Fit(const Camera& camera, float aspect, Vector3 sunForward);
+    void Fit(const Fitting& fitted) { fitting = fitted; }
     const Matrix& ViewProjection() const { return fitting.viewProjection; }
     // From the world to the map's texture coordinates and depth, each 0..1.
     Matrix TextureMatrix() const;

@@ -98,7 +98,7 @@ inline FrameCost CostOfFrame(const Camera& camera, float aspect) {
     const SceneObject& eye = camera.Object();
     if (const Light* sun = Light::Sun(); sun && sun->castsShadows) {
         ShadowMap map(ShadowMap::FullSize);
-        map.Fit(camera, aspect, sun->Object().Forward());
+        map.Fit(map.FittingFor(camera, aspect, sun->Object().Forward()));
         View view{map.ViewProjection(), map.LightPosition(), sun->Object().Forward(), camera.settings.layers, true};
         view.receiverViewProjection = camera.ProjectionMatrix(aspect) * camera.ViewMatrix();
         view.receiverPosition = eye.Position();
